@@ -1,0 +1,692 @@
+// The rules and the course of a game: lay-out, moves, Add, empty rows, undo, hint, automatic play.
+#include "core/game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+
+#include "core/texts.h"
+
+namespace pipkorn {
+
+namespace {
+
+constexpr const char* kSnapshotVersion = "0104";
+constexpr std::uint16_t kMaxUndo = 65535;
+constexpr int kBlinkMs = 90;
+
+bool pairsByValue(char a, char b) {
+    const int x = a - '0';
+    const int y = b - '0';
+    return x == y || x + y == 10;
+}
+
+std::string twoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// RAII switch for the re-entry guards.
+class Flag {
+public:
+    explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Flag() { flag_ = false; }
+    Flag(const Flag&) = delete;
+    Flag& operator=(const Flag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+ConvertError::ConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+
+int StrToInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == text.size()) throw ConvertError(text);
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') throw ConvertError(text);
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) throw ConvertError(text);
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX || value < INT_MIN) throw ConvertError(text);
+    return static_cast<int>(value);
+}
+
+std::string LeaveDigits(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? "0" : digits;
+}
+
+int CellValue(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        value = std::min(value * 10 + (c - '0'), 1000000);  // only small sums matter
+    }
+    return value;
+}
+
+Game::Game(Shell& shell) : shell_(shell) {}
+
+// ---- board operations ----
+
+void Game::AddRowToGrid() {
+    const int row = board_.rowCount();
+    board_.setRowCount(row + 1);
+    for (int c = 0; c < s_.numcols; ++c) board_.setText(c, row, CELLnot);
+}
+
+void Game::AdvanceTail() {
+    ++s_.CntAll;
+    if (++s_.LastX >= cols()) {
+        s_.LastX = 0;
+        ++s_.LastY;
+        AddRowToGrid();
+    }
+}
+
+void Game::ClearHint() {
+    for (int r = 0; r <= s_.LastY; ++r) {
+        for (int c = 0; c < cols(); ++c) {
+            const std::string& t = board_.text(c, r);
+            if (t.size() >= 2 && t.back() == CELLhint[0]) board_.setText(c, r, std::string_view(t).substr(0, t.size() - 1));
+        }
+    }
+}
+
+// ---- a new game ----
+
+void Game::InitGame() {
+    Stat(text::StatLayingOut);
+    s_.CntScore = 0;
+    s_.UndoCounter = 0;
+    s_.fplaying = 1;
+    s_.fAuto = 0;
+    s_.fSelect = 0;
+
+    board_.setColCount(s_.numcols);
+    board_.setRowCount(1);
+    for (int c = 0; c < s_.numcols; ++c) board_.setText(c, 0, CELLnot);
+    AddRowToGrid();
+
+    s_.LastX = 0;
+    s_.LastY = 0;
+    s_.CntAll = 1;
+
+    int counter = 0;
+    const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    rng_.seed(std::random_device{}() ^ now);
+    std::uniform_int_distribution<int> draw(0, 98);
+
+    for (bool full = false; !full;) {
+        const int number = s_.fRandom ? draw(rng_) + 1 : ++counter;
+        if (number % 10 == 0) continue;
+        const std::string digits = std::to_string(number);
+        for (std::size_t d = 0; d < digits.size() && !full; ++d) {
+            board_.setText(s_.LastX, s_.LastY, digits.substr(d, 1));
+            full = s_.CntAll >= s_.numklet;
+            if (!full) AdvanceTail();
+        }
+    }
+
+    shell_.setBoardShown(true);
+    s_.CntDig = s_.CntAll;
+    s_.CntMoves = 0;
+    s_.CntTimeM = 0;
+    s_.CntTimeH = 0;
+    s_.CntTimeS = 0;
+    shell_.setNewCaption(text::NewGiveUp);
+    Stat(text::StatChooseFirst);
+    UpdateStat();
+    UpdateUndoButton();
+    shell_.setClockRunning(true);
+    touch();
+    ++gameSerial_;
+}
+
+// ---- a move ----
+
+void Game::Grid1MouseDown(MouseButton button, int col, int row) {
+    // A click while automatic play or a blink waits would act on a pair they are working on.
+    if (!s_.fplaying || busy()) return;
+    if (button == MouseButton::Right) {
+        if (s_.fSelect > 0) Otboy();
+        return;
+    }
+    if (button != MouseButton::Left) return;
+    if (col < 0 || row < 0 || col >= board_.colCount() || row >= board_.rowCount()) return;
+    CheckCell(col, row);
+}
+
+void Game::CheckCell(int col, int row) {
+    touch();
+    const char t = firstChar(board_.text(col, row));
+    const bool quiet = s_.fAuto != 0;
+
+    if (s_.fSelect == 0) {
+        if (isLiveDigit(t)) {
+            s_.fSelect = 1;
+            s_.ffirst = std::string(1, t);
+            board_.setText(col, row, CELL1st);
+            s_.firstcol = col;
+            s_.firstrow = row;
+            if (!quiet) Stat(text::StatChooseSecond);
+            UpdateUndoButton();
+        }
+    } else if (s_.fSelect == 1) {
+        ClearHint();
+        UpdateUndoButton();
+        if ((col == s_.firstcol && row == s_.firstrow) || !isLiveDigit(t)) {
+            Otboy();
+        } else {
+            s_.fSelect = 2;
+            s_.secondcol = col;
+            s_.secondrow = row;
+            s_.fsecond = std::string(1, t);
+            board_.setText(col, row, CELL2nd);
+            if (!quiet) Stat(text::StatChecking);
+
+            const int n = cols();
+            const int a = s_.firstrow * n + s_.firstcol;
+            const int b = row * n + col;
+            const int early = std::min(a, b);
+            const int late = std::max(a, b);
+            bool readingClear = true;
+            for (int i = early + 1; i < late && readingClear; ++i) readingClear = firstChar(textAt(i)) == '0';
+            bool columnClear = col == s_.firstcol;
+            const int top = std::min(row, s_.firstrow);
+            const int bottom = std::max(row, s_.firstrow);
+            for (int r = top + 1; r < bottom && columnClear; ++r) columnClear = firstChar(board_.text(col, r)) == '0';
+
+            if (!pairsByValue(s_.ffirst[0], s_.fsecond[0]) || !(readingClear || columnClear)) {
+                Otboy();
+            } else {
+                board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
+                board_.setText(s_.secondcol, s_.secondrow, s_.fsecond);
+                UpdateUndo();
+                ++s_.CntMoves;
+                s_.CntDig -= 2;
+                board_.setText(s_.firstcol, s_.firstrow, "0");
+                board_.setText(s_.secondcol, s_.secondrow, "0");
+                s_.fSelect = 0;
+                ++s_.CntScore;
+                if (!quiet) Stat(text::StatRemovingRows);
+                if (s_.firstrow == s_.secondrow) {
+                    DeleteEmpty(s_.firstrow);
+                } else {
+                    // The lower row first, so taking it out does not move the upper one.
+                    DeleteEmpty(std::max(s_.firstrow, s_.secondrow));
+                    DeleteEmpty(std::min(s_.firstrow, s_.secondrow));
+                }
+                if (!quiet) Stat(text::StatChooseFirst);
+            }
+            UpdateUndoButton();
+        }
+    }
+
+    UpdateStat();
+    if (s_.CntDig == 0) Winner();
+}
+
+void Game::Otboy() {
+    shell_.beep();
+    if (s_.fSelect > 0) board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
+    if (s_.fSelect > 1) board_.setText(s_.secondcol, s_.secondrow, s_.fsecond);
+    s_.fSelect = 0;
+    UpdateUndoButton();
+    Stat(text::StatChooseFirst);
+}
+
+// ---- Add ----
+
+void Game::MGameNextClick() {
+    shell_.checkShowScores();
+    ClearHint();
+    if (s_.CntAll + s_.CntDig > maxklet) {
+        shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
+        return;
+    }
+    if (s_.fSelect <= 0 && s_.fplaying) {
+        UpdateUndo();
+        AddNumbers();
+        UpdateStat();
+        touch();
+    }
+}
+
+void Game::AddNumbers() {
+    const int endX = s_.LastX;
+    const int endY = s_.LastY;
+    for (int r = 0; r <= endY; ++r) {
+        for (int c = 0; c < cols() && (r < endY || c <= endX); ++c) {
+            if (!isLiveText(board_.text(c, r))) continue;
+            const std::string copy = board_.text(c, r);  // AdvanceTail may grow the board
+            AdvanceTail();
+            ++s_.CntDig;
+            board_.setText(s_.LastX, s_.LastY, copy);
+        }
+    }
+}
+
+// ---- empty rows ----
+
+void Game::DeleteEmpty(int row) {
+    if (!s_.fDelete) return;
+    const int n = cols();
+    for (int c = 0; c < n; ++c)
+        if (isLiveText(board_.text(c, row))) return;
+
+    if (row < s_.LastY) {
+        s_.CntAll -= n;
+    } else {
+        s_.CntAll -= s_.LastX + 1;
+        s_.LastX = n - 1;
+    }
+    --s_.LastY;
+    const int rows = board_.rowCount();
+    for (int c = 0; c < n; ++c)
+        for (int r = row + 1; r < rows; ++r) board_.setText(c, r - 1, board_.text(c, r));
+    board_.setRowCount(rows - 1);
+}
+
+// ---- game flow ----
+
+void Game::MGameNewClick() {
+    shell_.setVisible(Control::ButtonUndo, true);
+    shell_.setVisible(Control::ButtonNext, true);
+    shell_.checkShowScores();
+    ClearHint();
+    if (s_.fplaying) {
+        if (shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo) == Answer::Yes)
+            StopPlaying();
+    } else {
+        InitGame();
+        UpdateStat();
+        UpdateUndoButton();
+    }
+}
+
+void Game::StopPlaying() {
+    s_.fplaying = 0;
+    s_.fAuto = 0;
+    shell_.setBoardShown(false);
+    shell_.setClockRunning(false);
+    s_.UndoCounter = 0;
+    UpdateUndoButton();
+    Stat(text::StatStopped);
+    shell_.setNewCaption(text::NewStopped);
+    UpdateStat();
+    touch();
+    ++gameSerial_;
+}
+
+void Game::Winner() {
+    if (s_.fAuto) {
+        Stat(text::StatAutoWon);
+        autoFinished_ = true;
+        StopPlaying();
+        UpdateStat();
+        UpdateUndoButton();
+        return;
+    }
+    Stat(text::StatWon);
+    const int finalScore = s_.CntScore;
+    const bool placed = shell_.makeNewRecord(finalScore);
+    if (placed) shell_.showWinnerForm();
+    StopPlaying();
+    // A fresh lay-out resets the panel's counters; the clock label keeps the won game's time.
+    InitGame();
+    StopPlaying();
+    UpdateStat();
+    UpdateUndoButton();
+    shell_.updateHighScore(finalScore, placed);
+}
+
+bool Game::FormCloseQuery() {
+    if (!s_.fplaying) return true;
+    return shell_.ask(text::CapAttention, text::AskClose, Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+
+void Game::FormClose() {
+    if (s_.fplaying) StopPlaying();
+}
+
+// ---- status, statistics, clock ----
+
+void Game::Stat(const std::string& text) { shell_.setStatus(text); }
+
+void Game::UpdateStat() { shell_.showStatistics(s_); }
+
+void Game::UpdateUndoButton() {
+    const bool undo = s_.UndoCounter > 0;
+    shell_.setEnabled(Control::ButtonUndo, undo);
+    shell_.setEnabled(Control::ToolButtonUndo, undo);
+    shell_.setEnabled(Control::MGameUndo, undo);
+    const bool play = s_.fSelect < 1 && s_.fplaying > 0;
+    shell_.setEnabled(Control::ToolButtonNext, play);
+    shell_.setEnabled(Control::ToolButtonHint, play);
+    shell_.setEnabled(Control::ToolButtonAuto, play);
+    shell_.setEnabled(Control::ButtonNext, play);
+    shell_.setEnabled(Control::MGameNext, play);
+    shell_.setEnabled(Control::MGameHint, play);
+    shell_.setEnabled(Control::MGameAuto, play);
+}
+
+void Game::Timer1Timer() {
+    if (!s_.fplaying) return;  // a tick already queued when the game stopped
+    if (++s_.CntTimeS >= 60) {
+        s_.CntTimeS = 0;
+        ++s_.CntTimeM;
+    }
+    if (s_.CntTimeM >= 60) {
+        s_.CntTimeM = 0;
+        ++s_.CntTimeH;
+    }
+    if (s_.CntTimeH == 100 && !askingHours_) {
+        bool stop = false;
+        {
+            Flag asking(askingHours_);
+            stop = shell_.ask(text::CapHours, text::AskHours, Icon::Error, Buttons::YesNo) == Answer::Yes;
+        }
+        if (stop && s_.fplaying) StopPlaying();
+    }
+    shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
+}
+
+// ---- snapshots and undo ----
+
+template <class Put>
+void Game::writeSnapshot(Put&& put) const {
+    put(kSnapshotVersion);
+    for (int value : {s_.CntScore, s_.CntAll, s_.CntDig, s_.CntMoves, s_.CntTimeH, s_.CntTimeM, s_.CntTimeS,
+                      s_.LastX, s_.LastY, board_.colCount(), board_.rowCount()})
+        put(std::to_string(value));
+    for (int c = 0; c < board_.colCount(); ++c)
+        for (int r = 0; r < board_.rowCount(); ++r) put(board_.text(c, r));
+}
+
+bool Game::UpdateUndo() {
+    // The 16-bit depth cannot overflow within the cell limit; refuse the push if it ever would.
+    if (s_.UndoCounter == kMaxUndo) return false;
+    const int column = s_.UndoCounter;
+    int cursor = 0;
+    writeSnapshot([&](std::string_view line) {
+        undo_.setText(column, cursor++, line);
+        if (undo_.rowCount() < cursor) undo_.setRowCount(cursor);
+    });
+    ++s_.UndoCounter;
+    if (s_.UndoCounter > undo_.colCount()) undo_.setColCount(s_.UndoCounter);
+    UpdateUndoButton();
+    return true;
+}
+
+void Game::RestoreUndo() {
+    if (s_.UndoCounter == 0) return;
+    --s_.UndoCounter;
+    UpdateUndoButton();
+    const int column = s_.UndoCounter;
+    int cursor = 0;
+    auto read = [&]() {
+        const std::string_view line = undo_.text(column, cursor++);
+        if (undo_.rowCount() < cursor) undo_.setRowCount(cursor);
+        return line;
+    };
+    read();  // the format version is checked by the loader, not here
+    for (int* field : {&s_.CntScore, &s_.CntAll, &s_.CntDig, &s_.CntMoves, &s_.CntTimeH, &s_.CntTimeM,
+                       &s_.CntTimeS, &s_.LastX, &s_.LastY})
+        *field = StrToInt(read());
+    board_.setColCount(StrToInt(read()));
+    board_.setRowCount(StrToInt(read()));
+    for (int c = 0; c < board_.colCount(); ++c)
+        for (int r = 0; r < board_.rowCount(); ++r) board_.setText(c, r, read());
+    undo_.setColCount(s_.UndoCounter);
+}
+
+void Game::MGameUndoClick() {
+    shell_.checkShowScores();
+    ClearHint();
+    if (s_.fSelect > 0 || !s_.fplaying || s_.UndoCounter == 0) return;
+    const int h = s_.CntTimeH;
+    const int m = s_.CntTimeM;
+    const int sec = s_.CntTimeS;
+    touch();
+    RestoreUndo();
+    // Undo never turns the clock back.
+    s_.CntTimeH = h;
+    s_.CntTimeM = m;
+    s_.CntTimeS = sec;
+    UpdateStat();
+    UpdateUndoButton();
+}
+
+// ---- hint ----
+
+bool Game::findPair(int& first, int& second) const {
+    const int n = std::min(s_.CntAll, board_.rowCount() * cols());
+    const int step = cols();
+    auto live = [&](int k) {
+        const std::string& t = textAt(k);
+        return t != "0" && t != CELLnot;
+    };
+    // Nearest live cell after each index in reading order and down its column, built
+    // backwards in one pass so a long run of crossed-out cells is walked once, not per cell.
+    std::vector<int> nextRead(n, -1);
+    std::vector<int> nextCol(n, -1);
+    std::vector<char> isLive(n);
+    for (int k = n - 1; k >= 0; --k) {
+        isLive[k] = live(k);
+        if (k + 1 < n) nextRead[k] = isLive[k + 1] ? k + 1 : nextRead[k + 1];
+        if (k + step < n) nextCol[k] = isLive[k + step] ? k + step : nextCol[k + step];
+    }
+    auto pairs = [&](int a, int b) {
+        const std::string& x = textAt(a);
+        const std::string& y = textAt(b);
+        return x == y || CellValue(x) + CellValue(y) == 10;
+    };
+    for (int i = 0; i < n; ++i) {
+        if (!isLive[i]) continue;
+        if (nextRead[i] >= 0 && pairs(i, nextRead[i])) {
+            first = i;
+            second = nextRead[i];
+            return true;
+        }
+        if (i == n - 1) return false;
+        if (nextCol[i] >= 0 && pairs(i, nextCol[i])) {
+            first = i;
+            second = nextCol[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Game::blinkPair(int i, int j) {
+    Flag blinking(blinking_);
+    const std::uint64_t serial = changeSerial_;
+    const int n = cols();
+    auto setBoth = [&](bool marked) {
+        for (int k : {i, j}) {
+            const std::string digits = LeaveDigits(textAt(k));
+            board_.setText(k % n, k / n, marked ? digits + std::string(CELLhint) : digits);
+        }
+    };
+    for (int blink = 0; blink < 2; ++blink) {
+        for (bool marked : {false, true}) {
+            shell_.wait(kBlinkMs);
+            // Whatever the player did meanwhile (Undo, Add, New, Open...) wins over the blink.
+            if (changeSerial_ != serial || !s_.fplaying) return false;
+            setBoth(marked);
+        }
+    }
+    return true;
+}
+
+void Game::MGameHintClick() {
+    if (s_.fSelect > 0 || !s_.fplaying) return;
+    // A hint pressed again while this one blinks would remove the pair under its feet.
+    if (hintRunning_) return;
+    Flag running(hintRunning_);
+
+    const bool quiet = s_.fAuto != 0;
+    if (!quiet) {
+        if (s_.CntAll < 3 || s_.CntDig < 5) {
+            shell_.ask(text::CapJoke, text::HintTooFew, Icon::None, Buttons::Ok);
+            return;
+        }
+        Stat(text::StatHint);
+    }
+    s_.fHintFound = 0;
+    const Cursor previous = shell_.cursor();
+    if (!quiet) shell_.setCursor(Cursor::Busy);
+    shell_.checkShowScores();
+    ClearHint();
+    int i = 0;
+    int j = 0;
+    const bool found = findPair(i, j);
+    if (!quiet) shell_.setCursor(previous);
+
+    if (!found) {
+        if (!quiet) Stat(text::StatNoPair);
+        return;
+    }
+    ++s_.CntHints;
+    s_.fHintFound = 1;
+    const int n = cols();
+    board_.appendText(i % n, i / n, CELLhint);
+    board_.appendText(j % n, j / n, CELLhint);
+    UpdateStat();  // the hint counter is on the panel
+    if (!s_.fDeleteH) return;
+    if (s_.fFlash && !blinkPair(i, j)) return;
+    CheckCell(i % n, i / n);
+    CheckCell(j % n, j / n);
+}
+
+// ---- automatic play ----
+
+void Game::showAutoControls(bool withButtons) {
+    if (withButtons) {
+        shell_.setVisible(Control::ButtonUndo, true);
+        shell_.setVisible(Control::ButtonNext, true);
+    }
+    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::MGameNext, Control::ToolButtonNext,
+                      Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
+        shell_.setVisible(c, true);
+}
+
+void Game::MGameAutoClick() {
+    if (s_.fSelect > 0 || !s_.fplaying || autoRunning_) return;
+    Stat(text::StatAuto);
+    shell_.repaintWindow();
+    shell_.setCursor(Cursor::AppStarting);
+    Flag running(autoRunning_);
+    autoFinished_ = false;
+    s_.fAuto = 1;
+    autoSavedDeleteH_ = s_.fDeleteH;
+    s_.fDeleteH = 1;
+    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
+                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
+                      Control::MGameAuto, Control::ToolButtonAuto})
+        shell_.setVisible(c, false);
+    shell_.setNewCaption(text::NewStop);
+
+    // The player may stop the game, open another or save new settings whenever events are
+    // handled; automatic play then ends at once and leaves the new state alone.
+    const std::uint64_t game = gameSerial_;
+    auto ours = [&] { return s_.fAuto && gameSerial_ == game; };
+    for (bool playing = true; playing;) {
+        shell_.processEvents();
+        if (!ours()) break;
+        s_.fHintFound = 1;
+        while (s_.fHintFound == 1) {
+            // A hint run refuses while a cell is selected; asking again would never end.
+            if (s_.fSelect > 0 || !s_.fplaying) {
+                playing = false;
+                break;
+            }
+            MGameHintClick();
+            if (!ours()) {
+                playing = false;
+                break;
+            }
+        }
+        if (!playing) break;
+        shell_.repaintBoard();
+        if (s_.CntAll + s_.CntDig > maxklet) break;
+        MGameNextClick();
+    }
+
+    if (autoFinished_) {
+        Stat(text::StatAutoCleared);
+        showAutoControls(false);
+    } else if (gameSerial_ != game) {
+        showAutoControls(true);
+    } else {
+        shell_.setVisible(Control::ButtonUndo, true);
+        shell_.setVisible(Control::ButtonNext, true);
+        Stat(text::StatAutoGaveUp);
+        shell_.setNewCaption(text::NewGiveUp);
+        showAutoControls(false);
+    }
+    shell_.beep();
+    s_.fAuto = 0;
+    s_.fDeleteH = autoSavedDeleteH_;
+    shell_.setCursor(Cursor::Default);
+}
+
+// ---- saving, opening, settings ----
+
+std::vector<std::string> Game::SnapshotForSave() {
+    std::vector<std::string> lines;
+    if (!s_.fplaying || s_.fSelect > 0) return lines;
+    if (!UpdateUndo()) {
+        // A full stack leaves no column to write through; the snapshot alone is the file.
+        writeSnapshot([&](std::string_view line) { lines.emplace_back(line); });
+        return lines;
+    }
+    const int column = s_.UndoCounter - 1;
+    lines.reserve(undo_.rowCount());
+    for (int r = 0; r < undo_.rowCount(); ++r) lines.emplace_back(undo_.text(column, r));
+    RestoreUndo();
+    return lines;
+}
+
+void Game::OpenSnapshot(const std::vector<std::string>& lines) {
+    StopPlaying();
+    InitGame();
+    undo_.setColCount(1);
+    undo_.setRowCount(static_cast<int>(lines.size()) + 2);
+    undo_.clearColumn(0);
+    for (std::size_t r = 0; r < lines.size(); ++r)
+        undo_.setText(0, static_cast<int>(r), lines[r].empty() ? std::string_view(" ") : std::string_view(lines[r]));
+    s_.UndoCounter = 1;
+    RestoreUndo();
+    UpdateStat();
+    touch();
+}
+
+void Game::ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
+                         int fFlash) {
+    s_.numcols = numcols;
+    s_.numklet = numklet;
+    s_.fRandom = fRandom;
+    s_.fDelete = fDelete;
+    s_.fDeleteH = fDeleteH;
+    s_.fFlash = fFlash;
+    // Automatic play puts back the fDeleteH it found; after new settings that is the new one.
+    autoSavedDeleteH_ = fDeleteH;
+}
+
+}  // namespace pipkorn

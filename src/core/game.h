@@ -1,0 +1,124 @@
+// Game: the rules, the course of a game, undo, hint and automatic play.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/board.h"
+#include "core/game_state.h"
+#include "core/shell.h"
+#include "core/undo_store.h"
+
+namespace pipkorn {
+
+// A text that is no whole number where one is read; the message is fit to show the player.
+class ConvertError : public std::runtime_error {
+public:
+    explicit ConvertError(std::string_view text);
+};
+
+// Whole decimal number with an optional sign and leading blanks, as a snapshot line is read.
+int StrToInt(std::string_view text);
+// The digits of a cell text, in order; "0" when it has none ("7h" -> "7", "+" -> "0").
+std::string LeaveDigits(std::string_view text);
+// Value of a cell text by its digits, as the hint compares cells.
+int CellValue(std::string_view text);
+
+enum class MouseButton { Left, Right, Middle };
+
+class Game {
+public:
+    explicit Game(Shell& shell);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+    const Board& board() const { return board_; }
+    Board& board() { return board_; }
+    const UndoStore& undoArray() const { return undo_; }
+
+    // Board operations
+    void AddRowToGrid();
+    void AdvanceTail();
+    void ClearHint();
+
+    // Rules
+    void InitGame();
+    void Grid1MouseDown(MouseButton button, int col, int row);
+    void CheckCell(int col, int row);
+    void Otboy();
+    void AddNumbers();
+    void DeleteEmpty(int row);
+    void StopPlaying();
+    void Winner();
+
+    // Refresh of the window
+    void Stat(const std::string& text);
+    void UpdateStat();
+    void UpdateUndoButton();
+
+    // Snapshots and the undo stack. UpdateUndo returns false when the stack is full.
+    bool UpdateUndo();
+    void RestoreUndo();
+
+    // Commands
+    void MGameNewClick();
+    void MGameNextClick();
+    void MGameUndoClick();
+    void MGameHintClick();
+    void MGameAutoClick();
+    void Timer1Timer();
+    // The close question; true when the window may close.
+    bool FormCloseQuery();
+    // The game side of closing: a running game is stopped (the top ten is written by the caller).
+    void FormClose();
+
+    // Saving: the undo-store column of a fresh snapshot, every row of the store, with the
+    // game and its undo depth left as they were. Empty when nothing can be saved.
+    std::vector<std::string> SnapshotForSave();
+    // Opening: replaces the running game by a snapshot whose lines were checked beforehand.
+    void OpenSnapshot(const std::vector<std::string>& lines);
+    // New settings take effect (the caller stopped the running game first).
+    void ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
+                       int fFlash);
+
+    // True while automatic play or the hint's blink waits on the window's events.
+    bool busy() const { return autoRunning_ || blinking_; }
+    // Columns the game in play counts by: the board's own, which is numcols unless a game
+    // saved under another column setting was opened.
+    int cols() const { return board_.colCount(); }
+
+private:
+    const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
+    bool findPair(int& first, int& second) const;
+    bool blinkPair(int i, int j);
+    void touch() { ++changeSerial_; }
+    void showAutoControls(bool withButtons);
+    template <class Put>
+    void writeSnapshot(Put&& put) const;
+
+    Shell& shell_;
+    GameState s_;
+    Board board_;
+    UndoStore undo_;
+
+    // Bumped by everything that changes the game under a waiting hint or automatic play,
+    // so they can tell that the board they looked at is gone.
+    std::uint64_t changeSerial_ = 0;
+    // Bumped whenever a game ends or another takes its place.
+    std::uint64_t gameSerial_ = 0;
+    bool autoRunning_ = false;
+    bool autoFinished_ = false;  // the automatic player removed the last pair itself
+    int autoSavedDeleteH_ = 0;
+    bool blinking_ = false;
+    bool hintRunning_ = false;
+    bool askingHours_ = false;
+    std::mt19937 rng_;
+};
+
+}  // namespace pipkorn

@@ -1,0 +1,42 @@
+// The game's own texts: status captions, button captions and message boxes.
+#pragma once
+
+namespace pipkorn::text {
+
+inline constexpr const char* AppTitle = "Pipkorn v.1.04.1";
+
+// Status captions
+inline constexpr const char* StatStart = "Начнём?";
+inline constexpr const char* StatLayingOut = "момент...";
+inline constexpr const char* StatChooseFirst = "Выбирайте 1-ю клетку";
+inline constexpr const char* StatChooseSecond = "Выбирайте 2-ю клетку";
+inline constexpr const char* StatChecking = "Проверяю...";
+inline constexpr const char* StatRemovingRows = "Убираем пустые строки...";
+inline constexpr const char* StatStopped = "Начнем?";
+inline constexpr const char* StatWon = "НЕВЕРОЯТНО !!!";
+inline constexpr const char* StatAutoWon = "Дык!...";
+inline constexpr const char* StatHint = "Учтите, подсказки не всегда умные!";
+inline constexpr const char* StatNoPair = "Нет сокращаемых комбинаций!";
+inline constexpr const char* StatAuto = "Автоматическая игра...";
+inline constexpr const char* StatAutoCleared = "Крут компик, крут...";
+inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальше не играет!";
+inline constexpr const char* StatTopTen = "Десятка лучших:";
+
+// Captions of ButtonNew
+inline constexpr const char* NewAtStart = "Начнём!";
+inline constexpr const char* NewStopped = "Начнем!";
+inline constexpr const char* NewGiveUp = "Сдаюсь!";
+inline constexpr const char* NewStop = "Стоп!";
+
+// Message boxes
+inline constexpr const char* CapAttention = "Внимание!";
+inline constexpr const char* AskStopGame = "Идёт игра!\r\nВы уверены, что хотите прекратить игру?";
+inline constexpr const char* AskClose = "Идёт игра!\r\rВы действительно надумали свалить?";
+inline constexpr const char* CapSorry = "Извините!";
+inline constexpr const char* LimitPrefix = "Общее число клеток не может превышать ";
+inline constexpr const char* CapHours = "Нифига себе!";
+inline constexpr const char* AskHours = "Вы чего, упупели???\rМожет хватит контупер мучать? ;))";
+inline constexpr const char* CapJoke = ":))";
+inline constexpr const char* HintTooFew = "Да ладно тебе прикалываться...!";
+
+}  // namespace pipkorn::text
