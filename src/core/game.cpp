@@ -42,8 +42,17 @@ private:
 
 }  // namespace
 
-ConvertError::ConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+namespace {
+std::string convertMessage(std::string_view text) {
+    // Built by appending: g++ 12 warns falsely on "'" + std::string at -O2.
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return message;
+}
+}  // namespace
+
+ConvertError::ConvertError(std::string_view text) : std::runtime_error(convertMessage(text)) {}
 
 int StrToInt(std::string_view text) {
     std::size_t i = 0;
