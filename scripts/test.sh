@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the normal build, then the whole
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+
+echo "== build and test"
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== build and test under ASan + UBSan"
+BUILD_DIR=build-asan ./scripts/build.sh -DPIPKORN_SANITIZE=ON -DPIPKORN_BENCH=OFF
+export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
