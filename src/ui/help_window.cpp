@@ -1,0 +1,624 @@
+// TFormAbout: the help window with the About page and its credits, the rules and the history.
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/readme_viewer.h"
+#include "ui/widgets/grad_label.h"
+#include "ui/widgets/shadow_label.h"
+#include "ui/widgets/url_label.h"
+
+namespace {
+
+const QColor FormColor(0xCE, 0xA8, 0x97);
+const QColor PagePressed(0xFF, 0xE0, 0xC1);
+const QColor LinkColor(0x00, 0x00, 0xFF);
+const QColor LinkPressed(0x80, 0x00, 0x80);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Maroon(0x80, 0x00, 0x00);
+
+constexpr int ArrowLeft = 112;
+constexpr int ArrowRight = 120;
+
+QFont uiFont(int pixels, bool bold = false) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+QWidget* makePage(const char* name, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setGeometry(0, 32, 337, 337);
+    page->setAutoFillBackground(true);
+    return page;
+}
+
+QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
+    auto* memo = new QPlainTextEdit(page);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(8, 0, 329, 337);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, FormColor);
+    p.setColor(QPalette::Text, Qt::black);
+    memo->setPalette(p);
+    memo->setPlainText(text);
+    return memo;
+}
+
+UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width, QWidget* parent) {
+    auto* label = new UrlLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, 8, width, 13);
+    label->setAlignment(Qt::AlignCenter);
+    label->setNormalColor(Qt::black);
+    label->setActiveColor(PagePressed);
+    return label;
+}
+
+UrlLabel* makeNameLink(const char* name, const QString& text, const QString& mail, int y, int width, QWidget* parent) {
+    auto* link = new UrlLabel(text, parent);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setGeometry(164, y, width, 13);
+    link->setNormalColor(LinkColor);
+    link->setActiveColor(LinkPressed);
+    link->setUnderlined(true);
+    link->setUrl(QUrl(QStringLiteral("mailto:") + mail));
+    return link;
+}
+
+// A thick arrow pointing left, at the portrait beside its name.
+QPixmap arrowPicture() {
+    QPixmap pm(17, 17);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const QPointF pts[] = {{1, 8.5}, {8, 2}, {8, 6}, {16, 6}, {16, 11}, {8, 11}, {8, 15}};
+    p.drawPolygon(pts, 7);
+    return pm;
+}
+
+// Our own drawing of a team member at work: a cartoon head and shoulders.
+QPixmap portrait(QSize size, const QColor& backdrop, const QColor& shirt, const QColor& hair, bool glasses) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, 0, size.height());
+    bg.setColorAt(0, backdrop.lighter(130));
+    bg.setColorAt(1, backdrop.darker(115));
+    p.fillRect(pm.rect(), bg);
+
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const QColor skin(0xF1, 0xC2, 0x9B);
+    // shoulders
+    p.setPen(QPen(shirt.darker(140), 1.5));
+    p.setBrush(shirt);
+    p.drawRoundedRect(QRectF(w * 0.12, h * 0.72, w * 0.76, h * 0.4), w * 0.2, w * 0.2);
+    // neck and head
+    p.setPen(QPen(skin.darker(130), 1.2));
+    p.setBrush(skin);
+    p.drawRect(QRectF(w * 0.43, h * 0.6, w * 0.14, h * 0.14));
+    const QRectF head(w * 0.3, h * 0.22, w * 0.4, h * 0.44);
+    p.drawEllipse(head);
+    // hair
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    QPainterPath cap;
+    cap.moveTo(head.left() - 1, head.center().y());
+    cap.cubicTo(head.left() - 2, head.top() - h * 0.06, head.right() + 2, head.top() - h * 0.06, head.right() + 1,
+                head.center().y());
+    cap.cubicTo(head.right() - w * 0.05, head.top() + h * 0.08, head.left() + w * 0.08, head.top() + h * 0.1,
+                head.left() - 1, head.center().y());
+    p.drawPath(cap);
+    // eyes and smile
+    const qreal eyeY = head.top() + head.height() * 0.5;
+    p.setBrush(QColor(0x3A, 0x25, 0x1C));
+    p.drawEllipse(QPointF(head.left() + head.width() * 0.32, eyeY), 2.2, 2.6);
+    p.drawEllipse(QPointF(head.left() + head.width() * 0.68, eyeY), 2.2, 2.6);
+    if (glasses) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.4));
+        p.drawEllipse(QPointF(head.left() + head.width() * 0.32, eyeY), 6, 5);
+        p.drawEllipse(QPointF(head.left() + head.width() * 0.68, eyeY), 6, 5);
+        p.drawLine(QPointF(head.left() + head.width() * 0.32 + 6, eyeY), QPointF(head.left() + head.width() * 0.68 - 6, eyeY));
+    }
+    p.setPen(QPen(QColor(0x8A, 0x3B, 0x2E), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(head.left() + head.width() * 0.3, head.top() + head.height() * 0.58, head.width() * 0.4,
+                     head.height() * 0.22),
+              200 * 16, 140 * 16);
+    // frame
+    p.setPen(QPen(QColor(0x6B, 0x43, 0x32), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    return pm;
+}
+
+QLabel* makePicture(const char* name, const QRect& place, const QPixmap& pm, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(place);
+    picture->setPixmap(pm);
+    return picture;
+}
+
+QLabel* makeArrow(const char* name, int x, int y, QWidget* parent) {
+    auto* arrow = new QLabel(parent);
+    arrow->setObjectName(QString::fromLatin1(name));
+    arrow->setGeometry(x, y, 17, 17);
+    arrow->setPixmap(arrowPicture());
+    return arrow;
+}
+
+}  // namespace
+
+TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormAbout"));
+    setWindowTitle(QStringLiteral("Справка"));
+    setFixedSize(338, 370);
+    setSizeGripEnabled(false);
+    setFont(uiFont(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, FormColor);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    labelAbout_ = makePageLabel("LabelAbout", QStringLiteral("О программе"), 0, 97, this);
+    labelPravila_ = makePageLabel("LabelPravila", QStringLiteral("Правила игры"), 110, 100, this);
+    labelHistory_ = makePageLabel("LabelHistory", QStringLiteral("История версий"), 226, 100, this);
+    connect(labelAbout_, &UrlLabel::clicked, this, &TFormAbout::LabelAboutClick);
+    connect(labelPravila_, &UrlLabel::clicked, this, &TFormAbout::LabelPravilaClick);
+    connect(labelHistory_, &UrlLabel::clicked, this, &TFormAbout::LabelHistoryClick);
+
+    auto* clrBevel1 = new QFrame(this);
+    clrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
+    clrBevel1->setGeometry(0, 24, 337, 2);
+    clrBevel1->setFrameShape(QFrame::HLine);
+    clrBevel1->setFrameShadow(QFrame::Sunken);
+
+    panelPravila_ = makePage("PanelPravila", this);
+    memo1_ = makeMemo("Memo1", rulesText(), panelPravila_);
+    panelHistory_ = makePage("PanelHistory", this);
+    memo2_ = makeMemo("Memo2", historyText(), panelHistory_);
+    panelAbout_ = makePage("PanelAbout", this);
+
+    // The About page
+    makePicture("Image1", QRect(8, 8, 100, 104),
+                portrait(QSize(100, 104), QColor(0x9F, 0xB8, 0xC8), QColor(0x5A, 0x6E, 0x8C), QColor(0x4A, 0x32, 0x24),
+                         true),
+                panelAbout_);
+    makePicture("Image2", QRect(8, 120, 100, 94),
+                portrait(QSize(100, 94), QColor(0xB8, 0xC8, 0x9F), QColor(0x8C, 0x3A, 0x3A), QColor(0xB0, 0x8A, 0x3C),
+                         false),
+                panelAbout_);
+
+    maxGradLabel1_ = new GradLabel(QStringLiteral("PIPKORN"), panelAbout_);
+    maxGradLabel1_->setObjectName(QStringLiteral("MaxGradLabel1"));
+    maxGradLabel1_->setGeometry(144, 10, 167, 36);
+    QFont heading;
+    heading.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    heading.setPixelSize(32);
+    heading.setBold(true);
+    maxGradLabel1_->setFont(heading);
+    maxGradLabel1_->setColors(QColor(0xB0, 0x72, 0x57), QColor(0xF2, 0xE8, 0xE3), FormColor);
+
+    labelver_ = new QLabel(panelAbout_);
+    labelver_->setObjectName(QStringLiteral("Labelver"));
+    labelver_->setGeometry(120, 44, 217, 13);
+    labelver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labelver_->setFont(uiFont(11, true));
+    setTextColor(labelver_, QColor(0x6B, 0x43, 0x32));
+
+    auto* label1 = new QLabel(QStringLiteral("Программку нацарапал"), panelAbout_);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->move(168, 80);
+    label1->adjustSize();
+
+    label3_ = makeArrow("Label3", ArrowLeft, 96, panelAbout_);
+    urlLabel1_ = makeNameLink("UrlLabel1", QStringLiteral("Разработчик Pipkorn"), QStringLiteral("developer@example.org"),
+                              96, 136, panelAbout_);
+    urlLabel2_ = makeNameLink("UrlLabel2", QStringLiteral("Руководитель проекта"), QStringLiteral("lead@example.org"), 128,
+                              135, panelAbout_);
+    label4_ = makeArrow("Label4", ArrowRight, 128, panelAbout_);
+
+    auto* label2 = new QLabel(QStringLiteral("попросил это сделать"), panelAbout_);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->move(172, 144);
+    label2->adjustSize();
+
+    color95Button1_ = new QPushButton(QStringLiteral("Прочитай меня !"), panelAbout_);
+    color95Button1_->setObjectName(QStringLiteral("Color95Button1"));
+    color95Button1_->setGeometry(176, 176, 105, 25);
+    color95Button1_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #CEA897; color: #80503C; border: 2px outset #E0C4B8; }"
+        "QPushButton:hover { background: #E6C0AF; }"
+        "QPushButton:pressed { border-style: inset; }"));
+    connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
+
+    auto* clrBevel2 = new QFrame(panelAbout_);
+    clrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
+    clrBevel2->setGeometry(8, 224, 321, 110);
+    clrBevel2->setFrameShape(QFrame::Panel);
+    clrBevel2->setFrameShadow(QFrame::Sunken);
+
+    labelt_ = new ShadowLabel(panelAbout_);
+    labelt_->setObjectName(QStringLiteral("labelt"));
+    labelt_->setGeometry(16, 248, 305, 73);
+    labelt_->setFont(uiFont(11, true));
+    labelt_->setShadowColor(QColor(0xE3, 0xCD, 0xC4));
+    labelt_->setTextColor(Qt::black);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(ArrowPeriod);
+    connect(timer1_, &QTimer::timeout, this, &TFormAbout::Timer1Timer);
+    timer1_->start();
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(CreditsPeriod);
+    connect(timer2_, &QTimer::timeout, this, &TFormAbout::Timer2Timer);
+
+    // FormCreate
+    labelver_->setText(QStringLiteral("v.1.04.1, 30/10/2001"));
+    showPage(Page::About);
+    labelAbout_->setBold(true);
+}
+
+TForm6* TFormAbout::readmeViewer() {
+    if (!readmeViewer_) readmeViewer_ = new TForm6(this);
+    return readmeViewer_;
+}
+
+int TFormAbout::execOnPage(Page page) {
+    switch (page) {
+        case Page::About: LabelAboutClick(); break;
+        case Page::Pravila: LabelPravilaClick(); break;
+        case Page::History: LabelHistoryClick(); break;
+    }
+    return exec();
+}
+
+int TFormAbout::MHelpAboutClick() { return execOnPage(Page::About); }
+int TFormAbout::MHelpPravClick() { return execOnPage(Page::Pravila); }
+int TFormAbout::MHelpStoryClick() { return execOnPage(Page::History); }
+
+void TFormAbout::showPage(Page page) {
+    page_ = page;
+    switch (page) {
+        case Page::About: panelAbout_->raise(); break;
+        case Page::Pravila: panelPravila_->raise(); break;
+        case Page::History: panelHistory_->raise(); break;
+    }
+}
+
+void TFormAbout::RemoveBold() {
+    labelAbout_->setBold(false);
+    labelPravila_->setBold(false);
+    labelHistory_->setBold(false);
+    StopShow();
+}
+
+void TFormAbout::LabelAboutClick() {
+    RemoveBold();
+    showPage(Page::About);
+    labelAbout_->setBold(true);
+    StopShow();
+    StartShow();
+}
+
+void TFormAbout::LabelPravilaClick() {
+    RemoveBold();
+    showPage(Page::Pravila);
+    labelPravila_->setBold(true);
+}
+
+void TFormAbout::LabelHistoryClick() {
+    RemoveBold();
+    showPage(Page::History);
+    labelHistory_->setBold(true);
+}
+
+void TFormAbout::FormActivate() { StartShow(); }
+
+void TFormAbout::FormClose() { StopShow(); }
+
+void TFormAbout::StartShow() {
+    ++showSerial_;
+    creditIndex_ = 1;
+    timer2_->start();
+}
+
+void TFormAbout::StopShow() {
+    ++showSerial_;
+    timer2_->stop();
+    creditIndex_ = 1;
+    labelt_->setText(QString());
+    labelt_->setTextColor(Qt::black);
+}
+
+QString TFormAbout::creditLine() const { return labelt_->text(); }
+
+QColor TFormAbout::creditColor() const { return labelt_->textColor(); }
+
+void TFormAbout::pause() {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (clock.elapsed() < 1);
+}
+
+void TFormAbout::Timer2Timer() {
+    // A tick that arrives while a step still types (from a pause's event handling) is dropped.
+    if (creditStepRunning_) return;
+    creditStepRunning_ = true;
+    const unsigned serial = showSerial_;
+    // A page switch, a restart or closing during a pause leaves the rest state to StopShow
+    // or StartShow: the step under way ends there instead of writing into the cleared label.
+    const auto overtaken = [&] { return showSerial_ != serial; };
+
+    if (creditIndex_ <= CreditCount) {
+        const QString shown = labelt_->text();
+        const int len = static_cast<int>(shown.size());
+        for (int k = 2; k <= len && !overtaken(); ++k) {
+            labelt_->setText(shown.mid(k - 1, len - k));
+            pause();
+        }
+        if (!overtaken()) {
+            labelt_->setTextColor(labelt_->textColor() == Navy ? Maroon : Navy);
+            const QString& next = CreditTexts().at(creditIndex_ - 1);
+            for (int i = 1; i <= next.size() && !overtaken(); ++i) {
+                labelt_->setText(next.left(i));
+                pause();
+            }
+        }
+    }
+    if (!overtaken()) {
+        ++creditIndex_;
+        if (creditIndex_ > CreditCount + 1) creditIndex_ = 1;
+    }
+    creditStepRunning_ = false;
+}
+
+void TFormAbout::Timer1Timer() {
+    for (QLabel* arrow : {label3_, label4_}) {
+        if (arrow->x() >= ArrowRight)
+            arrow->move(ArrowLeft, arrow->y());
+        else
+            arrow->move(arrow->x() + 1, arrow->y());
+    }
+}
+
+void TFormAbout::Color95Button1Click() {
+    TForm6* viewer = readmeViewer();
+    if (QFileInfo(viewer->readmePath()).isFile()) {
+        viewer->exec();
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Облом!"),
+                    QStringLiteral("Кто-то нехороший спёр файл README.TXT\nиз директории программы!"), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("ReadmeMissingBox"));
+    box.exec();
+}
+
+void TFormAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), frameGeometry().size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void TFormAbout::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+const QStringList& TFormAbout::CreditTexts() {
+    static const QStringList texts = {
+        // 1: whose idea it was
+        QStringLiteral("Идею программы подал\n\nРуководитель проекта"),
+        // 2: advice and testing
+        QStringLiteral("Огромное спасибо\n\nза ценные советы и тестирование:"),
+        QStringLiteral("Составителю описания игры"),
+        QStringLiteral("Архитектору проекта"),
+        QStringLiteral("Разработчику игрового ядра"),
+        QStringLiteral("Разработчику хранения файлов"),
+        QStringLiteral("Всем, кто гонял тесты"),
+        // 8, 9: error reports and moral support
+        QStringLiteral("Особая благодарность\n\nвсем, кто сообщал об ошибках,"),
+        QStringLiteral("\nи просто за моральную поддержку:"),
+        QStringLiteral("\nРазработчику главного окна"),
+        QStringLiteral("\nРазработчику виджетов и картинок"),
+        QStringLiteral("\nРазработчику настроек и рекордов"),
+        QStringLiteral("\nРазработчику справки и отладки"),
+        QStringLiteral("\nРецензентам кода"),
+        QStringLiteral("\nКоманде сборки и проверки"),
+        QStringLiteral("\nВсей команде Pipkorn"),
+        QStringLiteral("\nа также"),
+        // 18: the components
+        QStringLiteral("Авторам компонентов,\n\nиспользованных в программе:\nQt, GoogleTest, CMake"),
+        // 19 to 24: what else went into it
+        QStringLiteral("При создании программы\n\nтакже использовались:"),
+        QStringLiteral("Компьютер,\nкоторый почти ни разу не завис"),
+        QStringLiteral("Электричество\n(спасибо, что не кончилось)"),
+        QStringLiteral("Debian 12, а также все его\nпредыдущие и будущие версии"),
+        QStringLiteral("Компилятор g++, CMake\nи очень терпеливый редактор"),
+        QStringLiteral("Проигрыватель\nс любимой музыкой (погромче!)"),
+        // 25 to 33: the dedication
+        QStringLiteral("\nИ наконец,"),
+        QStringLiteral("\nэта программа посвящается"),
+        QStringLiteral("\nвсем,"),
+        QStringLiteral("\nкто дочитал"),
+        QStringLiteral("\nэти титры"),
+        QStringLiteral("\nдо самого конца,"),
+        QStringLiteral("\nвместо того,"),
+        QStringLiteral("\nчтобы играть"),
+        QStringLiteral("\nв Pipkorn!"),
+        // 34
+        QStringLiteral("\n\n..."),
+    };
+    return texts;
+}
+
+QString TFormAbout::rulesText() {
+    return QStringLiteral(
+        "Эту игру, по словам того, кто попросил\n"
+        "написать программу, придумали школьники\n"
+        "города Омска. Впрочем, похоже, что игра\n"
+        "народная.\n"
+        "\n"
+        "Правила просты. В клетки начальной матрицы,\n"
+        "размер которой задаётся в настройках\n"
+        "программы (по умолчанию 9 x 3),\n"
+        "записываются числа от 1 до 99 (не больше),\n"
+        "кроме чисел, кратных 10.\n"
+        "\n"
+        "Клетки заполняются слева направо, начиная\n"
+        "с левой верхней, по одной цифре в клетку.\n"
+        "Так, число 12 займёт две соседние клетки:\n"
+        "с цифрой 1 и с цифрой 2.\n"
+        "\n"
+        "Цель игры - убрать с поля пары цифр так,\n"
+        "чтобы на нём не осталось ни одной цифры.\n"
+        "\n"
+        "Две клетки убираются, если их цифры равны\n"
+        "или в сумме дают 10. Обе клетки при этом\n"
+        "заполняются прочерками и в дальнейшей\n"
+        "игре не участвуют.\n"
+        "\n"
+        "Клетки должны быть соседними по горизонтали\n"
+        "или по вертикали, но не по диагонали.\n"
+        "Соседними считаются и клетки, между\n"
+        "которыми стоят только пустые (зачёркнутые)\n"
+        "клетки. А так как клетки читаются слева\n"
+        "направо и сверху вниз, то соседними будут,\n"
+        "например, и клетки (1,1) и (8,5), если все\n"
+        "клетки между ними по порядку пусты.\n"
+        "\n"
+        "Когда убирать больше нечего, а цифры ещё\n"
+        "остались, нажимается кнопка \"Добавить\":\n"
+        "все оставшиеся цифры по порядку\n"
+        "дописываются в хвост таблицы и тоже\n"
+        "участвуют в игре.\n"
+        "\n"
+        "Вот, собственно, и всё. Приятно провести\n"
+        "время в поисках оставшихся в программе\n"
+        "ошибок!\n"
+        "\n"
+        "_____________________________________________\n"
+        "Замечания.\n"
+        "Во время игры правая кнопка мыши отменяет\n"
+        "выбор клетки; то же самое делает повторный\n"
+        "щелчок по выбранной клетке.\n"
+        "Подсказке (команда \"Подсказка\") особенно\n"
+        "не доверяйте: она просто перебирает клетки\n"
+        "по порядку и показывает первую пару, которую\n"
+        "можно убрать, а это не всегда лучший ход.\n"
+        "Полезна она в основном на забитом поле.\n"
+        "\n"
+        "Ни пуха ни пера!\n"
+        "Играйте на здоровье, только не лопните\n"
+        "от напряжения, как попкорн. Ваш Pipkorn.\n"
+        "\n"
+        "_____________________________________________\n"
+        "В следующих версиях (может быть):\n"
+        "* демо-режим: запись и воспроизведение\n"
+        "  хода игры;\n"
+        "* звуки для действий;\n"
+        "* скины (возможно);\n"
+        "* и всё, что ещё придёт в голову.\n"
+        "\n"
+        "_____________________________________________\n"
+        "Сообщения об ошибках, советы и предложения\n"
+        "присылайте по адресам:\n"
+        "developer@example.org\n"
+        "team@example.org\n"
+        "Новые версии и другие программы ищите\n"
+        "на домашней странице:\n"
+        "https://www.example.org/pipkorn/\n");
+}
+
+QString TFormAbout::historyText() {
+    return QStringLiteral(
+        "1.04.1\n"
+        "* Убрана забытая ошибка при сохранении игры.\n"
+        "\n"
+        "1.04\n"
+        "* Исправлены часы игры.\n"
+        "* Убрана ошибка в отмене хода, а вместе с ней\n"
+        "  и эффект, когда отмена хода заодно\n"
+        "  переводила часы назад.\n"
+        "* В начале игры первая клетка больше\n"
+        "  не показывается выбранной.\n"
+        "* Добавлена подсказка хода.\n"
+        "* Добавлена автоматическая игра.\n"
+        "* Добавлен общий счёт: +2 за свой ход,\n"
+        "  +1 за ход с подсказкой.\n"
+        "* Добавлена таблица десяти лучших.\n"
+        "* Исправлены сохранение и загрузка игры,\n"
+        "  немного изменён формат сохранённой игры.\n"
+        "* Чуть-чуть изменён внешний вид.\n"
+        "* Наверняка добавлены новые ошибки -\n"
+        "  сообщайте о них!\n"
+        "\n"
+        "1.04 beta\n"
+        "* Убрана ошибка при добавлении цифр.\n"
+        "* Добавлена панель инструментов.\n"
+        "* Переделана отмена хода.\n"
+        "* Изменены сохранение и загрузка игры.\n"
+        "* Изменён вид справки.\n"
+        "\n"
+        "1.03 beta\n"
+        "* Убраны некоторые ошибки.\n"
+        "* Добавлено окно настроек.\n"
+        "\n"
+        "1.02 beta\n"
+        "* Добавлена отмена хода.\n"
+        "* Добавлены сохранение и восстановление игры.\n"
+        "\n"
+        "1.01\n"
+        "* Более-менее рабочая версия.\n"
+        "\n"
+        "1.00\n"
+        "* Начало проекта.\n");
+}

@@ -1,0 +1,139 @@
+// TForm6: the viewer of the readme.txt that lies beside the program.
+#include "ui/readme_viewer.h"
+
+#include <array>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+namespace {
+
+// Windows-1251 above 0x7F; 0x98 is unassigned and reads as the replacement character.
+constexpr std::array<char16_t, 64> Cp1251High = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+QString fromCp1251(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out.append(QChar(b));
+        else if (b >= 0xC0)
+            out.append(QChar(static_cast<char16_t>(0x0410 + (b - 0xC0))));
+        else
+            out.append(QChar(Cp1251High[b - 0x80]));
+    }
+    return out;
+}
+
+}  // namespace
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit), readmePath_(defaultReadmePath()) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Pipkorn README.txt"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    setSizeGripEnabled(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xCE, 0xA8, 0x97));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
+    richEdit1_->setFrameShape(QFrame::NoFrame);
+    richEdit1_->setReadOnly(true);
+    richEdit1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    richEdit1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    richEdit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    richEdit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(13);
+    font.setBold(true);
+    richEdit1_->setFont(font);
+    richEdit1_->setPlainText(QStringLiteral("тянем текст..."));
+    richEdit1_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(richEdit1_);
+
+    // The restored size, centred on the desktop; the viewer itself opens maximized.
+    resize(640, 480);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+QString TForm6::defaultReadmePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.txt"));
+}
+
+int TForm6::exec() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return QDialog::exec();
+}
+
+QString TForm6::decodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return fromCp1251(bytes);
+    // The decoder keeps a byte-order mark as U+FEFF; it is no part of the text.
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+void TForm6::FormActivate() {
+    richEdit1_->clear();
+    QFile file(readmePath_);
+    // The About window checks that the file exists; one that cannot be read shows as empty.
+    if (file.open(QIODevice::ReadOnly)) {
+        QString text = decodeText(file.readAll());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QChar('\r'), QChar('\n'));
+        richEdit1_->setPlainText(text);
+    }
+    richEdit1_->moveCursor(QTextCursor::Start);
+    richEdit1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm6::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Not every window system activates a new window at once; the text must be there anyway.
+    FormActivate();
+}
+
+bool TForm6::RichEdit1KeyDown(int key) {
+    if (key != Qt::Key_Escape) return false;
+    close();
+    return true;
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == richEdit1_ && event->type() == QEvent::KeyPress &&
+        RichEdit1KeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}

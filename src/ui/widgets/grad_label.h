@@ -1,0 +1,38 @@
+// GradLabel: a heading whose letters a light diagonal band sweeps through, left to right.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+class GradLabel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int StepPixels = 10;
+    static constexpr int StepPeriod = 40;
+
+    explicit GradLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setColors(const QColor& text, const QColor& gradient, const QColor& background);
+    QColor textColor() const { return textColor_; }
+    QColor gradientColor() const { return gradColor_; }
+
+    // How far the band has travelled; it starts again after twice the label's width.
+    int offset() const { return offset_; }
+    void step();
+    QTimer* timer() const { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor textColor_ = Qt::black;
+    QColor gradColor_ = Qt::white;
+    QColor background_ = Qt::gray;
+    int offset_ = 0;
+    QTimer* timer_;
+};

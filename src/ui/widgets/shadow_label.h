@@ -1,0 +1,30 @@
+// ShadowLabel: centred multi-line text with a one-pixel shadow up and to the left.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class ShadowLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShadowLabel(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor textColor() const { return color_; }
+    void setTextColor(const QColor& color);
+    QColor shadowColor() const { return shadow_; }
+    void setShadowColor(const QColor& color);
+
+signals:
+    void textChanged(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor color_ = Qt::black;
+    QColor shadow_ = Qt::white;
+};

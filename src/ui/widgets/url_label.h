@@ -1,0 +1,50 @@
+// UrlLabel: a link label with hand cursor, pressed colour, a "Copy" menu and an optional URL.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QUrl>
+
+class QAction;
+class QMenu;
+
+class UrlLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit UrlLabel(const QString& text, QWidget* parent = nullptr);
+
+    void setNormalColor(const QColor& color);
+    void setActiveColor(const QColor& color) { activeColor_ = color; }
+    // Colour the text is drawn in now: the active colour while the left button is held.
+    QColor currentColor() const;
+
+    void setBold(bool bold);
+    bool isBold() const { return font().bold(); }
+    void setUnderlined(bool underlined);
+
+    // When set, a click opens this URL through the desktop services (a mailto: starts a mail).
+    void setUrl(const QUrl& url) { url_ = url; }
+    QUrl url() const { return url_; }
+
+    // The context menu and its single item, which copies the label's text to the clipboard.
+    QMenu* contextMenu() const { return menu_; }
+    QAction* copyAction() const { return copy_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void applyColor(const QColor& color);
+
+    QColor normalColor_ = Qt::black;
+    QColor activeColor_ = Qt::black;
+    bool pressed_ = false;
+    QUrl url_;
+    QMenu* menu_;
+    QAction* copy_;
+};
