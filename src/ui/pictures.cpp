@@ -1,0 +1,534 @@
+// Our own pictures: the 32 board tiles, the menu icons, the tool-bar pictures, the wallpaper.
+#include "ui/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace pipkorn {
+
+namespace {
+
+// 12 x 18 figures with strokes two pixels wide; 9 is 6 turned half round.
+constexpr const char* kDigits[10][kDigitHeight] = {
+    {"...######...", "..########..", ".###....###.", ".##......##.", "##........##", "##........##",
+     "##........##", "##........##", "##........##", "##........##", "##........##", "##........##",
+     "##........##", "##........##", ".##......##.", ".###....###.", "..########..", "...######..."},
+    {"......##....", ".....###....", "....####....", "...##.##....", "..##..##....", "......##....",
+     "......##....", "......##....", "......##....", "......##....", "......##....", "......##....",
+     "......##....", "......##....", "......##....", "......##....", "...########.", "...########."},
+    {"..#######...", ".#########..", "###.....###.", "##.......##.", ".........##.", ".........##.",
+     "........###.", ".......###..", "......###...", ".....###....", "....###.....", "...###......",
+     "..###.......", ".###........", "###.........", "##..........", "###########.", "###########."},
+    {"..#######...", ".#########..", "###.....###.", "##.......##.", ".........##.", ".........##.",
+     "........###.", "....######..", "....#####...", "........###.", ".........##.", ".........##.",
+     ".........##.", ".........##.", "##.......##.", "###.....###.", ".#########..", "..#######..."},
+    {"........##..", ".......###..", "......####..", ".....##.##..", "....##..##..", "...##...##..",
+     "..##....##..", ".##.....##..", "##......##..", "##......##..", "############", "############",
+     "........##..", "........##..", "........##..", "........##..", "........##..", "........##.."},
+    {".##########.", ".##########.", ".##.........", ".##.........", ".##.........", ".##.........",
+     ".########...", ".#########..", "........###.", ".........##.", ".........##.", ".........##.",
+     ".........##.", ".........##.", "##.......##.", "###.....###.", ".#########..", "..#######..."},
+    {"...######...", "..########..", ".###....###.", ".##......##.", "##..........", "##..........",
+     "##..........", "##.######...", "##########..", "###.....###.", "##.......##.", "##.......##.",
+     "##.......##.", "##.......##.", "##.......##.", ".###....###.", "..########..", "...######..."},
+    {"############", "############", "..........##", ".........##.", ".........##.", "........##..",
+     "........##..", ".......##...", ".......##...", "......##....", "......##....", ".....##.....",
+     ".....##.....", ".....##.....", "....##......", "....##......", "....##......", "....##......"},
+    {"..########..", ".##########.", "###......###", "##........##", "##........##", "##........##",
+     "###......###", ".##########.", "..########..", ".###....###.", "##........##", "##........##",
+     "##........##", "##........##", "##........##", "###......###", ".##########.", "..########.."},
+    {},
+};
+
+struct TileColours {
+    QRgb field;
+    QRgb ink;
+};
+
+constexpr TileColours kDigitRows[3] = {
+    {0xFFFFFF80, 0xFF000000},  // plain digit: black on pale yellow
+    {0xFF00FF00, 0xFF000000},  // selected: black on lime
+    {0xFFFF0000, 0xFFFFFF00},  // hinted: yellow on red
+};
+constexpr QRgb kDashField = 0xFFFFFF80;
+constexpr QRgb kDashInk = 0xFF808040;
+
+QImage makeTile(int index) {
+    QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
+    if (index == kTileBeyond) {
+        tile.fill(kBoardGreen);
+        return tile;
+    }
+    tile.fill(kTileFrame);
+    const bool dash = index == kTileCrossed;
+    const TileColours colours = dash ? TileColours{kDashField, kDashInk} : kDigitRows[index / 10];
+    for (int y = 1; y <= 21; ++y)
+        for (int x = 1; x <= 21; ++x) tile.setPixel(x, y, colours.field);
+    if (dash) {
+        for (int y = 10; y <= 12; ++y)
+            for (int x = 3; x <= 19; ++x) tile.setPixel(x, y, colours.ink);
+        return tile;
+    }
+    const int digit = index % 10;
+    for (int y = 0; y < kDigitHeight; ++y)
+        for (int x = 0; x < kDigitWidth; ++x)
+            if (digitPixel(digit, x, y)) tile.setPixel(kDigitLeft + x, kDigitTop + y, colours.ink);
+    return tile;
+}
+
+// ---- menu icons: drawn on a 16-unit square, scaled to the size asked for ----
+
+QFont iconFont(qreal pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(true);
+    return font;
+}
+
+void drawGlyph(QPainter& p, const QRectF& box, const QString& glyph, const QColor& fill, const QColor& edge,
+               qreal pixelSize) {
+    QPainterPath path;
+    const QFont font = iconFont(pixelSize);
+    const QFontMetricsF fm(font);
+    const qreal x = box.center().x() - fm.horizontalAdvance(glyph) / 2;
+    const qreal y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
+    path.addText(x, y, font, glyph);
+    p.setPen(QPen(edge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+}
+
+QPainterPath chequer(const QRectF& area, qreal cell) {
+    QPainterPath path;
+    int row = 0;
+    for (qreal y = area.top(); y < area.bottom(); y += cell, ++row) {
+        int col = 0;
+        for (qreal x = area.left(); x < area.right(); x += cell, ++col)
+            if ((row + col) % 2 == 0) path.addRect(QRectF(x, y, cell, cell));
+    }
+    return path;
+}
+
+void drawFloppy(QPainter& p, const QColor& body) {
+    QPainterPath shape;
+    shape.moveTo(1.5, 1.5);
+    shape.lineTo(12.5, 1.5);
+    shape.lineTo(14.5, 3.5);
+    shape.lineTo(14.5, 14.5);
+    shape.lineTo(1.5, 14.5);
+    shape.closeSubpath();
+    p.setPen(QPen(body.darker(220), 1));
+    p.setBrush(body);
+    p.drawPath(shape);
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
+    p.setBrush(QColor(0xD8, 0xD8, 0xD8));
+    p.drawRect(QRectF(4.5, 1.5, 7, 4.5));          // metal shutter
+    p.setBrush(body.darker(180));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(9, 2.3, 1.6, 3));            // its window
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 8.5, 9, 6));            // label
+    p.setPen(QPen(QColor(0x40, 0x40, 0xC0), 0.7));
+    p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
+    p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
+}
+
+void drawIcon(QPainter& p, int index) {
+    switch (index) {
+    case IconExit: {
+        p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1));
+        p.setBrush(QColor(0xE0, 0x10, 0x10));
+        p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 6.6, 9, 2.8));
+        break;
+    }
+    case IconNew: {
+        QPainterPath page;
+        page.moveTo(3.5, 1.5);
+        page.lineTo(10.5, 1.5);
+        page.lineTo(13.5, 4.5);
+        page.lineTo(13.5, 14.5);
+        page.lineTo(3.5, 14.5);
+        page.closeSubpath();
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+        p.setBrush(Qt::white);
+        p.drawPath(page);
+        QPainterPath fold;
+        fold.moveTo(10.5, 1.5);
+        fold.lineTo(10.5, 4.5);
+        fold.lineTo(13.5, 4.5);
+        p.setBrush(QColor(0xD0, 0xD0, 0xD0));
+        p.drawPath(fold);
+        break;
+    }
+    case IconOpen: {
+        p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+        p.setBrush(QColor(0xD8, 0xA8, 0x20));
+        QPainterPath back;
+        back.moveTo(0.5, 14.5);
+        back.lineTo(0.5, 5.5);
+        back.lineTo(2.5, 3.5);
+        back.lineTo(5.5, 3.5);
+        back.lineTo(6.5, 5.5);
+        back.lineTo(11.5, 5.5);
+        back.lineTo(11.5, 14.5);
+        back.closeSubpath();
+        p.drawPath(back);
+        QPainterPath flap;  // the front, swung open
+        flap.moveTo(0.5, 14.5);
+        flap.lineTo(3.5, 8.5);
+        flap.lineTo(15.5, 8.5);
+        flap.lineTo(12.5, 14.5);
+        flap.closeSubpath();
+        p.setBrush(QColor(0xFF, 0xE0, 0x40));
+        p.drawPath(flap);
+        // Arrow rising out of the folder.
+        p.setPen(QPen(QColor(0x00, 0x80, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath arc;
+        arc.moveTo(8, 6.5);
+        arc.quadTo(9, 1.5, 14, 2);
+        p.drawPath(arc);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0x80, 0x00));
+        p.drawPolygon(QPolygonF({QPointF(12.5, -0.2), QPointF(15.8, 2.2), QPointF(12.5, 4.4)}));
+        break;
+    }
+    case IconHelp: {
+        p.setPen(QPen(QColor(0x40, 0x00, 0x50), 1));
+        p.setBrush(QColor(0xF4, 0xF0, 0xE0));
+        p.drawRect(QRectF(3.5, 2.5, 11, 12));                 // pages
+        p.setBrush(QColor(0x90, 0x30, 0xB0));
+        p.drawRect(QRectF(1.5, 1.5, 11, 12));                 // cover
+        p.setBrush(QColor(0x60, 0x10, 0x80));
+        p.drawRect(QRectF(1.5, 1.5, 2, 12));                  // spine
+        drawGlyph(p, QRectF(3.5, 1.5, 9, 12), QStringLiteral("?"), QColor(0xFF, 0xE0, 0x40),
+                  QColor(0x40, 0x00, 0x50), 11);
+        break;
+    }
+    case IconUndo: {
+        const QColor blue(0x10, 0x40, 0xD0);
+        p.setPen(QPen(blue.darker(140), 3.6, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath arc;
+        arc.moveTo(5, 5.5);
+        arc.cubicTo(12, 4.5, 15, 8, 13.5, 11.5);
+        arc.cubicTo(12.5, 13.5, 10, 14, 8, 14);
+        p.drawPath(arc);
+        p.setPen(QPen(blue, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(arc);
+        p.setPen(QPen(blue.darker(140), 0.8));
+        p.setBrush(blue);
+        p.drawPolygon(QPolygonF({QPointF(0.8, 5.5), QPointF(6.5, 1), QPointF(6.5, 10)}));
+        break;
+    }
+    case IconAdd: {
+        QPainterPath plus;
+        plus.addRect(QRectF(5.5, 1.5, 5, 13));
+        plus.addRect(QRectF(1.5, 5.5, 13, 5));
+        plus = plus.simplified();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xF0, 0x30));
+        p.drawPath(plus);
+        p.save();
+        p.setClipPath(plus);
+        p.setBrush(QColor(0xD0, 0x90, 0x00));
+        p.drawPath(chequer(QRectF(1.5, 1.5, 13, 13), 2.5));
+        p.restore();
+        p.setPen(QPen(QColor(0x70, 0x50, 0x00), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(plus);
+        break;
+    }
+    case IconSpareTick: {
+        p.setPen(QPen(QColor(0x00, 0x90, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+        break;
+    }
+    case IconHistory: {
+        p.setPen(QPen(QColor(0xD0, 0x10, 0x10), 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xD0, 0x10, 0x10));
+        p.drawRect(QRectF(7, 3.5, 2, 6));
+        p.drawRect(QRectF(7, 10.5, 2, 2));
+        break;
+    }
+    case IconHint: {
+        p.setPen(QPen(QColor(0x90, 0x70, 0x00), 1));
+        p.setBrush(QColor(0xFF, 0xF0, 0x40));
+        QPainterPath bulb;
+        bulb.addEllipse(QPointF(8, 6), 5, 5);
+        bulb.addRect(QRectF(5.5, 8, 5, 3.5));
+        p.drawPath(bulb.simplified());
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(6.3, 4.5), 1.3, 1.3);            // glint
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
+        p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+        p.drawRect(QRectF(5.5, 11.5, 5, 3));                  // screw base
+        p.drawLine(QPointF(5.5, 13), QPointF(10.5, 13));
+        p.setBrush(QColor(0x50, 0x50, 0x50));
+        p.drawRect(QRectF(7, 14.5, 2, 1));
+        break;
+    }
+    case IconAbout: {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(8, 8), 7, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(disc);
+        p.save();
+        p.setClipPath(disc);
+        p.setBrush(QColor(0x70, 0x70, 0x70));
+        p.drawPath(chequer(QRectF(1, 1, 14, 14), 3.5));
+        p.restore();
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(disc);
+        drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), QColor(0xE8, 0x10, 0x10), QColor(0x60, 0x00, 0x00),
+                  13);
+        break;
+    }
+    case IconSave:
+        drawFloppy(p, QColor(0x20, 0x20, 0x60));
+        break;
+    case IconSettings: {
+        // Wrench from bottom-left to top-right, hammer across it.
+        p.setPen(QPen(QColor(0x50, 0x50, 0x60), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
+        p.setPen(QPen(QColor(0x50, 0x50, 0x60), 1));
+        p.setBrush(QColor(0xB8, 0xB8, 0xC8));
+        QPainterPath jaw;
+        jaw.addEllipse(QPointF(11.5, 4.5), 3.5, 3.5);
+        QPainterPath notch;
+        notch.addRect(QRectF(11, 0, 5, 3.5));
+        p.drawPath(jaw.subtracted(notch.translated(0, 0)));
+        p.setPen(QPen(QColor(0xB8, 0xB8, 0xC8), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
+        // Hammer: wooden handle and a steel head.
+        p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(13.5, 13.5));
+        p.setPen(QPen(QColor(0xC0, 0x80, 0x30), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4.5, 4.5), QPointF(13.2, 13.2));
+        p.save();
+        p.translate(4, 4);
+        p.rotate(45);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.8));
+        p.setBrush(QColor(0x80, 0x80, 0x90));
+        p.drawRect(QRectF(-1.5, -4.5, 3.5, 9));
+        p.restore();
+        break;
+    }
+    case IconAuto: {
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+        p.drawRect(QRectF(1.5, 0.5, 13, 10));                 // monitor
+        p.setBrush(QColor(0x00, 0x40, 0xA0));
+        p.drawRect(QRectF(3.5, 2.5, 9, 6));                   // screen
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x60, 0xC0, 0xFF));
+        p.drawRect(QRectF(4.5, 3.5, 3, 1));
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        p.setBrush(QColor(0xA8, 0xA8, 0xA0));
+        p.drawRect(QRectF(6.5, 10.5, 3, 1.5));                // neck
+        p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+        p.drawRect(QRectF(0.5, 12.5, 15, 3));                 // keyboard
+        p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.7));
+        for (qreal x = 2.5; x < 15; x += 2) p.drawPoint(QPointF(x, 14));
+        break;
+    }
+    case IconSpareClock: {
+        p.setPen(QPen(QColor(0x20, 0x20, 0x80), 1.4));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+        p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
+        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+        break;
+    }
+    case IconFile:
+        drawFloppy(p, QColor(0x80, 0x20, 0xA0));
+        break;
+    case IconWinners: {
+        const QColor gold(0xF0, 0xC0, 0x20);
+        const QColor edge(0x80, 0x58, 0x00);
+        p.setPen(QPen(edge, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(3.2, 5), 2.2, 2.5);             // handles
+        p.drawEllipse(QPointF(12.8, 5), 2.2, 2.5);
+        QPainterPath cup;
+        cup.moveTo(3.5, 1.5);
+        cup.lineTo(12.5, 1.5);
+        cup.cubicTo(12.5, 7, 11, 9.5, 8, 9.5);
+        cup.cubicTo(5, 9.5, 3.5, 7, 3.5, 1.5);
+        p.setPen(QPen(edge, 1));
+        p.setBrush(gold);
+        p.drawPath(cup);
+        p.drawRect(QRectF(7, 9.5, 2, 2.5));                   // stem
+        p.drawRect(QRectF(4.5, 12.5, 7, 2.5));                // base
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xF4, 0xB0));
+        p.drawRect(QRectF(5, 2.5, 1.3, 4));                   // shine
+        break;
+    }
+    case IconGame: {
+        p.save();
+        p.translate(8, 8);
+        p.rotate(-45);
+        // Neck and head.
+        p.setPen(QPen(QColor(0x40, 0x20, 0x00), 0.8));
+        p.setBrush(QColor(0xA0, 0x60, 0x20));
+        p.drawRect(QRectF(-0.9, -8.5, 1.8, 9));
+        p.setBrush(QColor(0x30, 0x30, 0x30));
+        p.drawRect(QRectF(-1.4, -9.5, 2.8, 2.5));
+        // Body: two lobes, red with a white guard.
+        QPainterPath body;
+        body.addEllipse(QPointF(0, 2), 3.6, 3.0);
+        body.addEllipse(QPointF(0, 5.2), 4.4, 3.0);
+        p.setPen(QPen(QColor(0x60, 0x00, 0x00), 0.8));
+        p.setBrush(QColor(0xE0, 0x10, 0x10));
+        p.drawPath(body.simplified());
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(-1.6, 3.2, 3.2, 0.9));
+        p.setBrush(QColor(0x30, 0x30, 0x30));
+        p.drawRect(QRectF(-1.6, 5.3, 3.2, 0.9));
+        p.restore();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- background texture: tileable value noise in shades of beige paper ----
+
+class Lattice {
+public:
+    Lattice(int period, std::uint32_t seed) : period_(period), values_(std::size_t(period) * period) {
+        std::uint32_t state = seed;
+        for (float& v : values_) {
+            state = state * 1664525u + 1013904223u;  // a plain LCG keeps the picture the same everywhere
+            v = float(state >> 8) / float(1u << 24);
+        }
+    }
+
+    // Smoothly interpolated value at (x, y) in lattice units, wrapping at the period.
+    float at(float x, float y) const {
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        const float fx = smooth(x - x0), fy = smooth(y - y0);
+        const float a = cell(x0, y0), b = cell(x0 + 1, y0), c = cell(x0, y0 + 1), d = cell(x0 + 1, y0 + 1);
+        return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+    }
+
+private:
+    static float smooth(float t) { return t * t * (3 - 2 * t); }
+    float cell(int x, int y) const {
+        x = ((x % period_) + period_) % period_;
+        y = ((y % period_) + period_) % period_;
+        return values_[std::size_t(y) * period_ + x];
+    }
+
+    int period_;
+    std::vector<float> values_;
+};
+
+QImage makeTexture() {
+    constexpr int n = kTextureSize;
+    // Periods divide the size, so every octave wraps exactly at the picture's edge.
+    const Lattice coarse(4, 11), medium(8, 23), fine(16, 37), grain(64, 41), fibre(128, 53);
+    const QColor light(0xDD, 0xC2, 0xAE), dark(0xB6, 0x84, 0x66);
+    QImage image(n, n, QImage::Format_RGB32);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float u = float(x) / n, v = float(y) / n;
+            float t = 0.40f * coarse.at(u * 4, v * 4) + 0.25f * medium.at(u * 8, v * 8) +
+                      0.15f * fine.at(u * 16, v * 16) + 0.12f * grain.at(u * 64, v * 64) +
+                      0.08f * fibre.at(u * 128, v * 128);
+            // Mostly light paper with darker clouds.
+            t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
+            t = t * t;
+            auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            image.setPixel(x, y, qRgb(mix(light.red(), dark.red()), mix(light.green(), dark.green()),
+                                      mix(light.blue(), dark.blue())));
+        }
+    }
+    return image;
+}
+
+const std::array<QImage, kTileCount>& tiles() {
+    static const std::array<QImage, kTileCount> all = [] {
+        std::array<QImage, kTileCount> made;
+        for (int i = 0; i < kTileCount; ++i) made[i] = makeTile(i);
+        return made;
+    }();
+    return all;
+}
+
+}  // namespace
+
+bool digitPixel(int digit, int x, int y) {
+    if (digit < 0 || digit > 9 || x < 0 || y < 0 || x >= kDigitWidth || y >= kDigitHeight) return false;
+    if (digit == 9) return digitPixel(6, kDigitWidth - 1 - x, kDigitHeight - 1 - y);
+    return kDigits[digit][y][x] == '#';
+}
+
+QImage boardTile(int index) {
+    if (index < 0 || index >= kTileCount) return {};
+    return tiles()[std::size_t(index)];
+}
+
+QImage menuIconImage(int index, int size) {
+    if (index < 0 || index >= kMenuIconCount || size <= 0) return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    drawIcon(p, index);
+    return image;
+}
+
+QIcon menuIcon(int index) {
+    static std::array<QImage, kMenuIconCount> cache;
+    if (index < 0 || index >= kMenuIconCount) return {};
+    QImage& image = cache[std::size_t(index)];
+    if (image.isNull()) image = menuIconImage(index);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+int toolBarPictureSize(int index) {
+    switch (index) {
+    case IconSave: return 14;
+    case IconAdd:
+    case IconUndo: return 15;
+    default: return 16;
+    }
+}
+
+QPixmap toolBarPicture(int index) {
+    return QPixmap::fromImage(menuIconImage(index, toolBarPictureSize(index)));
+}
+
+QImage backgroundTextureImage() {
+    static const QImage texture = makeTexture();
+    return texture;
+}
+
+QPixmap backgroundTexture() { return QPixmap::fromImage(backgroundTextureImage()); }
+
+}  // namespace pipkorn

@@ -1,0 +1,70 @@
+// Our own pictures: the 32 board tiles, the menu icons, the tool-bar pictures, the wallpaper.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace pipkorn {
+
+// Board tiles (ImageList2): 24 x 24, opaque. 0..9 digits on pale yellow, 10..19 selected
+// digits on lime, 20..29 hinted digits on red, 30 the crossed-out dash, 31 plain green.
+inline constexpr int kTileSize = 24;
+inline constexpr int kTileCount = 32;
+inline constexpr int kTileSelected = 10;
+inline constexpr int kTileHinted = 20;
+inline constexpr int kTileCrossed = 30;
+inline constexpr int kTileBeyond = 31;
+inline constexpr QRgb kTileFrame = 0xFF000000;
+inline constexpr QRgb kBoardGreen = 0xFF008000;
+
+// The tile picture, built once and shared; a null image for an index outside 0..31.
+QImage boardTile(int index);
+
+// Digit figures: kDigitWidth x kDigitHeight bitmaps drawn at (kDigitLeft, kDigitTop) of a tile.
+inline constexpr int kDigitWidth = 12;
+inline constexpr int kDigitHeight = 18;
+inline constexpr int kDigitLeft = 5;
+inline constexpr int kDigitTop = 2;
+// True where the figure of `digit` (0..9) has ink at (x, y) of its bitmap.
+bool digitPixel(int digit, int x, int y);
+
+// Menu icons (ImageList1), by the number the menu tables use. 6 and 13 are spares.
+enum MenuIconId {
+    IconExit = 0,          // red no-entry sign
+    IconNew = 1,           // blank page
+    IconOpen = 2,          // opening yellow folder with an arrow
+    IconHelp = 3,          // purple book with a question mark
+    IconUndo = 4,          // blue curved arrow
+    IconAdd = 5,           // yellow chequered plus
+    IconSpareTick = 6,     // green tick, not used by the menu
+    IconHistory = 7,       // red ring with an exclamation mark
+    IconHint = 8,          // light bulb
+    IconAbout = 9,         // red question mark on a chequered disc
+    IconSave = 10,         // floppy disk
+    IconSettings = 11,     // hammer and wrench
+    IconAuto = 12,         // computer
+    IconSpareClock = 13,   // clock, not used by the menu
+    IconFile = 14,         // purple floppy disk
+    IconWinners = 15,      // golden trophy
+    IconGame = 16,         // electric guitar
+};
+inline constexpr int kMenuIconCount = 17;
+inline constexpr int kMenuIconSize = 16;
+
+// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..16.
+QIcon menuIcon(int index);
+// The same drawing on a transparent image of size x size pixels.
+QImage menuIconImage(int index, int size = kMenuIconSize);
+
+// Tool-bar picture of the command whose menu icon is `index`: the same drawing at the tool
+// bar's size, 16 x 16 except Save (14 x 14), Add and Undo (15 x 15).
+int toolBarPictureSize(int index);
+QPixmap toolBarPicture(int index);
+
+// Background of the main window: a 128 x 128 beige paper texture that tiles seamlessly.
+inline constexpr int kTextureSize = 128;
+QImage backgroundTextureImage();
+QPixmap backgroundTexture();
+
+}  // namespace pipkorn

@@ -1,0 +1,98 @@
+// Coloured panels, bevels shaded from their own colour, etched lines and frames.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace pipkorn {
+
+// The colour moved by delta on every channel, clamped to 0..255 (alpha kept).
+QColor shiftColor(const QColor& color, int delta);
+
+enum class BevelStyle { None, Raised, Lowered };
+
+// A panel in its own colour with an outer and an inner bevel, each shaded `shade` lighter and
+// darker per channel than the panel colour. The contents margins cover the bevels, so a layout
+// with no margins of its own fills exactly the inside.
+class ColorPanel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(int shade READ shade WRITE setShade)
+
+public:
+    explicit ColorPanel(QWidget* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    BevelStyle bevelOuter() const { return outer_; }
+    void setBevelOuter(BevelStyle style);
+    BevelStyle bevelInner() const { return inner_; }
+    void setBevelInner(BevelStyle style);
+    int bevelWidth() const { return width_; }
+    void setBevelWidth(int width);
+    int shade() const { return shade_; }
+    void setShade(int shade);
+
+    QColor highlightColor() const { return shiftColor(color_, shade_); }
+    QColor shadowColor() const { return shiftColor(color_, -shade_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateMargins();
+
+    QColor color_{0xDA, 0xBD, 0xB1};
+    BevelStyle outer_ = BevelStyle::Raised;
+    BevelStyle inner_ = BevelStyle::None;
+    int width_ = 1;
+    int shade_ = 64;
+};
+
+// A graphic bevel: a box, an etched frame or a single etched line along one edge of its rect.
+// It takes no mouse input, so it may lie over other controls.
+class Bevel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int shade READ shade WRITE setShade)
+
+public:
+    enum class Shape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
+
+    explicit Bevel(QWidget* parent = nullptr);
+    Bevel(Shape shape, BevelStyle style, QWidget* parent = nullptr);
+
+    Shape shape() const { return shape_; }
+    void setShape(Shape shape);
+    // Lowered: etched in (dark line, then light); raised: the reverse. None draws nothing.
+    BevelStyle bevelStyle() const { return style_; }
+    void setBevelStyle(BevelStyle style);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    int shade() const { return shade_; }
+    void setShade(int shade);
+
+    QColor highlightColor() const { return shiftColor(color_, shade_); }
+    QColor shadowColor() const { return shiftColor(color_, -shade_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape shape_ = Shape::Box;
+    BevelStyle style_ = BevelStyle::Lowered;
+    QColor color_{0xDA, 0xBD, 0xB1};
+    int shade_ = 64;
+};
+
+// An etched line (a Bevel along the top or the left edge, lowered) that separates groups.
+class EtchedLine : public Bevel {
+    Q_OBJECT
+
+public:
+    explicit EtchedLine(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
+    explicit EtchedLine(QWidget* parent) : EtchedLine(Qt::Horizontal, parent) {}
+};
+
+}  // namespace pipkorn

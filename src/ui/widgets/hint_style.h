@@ -1,0 +1,16 @@
+// The tool-tip look of the whole program: #EBDBD3 background, bold italic serif 11 pt.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace pipkorn {
+
+inline const QColor kHintColor{0xEB, 0xDB, 0xD3};
+
+// The tool-tip font: Times New Roman Cyr or its nearest installed Cyrillic serif.
+QFont hintFont();
+// Applies the tool-tip colours and font application-wide; call once a QApplication exists.
+void applyHintStyle();
+
+}  // namespace pipkorn
