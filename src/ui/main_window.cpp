@@ -1,0 +1,1074 @@
+// TForm1: the main window, its controls, layout, command routing and the Shell the game talks to.
+#include "ui/main_window.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTranslator>
+
+#include "core/texts.h"
+
+using pipkorn::Answer;
+using pipkorn::Control;
+using pipkorn::Cursor;
+
+namespace pipkorn::ui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Message texts carry Windows line breaks; a lone CR starts a new line too.
+QString lines(const std::string& text) {
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// Families installed on Debian that show Cyrillic, in place of the Windows fonts.
+const char* const kSans = "Liberation Sans";
+const char* const kSerif = "Liberation Serif";
+const char* const kMono = "Liberation Mono";
+
+QFont pixelFont(const char* family, int px, bool bold = false, bool italic = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+}  // namespace
+
+void setUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Pipkorn"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(text::AppTitle));
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    // The design names Windows fonts; map each to the nearest installed one with Cyrillic.
+    const QStringList sans{QString::fromLatin1(kSans), QStringLiteral("DejaVu Sans")};
+    const QStringList serif{QString::fromLatin1(kSerif), QStringLiteral("DejaVu Serif")};
+    const QStringList mono{QString::fromLatin1(kMono), QStringLiteral("DejaVu Sans Mono")};
+    for (const char* name : {"MS Sans Serif", "Arial", "Tahoma"}) QFont::insertSubstitutions(QString::fromLatin1(name), sans);
+    for (const char* name : {"Times New Roman", "Times New Roman Cyr"})
+        QFont::insertSubstitutions(QString::fromLatin1(name), serif);
+    for (const char* name : {"Courier", "Courier New"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
+    QApplication::setFont(pixelFont(kSans, 11));
+}
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+}  // namespace pipkorn::ui
+
+using namespace pipkorn::ui;
+
+namespace {
+
+QColor lighter(const QColor& c, int by) {
+    return QColor(std::min(255, c.red() + by), std::min(255, c.green() + by), std::min(255, c.blue() + by));
+}
+QColor darker(const QColor& c, int by) {
+    return QColor(std::max(0, c.red() - by), std::max(0, c.green() - by), std::max(0, c.blue() - by));
+}
+
+// Black text on light faces, white on dark, by the face's grey value.
+QColor contrastText(const QColor& face) {
+    const int grey = (20 * face.red() + 50 * face.green() + 30 * face.blue() + 50) / 100;
+    return grey >= 128 ? Qt::black : Qt::white;
+}
+
+// ---- stand-ins for the small widgets of our own (replaced as they land) ----
+
+// Panel in one colour with a raised outer and a lowered inner bevel.
+class ColorPanelStandIn : public QWidget {
+public:
+    ColorPanelStandIn(const QColor& color, QWidget* parent) : QWidget(parent), color_(color) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, color_);
+        const QColor hi = lighter(color_, 64);
+        const QColor lo = darker(color_, 64);
+        auto bevel = [&](QRect b, const QColor& tl, const QColor& br) {
+            p.setPen(tl);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(br);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        };
+        bevel(r, hi, lo);
+        bevel(r.adjusted(1, 1, -1, -1), lo, hi);
+    }
+
+private:
+    QColor color_;
+};
+
+// Etched line along the top edge.
+class EtchedStandIn : public QFrame {
+public:
+    explicit EtchedStandIn(QWidget* parent) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QColor base(0xDA, 0xBD, 0xB1);
+        p.setPen(darker(base, 64));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.setPen(lighter(base, 64));
+        p.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+class WallpaperStandIn : public QWidget {
+public:
+    explicit WallpaperStandIn(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xDA, 0xBD, 0xB1));
+        setPalette(pal);
+    }
+};
+
+// White letters with a black outline and a black shadow.
+class OutlinedLabelStandIn : public QLabel {
+public:
+    explicit OutlinedLabelStandIn(QWidget* parent) : QLabel(parent) {}
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        return {fm.horizontalAdvance(text()) + 6, fm.height() + 5};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addText(1, QFontMetrics(font()).ascent() + 1, font(), text());
+        p.fillPath(path.translated(3, 3), Qt::black);
+        p.strokePath(path, QPen(Qt::black, 2));
+        p.fillPath(path, Qt::white);
+    }
+};
+
+QPushButton* colorButton(const QString& caption, const QColor& face, const QFont& font, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(font);
+    b->setFocusPolicy(Qt::NoFocus);
+    const QColor text = contrastText(face);
+    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:2px outset %1;}"
+                                    "QPushButton:hover{background:%3;}"
+                                    "QPushButton:pressed{border-style:inset;}"
+                                    "QPushButton:disabled{color:%4;}")
+                         .arg(face.name(), text.name(), lighter(face, 24).name(), lighter(face, 80).name()));
+    return b;
+}
+
+// Menu icons, until the real drawings land: a coloured disc with a letter.
+QIcon menuIconStandIn(int index) {
+    static const char* const letters = "XNOBUAPIDLSHCFTMG";
+    static const QRgb colors[] = {0xFF0000, 0xFFFFFF, 0xFFD000, 0x800080, 0x0000FF, 0xFFFF00, 0x808080, 0xFF0000, 0xFFFF80,
+                                  0xFF0000, 0x404080, 0x808080, 0x4080C0, 0x808080, 0x800080, 0xFFC000, 0xC06000};
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(colors[index % 17]));
+    p.setPen(Qt::black);
+    p.drawEllipse(1, 1, 14, 14);
+    p.setFont(pixelFont(kSans, 9, true));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QLatin1Char(letters[index % 17])));
+    return QIcon(pm);
+}
+
+// ---- the menu drawn in the program's colours ----
+
+class MenuStyle : public QProxyStyle {
+public:
+    MenuStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    static constexpr int kIconColumn = 24;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+            return 0;
+        case PM_MenuPanelWidth:
+            return 1;
+        case PM_MenuBarPanelWidth:
+        case PM_MenuBarVMargin:
+        case PM_MenuBarHMargin:
+            return 0;
+        case PM_MenuBarItemSpacing:
+            return 0;
+        case PM_SmallIconSize:
+            return 16;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (!mi) return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const QFontMetrics fm(mi->font);
+        if (type == CT_MenuItem) {
+            if (mi->menuItemType == QStyleOptionMenuItem::Separator) return {size.width(), 5};
+            const QString caption = mi->text.section(QLatin1Char('\t'), 0, 0);
+            const QString keys = mi->text.section(QLatin1Char('\t'), 1);
+            int w = kIconColumn + 8 + fm.horizontalAdvance(caption) + 16;
+            if (!keys.isEmpty()) w += fm.horizontalAdvance(keys) + 16;
+            return {w, std::max(22, fm.height() + 8)};
+        }
+        if (type == CT_MenuBarItem) {
+            int w = fm.horizontalAdvance(mi->text) + 14;
+            if (!mi->icon.isNull()) w += 20;
+            return {w, std::max(20, fm.height() + 6)};
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelMenu || element == PE_FrameMenu) {
+            if (element == PE_PanelMenu) p->fillRect(option->rect, kBack);
+            p->setPen(kSeparator);
+            p->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            return;
+        }
+        if (element == PE_PanelMenuBar) {
+            p->fillRect(option->rect, kBar);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarEmptyArea) {
+            p->fillRect(option->rect, kBar);
+            return;
+        }
+        if (element == CE_MenuBarItem && mi) {
+            const bool hot = (mi->state & State_Selected) && (mi->state & State_Enabled);
+            p->fillRect(mi->rect, hot ? kHot : kBar);
+            if (hot) {
+                p->setPen(kHotBorder);
+                p->drawRect(mi->rect.adjusted(0, 0, -1, -1));
+            }
+            QRect r = mi->rect.adjusted(6, 0, -6, 0);
+            if (!mi->icon.isNull()) {
+                const QPixmap pm = mi->icon.pixmap(16, 16);
+                p->drawPixmap(r.left(), r.top() + (r.height() - 16) / 2, pm);
+                r.setLeft(r.left() + 20);
+            }
+            p->setFont(mi->font);
+            p->setPen(hot ? kHotText : kText);
+            p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic, mi->text);
+            return;
+        }
+        if (element == CE_MenuItem && mi) {
+            const QRect r = mi->rect;
+            p->fillRect(r, kBack);
+            p->fillRect(QRect(r.left(), r.top(), kIconColumn, r.height()), kIconBack);
+            if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+                p->setPen(kSeparator);
+                const int y = r.top() + r.height() / 2;
+                p->drawLine(r.left() + kIconColumn + 4, y, r.right() - 2, y);
+                return;
+            }
+            const bool enabled = mi->state & State_Enabled;
+            const bool hot = (mi->state & State_Selected) && enabled;
+            if (hot) {
+                p->fillRect(r, kHot);
+                p->setPen(kHotBorder);
+                p->drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            if (!mi->icon.isNull()) {
+                const QPixmap pm = mi->icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
+                const int shift = hot ? -1 : 0;
+                p->drawPixmap(r.left() + (kIconColumn - 16) / 2 + shift, r.top() + (r.height() - 16) / 2 + shift, pm);
+            }
+            p->setFont(mi->font);
+            p->setPen(!enabled ? kDisabled : hot ? kHotText : kText);
+            const QRect text = r.adjusted(kIconColumn + 8, 0, -10, 0);
+            p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic,
+                        mi->text.section(QLatin1Char('\t'), 0, 0));
+            const QString keys = mi->text.section(QLatin1Char('\t'), 1);
+            if (!keys.isEmpty()) p->drawText(text, Qt::AlignVCenter | Qt::AlignRight, keys);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, p, widget);
+    }
+
+private:
+    inline static const QColor kBack{0xDA, 0xBD, 0xB1};
+    inline static const QColor kText{0x77, 0x4B, 0x39};
+    inline static const QColor kIconBack{0xEB, 0xDB, 0xD3};
+    inline static const QColor kBar{0xCE, 0xA8, 0x97};
+    inline static const QColor kHot{0xA9, 0xAE, 0xCF};
+    inline static const QColor kHotBorder{0x45, 0x2C, 0x21};
+    inline static const QColor kHotText{0x1F, 0x13, 0x0E};
+    inline static const QColor kDisabled{0xCE, 0x9F, 0x9F};
+    inline static const QColor kSeparator{0x70, 0x38, 0x38};
+};
+
+MenuStyle& menuStyle() {
+    static MenuStyle* style = [] {
+        auto* s = new MenuStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return *style;
+}
+
+}  // namespace
+
+// ---- the undo store as a table ----
+
+class UndoArrayModel : public QAbstractTableModel {
+public:
+    explicit UndoArrayModel(const pipkorn::UndoStore& store, QObject* parent)
+        : QAbstractTableModel(parent), store_(store), cols_(store.colCount()), rows_(store.rowCount()) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const std::string_view t = store_.text(index.column(), index.row());
+        return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+    }
+    void sync() {
+        if (cols_ != store_.colCount() || rows_ != store_.rowCount()) {
+            beginResetModel();
+            cols_ = store_.colCount();
+            rows_ = store_.rowCount();
+            endResetModel();
+        } else {
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
+        }
+    }
+
+private:
+    const pipkorn::UndoStore& store_;
+    int cols_;
+    int rows_;
+};
+
+// ---- the board, until the real board view lands ----
+
+namespace {
+
+class BoardStandInModel : public QAbstractTableModel {
+public:
+    BoardStandInModel(const pipkorn::Game& game, QObject* parent) : QAbstractTableModel(parent), game_(game) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return QString::fromStdString(game_.board().text(index.column(), index.row()));
+    }
+    void sync() {
+        const pipkorn::Board& b = game_.board();
+        if (cols_ != b.colCount() || rows_ != b.rowCount()) {
+            beginResetModel();
+            cols_ = b.colCount();
+            rows_ = b.rowCount();
+            revision_ = b.revision();
+            endResetModel();
+        } else if (revision_ != b.revision()) {
+            revision_ = b.revision();
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
+        }
+    }
+    const pipkorn::Game& game() const { return game_; }
+
+private:
+    const pipkorn::Game& game_;
+    int cols_ = 0;
+    int rows_ = 0;
+    std::uint64_t revision_ = ~std::uint64_t{0};
+};
+
+QImage tileStandIn(int index) {
+    QImage img(24, 24, QImage::Format_RGB32);
+    if (index == 31) {
+        img.fill(QColor(0x00, 0x80, 0x00));
+        return img;
+    }
+    img.fill(Qt::black);
+    QColor field(0xFF, 0xFF, 0x80);
+    QColor ink(Qt::black);
+    if (index >= 10 && index < 20) field = QColor(0x00, 0xFF, 0x00);
+    if (index >= 20 && index < 30) {
+        field = QColor(0xFF, 0x00, 0x00);
+        ink = QColor(0xFF, 0xFF, 0x00);
+    }
+    QPainter p(&img);
+    p.fillRect(1, 1, 21, 21, field);
+    if (index == 30) {
+        p.fillRect(3, 10, 17, 3, QColor(0x80, 0x80, 0x40));
+    } else {
+        p.setPen(ink);
+        p.setFont(pixelFont(kSans, 18, true));
+        p.drawText(QRect(1, 1, 21, 21), Qt::AlignCenter, QString::number(index % 10));
+    }
+    return img;
+}
+
+class TileDelegate : public QStyledItemDelegate {
+public:
+    TileDelegate(const pipkorn::Game& game, QObject* parent) : QStyledItemDelegate(parent), game_(game) {
+        for (int i = 0; i < 32; ++i) tiles_[i] = tileStandIn(i);
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString s = index.data().toString();
+        int picture = -1;
+        if (!s.isEmpty()) {
+            const int offset = s.size() >= 2 && s[1] == QLatin1Char('h') ? 20 : 0;
+            auto first = [](const std::string& t) { return t.empty() ? 0 : t[0] - '0'; };
+            if (s[0] == QLatin1Char('a')) picture = 10 + first(game_.state().ffirst);
+            else if (s[0] == QLatin1Char('b')) picture = 10 + first(game_.state().fsecond);
+            else if (s[0] == QLatin1Char('+')) picture = 31;
+            else if (s[0].isDigit()) picture = offset + s[0].digitValue();
+            if (picture == 0) picture = 30;
+        }
+        p->save();
+        p->setClipRect(option.rect);
+        if (picture >= 0 && picture < 32) p->drawImage(option.rect.topLeft(), tiles_[picture]);
+        if (option.state & QStyle::State_HasFocus) {
+            QPen pen(Qt::black, 1, Qt::DotLine);
+            p->setPen(pen);
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+
+private:
+    const pipkorn::Game& game_;
+    QImage tiles_[32];
+};
+
+}  // namespace
+
+class BoardStandIn : public QTableView {
+public:
+    BoardStandIn(const pipkorn::Game& game, QWidget* parent) : QTableView(parent), model_(new BoardStandInModel(game, this)) {
+        setModel(model_);
+        setItemDelegate(new TileDelegate(game, this));
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        horizontalHeader()->setDefaultSectionSize(22);
+        verticalHeader()->setDefaultSectionSize(22);
+        setShowGrid(false);
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, QColor(0x00, 0x80, 0x00));
+        setPalette(pal);
+    }
+    void sync() { model_->sync(); }
+    void makeTopLeftCurrent() {
+        sync();
+        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+        scrollToTop();
+    }
+    std::function<void(pipkorn::MouseButton, int, int)> onPressed;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        pipkorn::MouseButton button = pipkorn::MouseButton::Middle;
+        if (event->button() == Qt::LeftButton) {
+            button = pipkorn::MouseButton::Left;
+            QTableView::mousePressEvent(event);
+        } else if (event->button() == Qt::RightButton) {
+            button = pipkorn::MouseButton::Right;
+        }
+        if (onPressed) onPressed(button, at.isValid() ? at.column() : -1, at.isValid() ? at.row() : -1);
+    }
+
+private:
+    BoardStandInModel* model_;
+};
+
+// ---- the window ----
+
+TForm1::TForm1(const QString& iniPath, QWidget* parent)
+    : QMainWindow(parent), iniPath_(iniPath), game_(std::make_unique<pipkorn::Game>(*this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pipkorn"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xDA, 0xBD, 0xB1));
+    setPalette(pal);
+
+    Wallpaper1 = new WallpaperStandIn(this);
+    Wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
+    Wallpaper1->setMinimumSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
+    setCentralWidget(Wallpaper1);
+
+    buildMenu();
+    buildToolBar(Wallpaper1);
+    buildGameArea(Wallpaper1);
+    buildStatPanel(Wallpaper1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    resize(kDesignWidth - kFrameWidth, kDesignHeight - kFrameHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    setCursor(Cursor::Default);
+    // The game talks to this window until the last moment; let it go before the controls do.
+    game_.reset();
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setStyle(&menuStyle());
+    const QFont menuFont = pixelFont(kSans, 11, true);
+    bar->setFont(menuFont);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor(0xCE, 0xA8, 0x97));
+    bar->setPalette(pal);
+
+    auto menu = [&](const char* name, const char* caption, int icon) {
+        QMenu* m = bar->addMenu(menuIconStandIn(icon), QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        m->setStyle(&menuStyle());
+        m->setFont(menuFont);
+        return m;
+    };
+    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
+                    void (TForm1::*handler)()) {
+        auto* a = new QAction(menuIconStandIn(icon), QString::fromUtf8(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, handler);
+        m->addAction(a);
+        return a;
+    };
+
+    QMenu* file = menu("MFile", "Файл", 14);
+    MFileOpen = item(file, "MFileOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), 2, &TForm1::MFileOpenClick);
+    MFileSave = item(file, "MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), 10, &TForm1::MFileSaveClick);
+    file->addSeparator();
+    MFileExit = item(file, "MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4), 0, &TForm1::MFileExitClick);
+
+    QMenu* game = menu("MGame", "Игра", 16);
+    MGameNew = item(game, "MGameNew", "Новая", QKeySequence(Qt::Key_F2), 1, &TForm1::MGameNewClick);
+    MGameNext = item(game, "MGameNext", "Добавить", QKeySequence(Qt::Key_F4), 5, &TForm1::MGameNextClick);
+    MGameUndo = item(game, "MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), 4, &TForm1::MGameUndoClick);
+    MGameHint = item(game, "MGameHint", "Подсказка", QKeySequence(Qt::Key_F5), 8, &TForm1::MGameHintClick);
+    MGameAuto = item(game, "MGameAuto", "Автоматическая игра", QKeySequence(Qt::CTRL | Qt::Key_F5), 12,
+                     &TForm1::MGameAutoClick);
+    game->addSeparator();
+    MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), 15, &TForm1::MGameWinnersClick);
+    game->addSeparator();
+    MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), 11, &TForm1::MGameSettingsClick);
+
+    QMenu* help = menu("MHelp", "Справка", 3);
+    MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), 3, &TForm1::MHelpPravClick);
+    MHelpStory = item(help, "MHelpStory", "История версий...", QKeySequence(Qt::ALT | Qt::Key_F1), 7,
+                      &TForm1::MHelpStoryClick);
+    help->addSeparator();
+    MHelpAbout = item(help, "MHelpAbout", "О программе...", QKeySequence(Qt::CTRL | Qt::Key_F1), 9,
+                      &TForm1::MHelpAboutClick);
+}
+
+void TForm1::buildToolBar(QWidget* parent) {
+    ClrBevel2 = new EtchedStandIn(parent);
+    ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
+    ClrBevel2->setGeometry(1, 1, 453, 17);
+
+    auto button = [&](const char* name, int x, int icon, const char* hint, void (TForm1::*handler)()) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, 4, 33, 25);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(16, 16));
+        b->setIcon(menuIconStandIn(icon));
+        b->setToolTip(lines(hint));
+        connect(b, &QToolButton::clicked, this, handler);
+        return b;
+    };
+    ToolButtonNew = button("ToolButtonNew", 8, 1, "Новая игра\r\nF2", &TForm1::MGameNewClick);
+    ToolButtonOpen = button("ToolButtonOpen", 40, 2, "Открыть сохраненную игру\r\nCtrl + O", &TForm1::MFileOpenClick);
+    ToolButtonSave = button("ToolButtonSave", 72, 10, "Сохранить текущую игру\r\nCtrl + S", &TForm1::MFileSaveClick);
+    ToolButtonNext = button("ToolButtonNext", 112, 5, "Добавить\r\nF4", &TForm1::MGameNextClick);
+    ToolButtonUndo = button("ToolButtonUndo", 144, 4, "Отменить ход\r\nCtrl + Z", &TForm1::MGameUndoClick);
+    ToolButtonHint = button("ToolButtonHint", 176, 8, "Подсказка\r\nF5", &TForm1::MGameHintClick);
+    ToolButtonAuto = button("ToolButtonAuto", 208, 12, "Автоматическая игра\r\nCtrl+F5", &TForm1::MGameAutoClick);
+    ToolButtonScore = button("ToolButtonScore", 248, 15, "Победители...\r\nF3", &TForm1::ToolButtonScoreClick);
+    ToolButtonSet = button("ToolButtonSet", 280, 11, "Парамерты...\r\nF9", &TForm1::MGameSettingsClick);
+    ToolButtonHelp = button("ToolButtonHelp", 320, 3, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
+    ToolButtonAbout = button("ToolButtonAbout", 352, 9, "О программе", &TForm1::MHelpAboutClick);
+
+    ClrBevel1 = new EtchedStandIn(parent);
+    ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
+    ClrBevel1->setGeometry(1, 30, 453, 17);
+    ClrBevel1->lower();
+    ClrBevel2->lower();
+}
+
+void TForm1::buildGameArea(QWidget* parent) {
+    LabelStat = new OutlinedLabelStandIn(parent);
+    LabelStat->setObjectName(QStringLiteral("LabelStat"));
+    LabelStat->setFont(pixelFont(kSans, 19, true));
+    LabelStat->move(16, 32);
+    LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
+    LabelStat->adjustSize();
+
+    ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80), pixelFont(kSans, 11), parent);
+    ButtonCloseWin->setObjectName(QStringLiteral("ButtonCloseWin"));
+    ButtonCloseWin->setGeometry(kDesignWidth + 20, 40, 105, 25);
+    connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::ButtonCloseWinClick);
+
+    PanelGame = new ColorPanelStandIn(QColor(0x00, 0x80, 0x00), parent);
+    PanelGame->setObjectName(QStringLiteral("PanelGame"));
+    PanelGame->setGeometry(14, 64, 255, 332);
+
+    Grid1 = new BoardStandIn(*game_, PanelGame);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->hide();
+    Grid1->onPressed = [this](pipkorn::MouseButton button, int col, int row) {
+        run([&] { game_->Grid1MouseDown(button, col, row); });
+    };
+
+    const QFont big = pixelFont(kSans, 13, true);
+    ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), QColor(0x80, 0x00, 0x00), big, parent);
+    ButtonNew->setObjectName(QStringLiteral("ButtonNew"));
+    ButtonNew->setGeometry(285, 64, 161, 33);
+    connect(ButtonNew, &QPushButton::clicked, this, &TForm1::MGameNewClick);
+
+    ButtonUndo = colorButton(QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big, parent);
+    ButtonUndo->setObjectName(QStringLiteral("ButtonUndo"));
+    ButtonUndo->setGeometry(285, 103, 161, 33);
+    ButtonUndo->setEnabled(false);
+    connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::MGameUndoClick);
+
+    ButtonNext = colorButton(QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big, parent);
+    ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
+    ButtonNext->setGeometry(285, 143, 161, 33);
+    ButtonNext->setEnabled(false);
+    connect(ButtonNext, &QPushButton::clicked, this, &TForm1::MGameNextClick);
+
+    UndoArray = new QTableView(parent);
+    UndoArray->setObjectName(QStringLiteral("UndoArray"));
+    undoModel_ = new UndoArrayModel(game_->undoArray(), UndoArray);
+    UndoArray->setModel(undoModel_);
+    UndoArray->horizontalHeader()->hide();
+    UndoArray->verticalHeader()->hide();
+    UndoArray->horizontalHeader()->setMinimumSectionSize(1);
+    UndoArray->verticalHeader()->setMinimumSectionSize(1);
+    UndoArray->horizontalHeader()->setDefaultSectionSize(22);
+    UndoArray->verticalHeader()->setDefaultSectionSize(22);
+    UndoArray->setShowGrid(true);
+    UndoArray->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    UndoArray->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    UndoArray->setGeometry(0, 288, 193, 105);
+    UndoArray->hide();
+    UndoArray->setEnabled(false);
+}
+
+void TForm1::buildStatPanel(QWidget* parent) {
+    PanelStat = new ColorPanelStandIn(QColor(0x00, 0x80, 0x00), parent);
+    PanelStat->setObjectName(QStringLiteral("PanelStat"));
+    PanelStat->setGeometry(285, 187, 161, 209);
+
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const QColor lime(0x00, 0xFF, 0x00);
+    const QColor aqua(0x00, 0xFF, 0xFF);
+    auto label = [&](const char* name, const QString& text, const QColor& color, bool bold) {
+        auto* l = new QLabel(text, PanelStat);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(pixelFont(kSans, 11, bold));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, color);
+        l->setPalette(pal);
+        l->adjustSize();
+        return l;
+    };
+    auto caption = [&](const char* name, const char* text, int y, const QColor& color = QColor(0xFF, 0xFF, 0x00),
+                       bool bold = false) {
+        QLabel* l = label(name, QString::fromUtf8(text), color, bold);
+        l->move(8, y);
+        return l;
+    };
+    auto value = [&](const char* name, int y, const QColor& color = QColor(0x00, 0xFF, 0xFF)) {
+        QLabel* l = label(name, QStringLiteral("0"), color, true);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        constexpr int width = 60;
+        l->setGeometry(156 - width, y, width, l->height());
+        return l;
+    };
+
+    label("Label1", QStringLiteral("Статистика"), lime, true)->move(81, 2);
+    caption("LabelSc", "СЧЁТ:", 16, yellow, true);
+    LabelScores = value("LabelScores", 16, Qt::white);
+    caption("Label2", "Всего клеток:", 32);
+    LabelAll = value("LabelAll", 32);
+    caption("Label3", "Цифр:", 48);
+    LabelDig = value("LabelDig", 48);
+    caption("Label4", "Сделано ходов:", 64);
+    LabelMoves = value("LabelMoves", 64);
+    caption("Label5", "Подсказок:", 80);
+    LabelHints = value("LabelHints", 80);
+    caption("Label12", "Прошло времени:", 96);
+    LabelTime = value("LabelTime", 96);
+    QLabel* settings = label("Label6", QStringLiteral("Установки"), lime, true);
+    settings->move(150 - settings->width(), 114);
+    caption("Label7", "Число клеток:", 128);
+    LabelKlet = value("LabelKlet", 128, aqua);
+    caption("Label8", "Число колонок:", 144);
+    LabelCols = value("LabelCols", 144);
+    caption("Label9", "Случайные числа:", 160);
+    LabelRandom = value("LabelRandom", 160);
+    caption("Label10", "Удалять строки:", 176);
+    LabelDel = value("LabelDel", 176);
+    caption("Label11", "Удалять подсказанные:", 192);
+    LabelDelH = value("LabelDelH", 192);
+}
+
+void TForm1::FormCreate() {
+    // Tool-tips of the program: TmyHint's look.
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, QColor(0xEB, 0xDB, 0xD3));
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tips);
+    QFont tipFont(QString::fromLatin1(kSerif));
+    tipFont.setPointSize(11);
+    tipFont.setBold(true);
+    tipFont.setItalic(true);
+    QToolTip::setFont(tipFont);
+
+    QApplication::setApplicationDisplayName(QString::fromUtf8(pipkorn::text::AppTitle));
+    setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
+
+    game_->state().UndoCounter = 0;
+    game_->state().fScores = false;
+    run([this] { LoadSettingsAndWinners(); });
+    showSettings();
+    game_->UpdateUndoButton();
+}
+
+void TForm1::LoadSettingsAndWinners() {
+    // The settings and the top ten live in the INI file beside the program; until their
+    // reader is in place the game runs on its built-in settings.
+}
+
+void TForm1::SaveWinners() {}
+
+void TForm1::showSettings() {
+    const pipkorn::GameState& s = game_->state();
+    auto yesNo = [](int on) { return on ? QStringLiteral("Да") : QStringLiteral("Нет"); };
+    LabelKlet->setText(QString::number(s.numklet));
+    LabelCols->setText(QString::number(s.numcols));
+    LabelRandom->setText(yesNo(s.fRandom));
+    LabelDel->setText(yesNo(s.fDelete));
+    LabelDelH->setText(yesNo(s.fDeleteH));
+}
+
+void TForm1::setTestMode(bool on) {
+    game_->state().fTest = on;
+    UndoArray->setVisible(on);
+    UndoArray->setEnabled(on);
+    if (on) undoModel_->sync();
+    FormResize();
+}
+
+// ---- layout ----
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    static bool first = true;
+    if (first && !game_->state().fTest) {
+        first = false;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+    FormResize();
+}
+
+void TForm1::placeDebugWindow() {
+    const QScreen* screen = this->screen();
+    if (!screen || placingDebug_) return;
+    const int debugWidth = debugWindow_ ? debugWindow_->frameGeometry().width() : 0;
+    const QRect target(0, 0, screen->virtualGeometry().width() - debugWidth, screen->geometry().height());
+    if (frameGeometry() == target) return;
+    // Moving the window from inside its own resize would re-enter; do it once the event is done.
+    placingDebug_ = true;
+    QTimer::singleShot(0, this, [this, target] {
+        const QSize frameExtra = frameGeometry().size() - size();
+        move(target.topLeft());
+        resize(target.size() - frameExtra);
+        placingDebug_ = false;
+    });
+}
+
+void TForm1::FormResize() {
+    const int W = Wallpaper1->width() + kFrameWidth;
+    const int H = Wallpaper1->height() + kFrameHeight;
+    const bool debug = game_->state().fTest;
+    if (debug) placeDebugWindow();
+
+    const int x = W - ButtonNew->width() - 20;
+    for (QWidget* w : {static_cast<QWidget*>(ButtonNew), static_cast<QWidget*>(ButtonUndo),
+                       static_cast<QWidget*>(ButtonNext), PanelStat})
+        w->move(x, w->y());
+    PanelGame->resize(x - 30, H - PanelGame->y() - 58);
+    Grid1->setGeometry(2, 2, PanelGame->width() - 4, PanelGame->height() - 4);
+    PanelStat->move(PanelStat->x(), PanelGame->y() + PanelGame->height() - PanelStat->height());
+    ButtonCloseWin->move(game_->state().fScores ? W - ButtonCloseWin->width() - 20 : W + 20, ButtonCloseWin->y());
+    if (debug) {
+        const int top = ButtonNext->y() + ButtonNext->height() + 20;
+        UndoArray->setGeometry(PanelStat->x(), top, PanelStat->width(), H - top - 60);
+        UndoArray->raise();
+    }
+}
+
+// ---- commands ----
+
+void TForm1::run(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
+    syncViews();
+}
+
+void TForm1::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(pipkorn::text::AppTitle), errorBoxText(message),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::syncViews() {
+    Grid1->sync();
+    if (UndoArray->isVisible()) undoModel_->sync();
+}
+
+void TForm1::MFileOpenClick() { run([] {}); }
+void TForm1::MFileSaveClick() { run([] {}); }
+void TForm1::MFileExitClick() { close(); }
+void TForm1::MGameNewClick() { run([this] { game_->MGameNewClick(); }); }
+void TForm1::MGameNextClick() { run([this] { game_->MGameNextClick(); }); }
+void TForm1::MGameUndoClick() { run([this] { game_->MGameUndoClick(); }); }
+void TForm1::MGameHintClick() { run([this] { game_->MGameHintClick(); }); }
+void TForm1::MGameAutoClick() { run([this] { game_->MGameAutoClick(); }); }
+void TForm1::MGameWinnersClick() { run([] {}); }
+void TForm1::MGameSettingsClick() { run([] {}); }
+void TForm1::MHelpPravClick() { run([] {}); }
+void TForm1::MHelpStoryClick() { run([] {}); }
+void TForm1::MHelpAboutClick() { run([] {}); }
+void TForm1::ButtonCloseWinClick() { run([] {}); }
+void TForm1::Timer1Timer() { run([this] { game_->Timer1Timer(); }); }
+
+void TForm1::ToolButtonScoreClick() {
+    // While the top ten is shown the same button closes it.
+    if (game_->state().fScores)
+        ButtonCloseWinClick();
+    else
+        MGameWinnersClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    run([&] { canClose = game_->FormCloseQuery(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    run([this] {
+        game_->FormClose();
+        SaveWinners();
+    });
+    event->accept();
+}
+
+// ---- Shell ----
+
+void TForm1::setStatus(const std::string& text) {
+    LabelStat->setText(qs(text));
+    LabelStat->adjustSize();
+}
+
+void TForm1::showStatistics(const pipkorn::GameState& s) {
+    LabelAll->setText(QString::number(s.CntAll));
+    LabelDig->setText(QString::number(s.CntDig));
+    LabelMoves->setText(QString::number(s.CntMoves));
+    LabelScores->setText(QString::number(s.CntScore));
+    LabelHints->setText(QString::number(s.CntHints));
+}
+
+void TForm1::showTime(const std::string& text) { LabelTime->setText(qs(text)); }
+
+QWidget* TForm1::controlWidget(Control control) const {
+    switch (control) {
+    case Control::ToolButtonUndo: return ToolButtonUndo;
+    case Control::ButtonUndo: return ButtonUndo;
+    case Control::ToolButtonNext: return ToolButtonNext;
+    case Control::ButtonNext: return ButtonNext;
+    case Control::ToolButtonHint: return ToolButtonHint;
+    case Control::ToolButtonAuto: return ToolButtonAuto;
+    default: return nullptr;
+    }
+}
+
+QAction* TForm1::controlAction(Control control) const {
+    switch (control) {
+    case Control::MGameUndo: return MGameUndo;
+    case Control::MGameNext: return MGameNext;
+    case Control::MGameHint: return MGameHint;
+    case Control::MGameAuto: return MGameAuto;
+    default: return nullptr;
+    }
+}
+
+void TForm1::setEnabled(Control control, bool enabled) {
+    if (QWidget* w = controlWidget(control)) w->setEnabled(enabled);
+    if (QAction* a = controlAction(control)) a->setEnabled(enabled);
+}
+
+void TForm1::setVisible(Control control, bool visible) {
+    if (QWidget* w = controlWidget(control)) w->setVisible(visible);
+    if (QAction* a = controlAction(control)) a->setVisible(visible);
+}
+
+void TForm1::setNewCaption(const std::string& text) { ButtonNew->setText(qs(text)); }
+
+void TForm1::setClockRunning(bool running) {
+    if (running)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm1::setBoardShown(bool shown) {
+    Grid1->setVisible(shown);
+    Grid1->setEnabled(shown);
+    if (shown) {
+        Grid1->makeTopLeftCurrent();
+        Grid1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm1::beep() { QApplication::beep(); }
+
+Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
+    syncViews();
+    QMessageBox::Icon qicon = QMessageBox::NoIcon;
+    switch (icon) {
+    case pipkorn::Icon::Information: qicon = QMessageBox::Information; break;
+    case pipkorn::Icon::Question: qicon = QMessageBox::Question; break;
+    case pipkorn::Icon::Error: qicon = QMessageBox::Critical; break;
+    case pipkorn::Icon::None: break;
+    }
+    const bool yesNo = buttons == pipkorn::Buttons::YesNo;
+    QMessageBox box(qicon, qs(caption), lines(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    // A busy cursor must not hide the arrow over the question.
+    const bool overridden = cursor_ != Cursor::Default;
+    if (overridden) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (overridden) QApplication::restoreOverrideCursor();
+    if (!yesNo) return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void TForm1::setCursor(Cursor shape) {
+    if (shape == cursor_) return;
+    if (shape == Cursor::Default) {
+        QApplication::restoreOverrideCursor();
+    } else {
+        const QCursor c(shape == Cursor::Busy ? Qt::WaitCursor : Qt::BusyCursor);
+        if (cursor_ == Cursor::Default)
+            QApplication::setOverrideCursor(c);
+        else
+            QApplication::changeOverrideCursor(c);
+    }
+    cursor_ = shape;
+}
+
+void TForm1::repaintWindow() {
+    syncViews();
+    repaint();
+}
+
+void TForm1::repaintBoard() {
+    syncViews();
+    Grid1->viewport()->repaint();
+}
+
+void TForm1::processEvents() {
+    syncViews();
+    QApplication::processEvents();
+}
+
+void TForm1::wait(int ms) {
+    syncViews();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The top-ten panel and the winner's entry are not on this window yet: no place is ever
+// found and the panel never opens.
+void TForm1::checkShowScores() {}
+bool TForm1::makeNewRecord(int) { return false; }
+void TForm1::showWinnerForm() {}
+void TForm1::updateHighScore(int, bool) {}

@@ -1,0 +1,197 @@
+// TForm1: the main window, the game's face; it implements the core's Shell.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "core/game.h"
+#include "core/shell.h"
+
+class QAction;
+class QApplication;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace pipkorn::ui {
+
+// Application-wide set-up that every window relies on: the title, the Russian standard texts
+// of Qt and fonts with Cyrillic in place of the Windows fonts the design names.
+void setUpApplication(QApplication& app);
+
+// The general error box text: the message, with a full stop when it ends in a character that
+// sorts after '.'.
+QString errorBoxText(const QString& message);
+
+// Client-area geometry of the main window. The layout rules are stated for the outer size of a
+// window with a classic frame, title bar and one-line menu bar; these are that frame's extra
+// width and height, so the same margins appear whatever frame the window system draws.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 46;
+inline constexpr int kDesignWidth = 463;
+inline constexpr int kDesignHeight = 461;
+inline constexpr int kMinWidth = 466;
+inline constexpr int kMinHeight = 454;
+
+}  // namespace pipkorn::ui
+
+class BoardStandIn;
+class UndoArrayModel;
+
+class TForm1 : public QMainWindow, public pipkorn::Shell {
+    Q_OBJECT
+
+public:
+    // iniPath: the settings file beside the program.
+    explicit TForm1(const QString& iniPath, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    pipkorn::Game& game() { return *game_; }
+    const pipkorn::Game& game() const { return *game_; }
+    const QString& iniPath() const { return iniPath_; }
+
+    // Debug mode, decided once from the command line: shows UndoArray and pins the window left
+    // of the debug window.
+    void setTestMode(bool on);
+    void setDebugWindow(QWidget* window) { debugWindow_ = window; }
+
+    // Commands and events, one handler each, whichever control calls them.
+    void MFileOpenClick();
+    void MFileSaveClick();
+    void MFileExitClick();
+    void MGameNewClick();
+    void MGameNextClick();
+    void MGameUndoClick();
+    void MGameHintClick();
+    void MGameAutoClick();
+    void MGameWinnersClick();
+    void MGameSettingsClick();
+    void MHelpPravClick();
+    void MHelpStoryClick();
+    void MHelpAboutClick();
+    void ButtonCloseWinClick();
+    void ToolButtonScoreClick();
+    void Timer1Timer();
+
+    // Shell
+    void setStatus(const std::string& text) override;
+    void showStatistics(const pipkorn::GameState& state) override;
+    void showTime(const std::string& text) override;
+    void setEnabled(pipkorn::Control control, bool enabled) override;
+    void setVisible(pipkorn::Control control, bool visible) override;
+    void setNewCaption(const std::string& text) override;
+    void setClockRunning(bool running) override;
+    void setBoardShown(bool shown) override;
+    void beep() override;
+    pipkorn::Answer ask(const std::string& caption, const std::string& text, pipkorn::Icon icon,
+                        pipkorn::Buttons buttons) override;
+    pipkorn::Cursor cursor() const override { return cursor_; }
+    void setCursor(pipkorn::Cursor shape) override;
+    void repaintWindow() override;
+    void repaintBoard() override;
+    void processEvents() override;
+    void wait(int ms) override;
+    void checkShowScores() override;
+    bool makeNewRecord(int finalScore) override;
+    void showWinnerForm() override;
+    void updateHighScore(int finalScore, bool placed) override;
+
+    // The settings labels of the statistics panel, from the game state.
+    void showSettings();
+
+    // QWidget::setVisible/setEnabled stay reachable next to the Shell overloads.
+    using QMainWindow::setEnabled;
+    using QMainWindow::setVisible;
+    using QMainWindow::setCursor;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    void buildMenu();
+    void buildToolBar(QWidget* parent);
+    void buildGameArea(QWidget* parent);
+    void buildStatPanel(QWidget* parent);
+    void placeDebugWindow();
+    // Runs a command: errors that escape it end it in the general error box; the views follow.
+    void run(const std::function<void()>& command);
+    void showError(const QString& message);
+    void syncViews();
+
+    // Top ten: the table is written when the window closes.
+    void SaveWinners();
+    void LoadSettingsAndWinners();
+
+    QWidget* controlWidget(pipkorn::Control control) const;
+    QAction* controlAction(pipkorn::Control control) const;
+
+    QString iniPath_;
+    std::unique_ptr<pipkorn::Game> game_;
+    pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
+    QWidget* debugWindow_ = nullptr;
+    bool placingDebug_ = false;
+
+    QWidget* Wallpaper1 = nullptr;
+    QFrame* ClrBevel1 = nullptr;
+    QFrame* ClrBevel2 = nullptr;
+    QLabel* LabelStat = nullptr;
+    QPushButton* ButtonCloseWin = nullptr;
+    QWidget* PanelGame = nullptr;
+    BoardStandIn* Grid1 = nullptr;
+    QPushButton* ButtonNew = nullptr;
+    QPushButton* ButtonUndo = nullptr;
+    QPushButton* ButtonNext = nullptr;
+    QWidget* PanelStat = nullptr;
+    QTableView* UndoArray = nullptr;
+    UndoArrayModel* undoModel_ = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QLabel* LabelScores = nullptr;
+    QLabel* LabelAll = nullptr;
+    QLabel* LabelDig = nullptr;
+    QLabel* LabelMoves = nullptr;
+    QLabel* LabelHints = nullptr;
+    QLabel* LabelTime = nullptr;
+    QLabel* LabelKlet = nullptr;
+    QLabel* LabelCols = nullptr;
+    QLabel* LabelRandom = nullptr;
+    QLabel* LabelDel = nullptr;
+    QLabel* LabelDelH = nullptr;
+
+    QAction* MFileOpen = nullptr;
+    QAction* MFileSave = nullptr;
+    QAction* MFileExit = nullptr;
+    QAction* MGameNew = nullptr;
+    QAction* MGameNext = nullptr;
+    QAction* MGameUndo = nullptr;
+    QAction* MGameHint = nullptr;
+    QAction* MGameAuto = nullptr;
+    QAction* MGameWinners = nullptr;
+    QAction* MGameSettings = nullptr;
+    QAction* MHelpPrav = nullptr;
+    QAction* MHelpStory = nullptr;
+    QAction* MHelpAbout = nullptr;
+
+    QToolButton* ToolButtonNew = nullptr;
+    QToolButton* ToolButtonOpen = nullptr;
+    QToolButton* ToolButtonSave = nullptr;
+    QToolButton* ToolButtonNext = nullptr;
+    QToolButton* ToolButtonUndo = nullptr;
+    QToolButton* ToolButtonHint = nullptr;
+    QToolButton* ToolButtonAuto = nullptr;
+    QToolButton* ToolButtonScore = nullptr;
+    QToolButton* ToolButtonSet = nullptr;
+    QToolButton* ToolButtonHelp = nullptr;
+    QToolButton* ToolButtonAbout = nullptr;
+};
