@@ -1,0 +1,460 @@
+// Plays the main window through its controls, found by name: commands, moves, boxes, layout.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1& form() { return *form_; }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control named %s", name);
+        return w;
+    }
+    QTableView* grid() { return child<QTableView>("Grid1"); }
+    QString label(const char* name) { return child<QLabel>(name)->text(); }
+    QString cell(int col, int row) { return grid()->model()->index(row, col).data().toString(); }
+    QString row(int r) {
+        QString s;
+        for (int c = 0; c < grid()->model()->columnCount(); ++c) s += cell(c, r);
+        return s;
+    }
+    void press(Qt::MouseButton button, int col, int row) {
+        QTableView* g = grid();
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), button, {}, r.center());
+    }
+    void newGame() { child<QPushButton>("ButtonNew")->click(); }
+    // Only two fives left side by side at the top left: the next pair wins.
+    void leaveLastPair() {
+        pipkorn::Game& g = form().game();
+        for (int r = 0; r <= g.state().LastY; ++r)
+            for (int c = 0; c < g.board().colCount(); ++c)
+                if (pipkorn::isLiveText(g.board().text(c, r))) g.board().setText(c, r, "0");
+        g.board().setText(0, 0, "5");
+        g.board().setText(1, 0, "5");
+        g.state().CntDig = 2;
+    }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        // A game still running would ask before closing; the window just goes.
+        form_.reset();
+    }
+
+    void startState() {
+        QCOMPARE(form().windowTitle(), u("Pipkorn v.1.04.1"));
+        QCOMPARE(label("LabelStat"), u("Начнём?"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнём!"));
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(!child<QTableView>("UndoArray")->isVisible());
+        QVERIFY(!child<QTableView>("UndoArray")->isEnabled());
+        auto* timer = child<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 1000);
+        QVERIFY(!timer->isActive());
+
+        for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"})
+            QVERIFY2(!child<QAction>(name)->isEnabled(), name);
+        for (const char* name : {"ButtonUndo", "ButtonNext"}) QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        for (const char* name : {"ToolButtonUndo", "ToolButtonNext", "ToolButtonHint", "ToolButtonAuto"})
+            QVERIFY2(!child<QToolButton>(name)->isEnabled(), name);
+        for (const char* name : {"MGameNew", "MFileOpen", "MFileSave", "MFileExit", "MGameWinners", "MGameSettings",
+                                 "MHelpPrav", "MHelpStory", "MHelpAbout"})
+            QVERIFY2(child<QAction>(name)->isEnabled(), name);
+        for (const char* name : {"ToolButtonNew", "ToolButtonOpen", "ToolButtonSave", "ToolButtonScore", "ToolButtonSet",
+                                 "ToolButtonHelp", "ToolButtonAbout"})
+            QVERIFY2(child<QToolButton>(name)->isEnabled(), name);
+        QVERIFY(child<QPushButton>("ButtonNew")->isEnabled());
+
+        // The settings part of the panel shows the built-in settings.
+        QCOMPARE(label("LabelKlet"), u("27"));
+        QCOMPARE(label("LabelCols"), u("9"));
+        for (const char* name : {"LabelRandom", "LabelDel", "LabelDelH"}) QCOMPARE(label(name), u("Нет"));
+        for (const char* name : {"LabelScores", "LabelAll", "LabelDig", "LabelMoves", "LabelHints", "LabelTime"})
+            QCOMPARE(label(name), u("0"));
+    }
+
+    void menuAndToolBar() {
+        struct Item {
+            const char* name;
+            const char* caption;
+            QKeySequence keys;
+        };
+        const Item items[] = {
+            {"MFileOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
+            {"MGameNew", "Новая", QKeySequence(Qt::Key_F2)},
+            {"MGameNext", "Добавить", QKeySequence(Qt::Key_F4)},
+            {"MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"MGameHint", "Подсказка", QKeySequence(Qt::Key_F5)},
+            {"MGameAuto", "Автоматическая игра", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+            {"MGameWinners", "Победители...", QKeySequence(Qt::Key_F3)},
+            {"MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9)},
+            {"MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1)},
+            {"MHelpStory", "История версий...", QKeySequence(Qt::ALT | Qt::Key_F1)},
+            {"MHelpAbout", "О программе...", QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        };
+        for (const Item& item : items) {
+            auto* a = child<QAction>(item.name);
+            QCOMPARE(a->text(), u(item.caption));
+            QCOMPARE(a->shortcut(), item.keys);
+            QVERIFY2(!a->icon().isNull(), item.name);
+        }
+        QCOMPARE(child<QMenu>("MFile")->title(), u("Файл"));
+        QCOMPARE(child<QMenu>("MGame")->title(), u("Игра"));
+        QCOMPARE(child<QMenu>("MHelp")->title(), u("Справка"));
+
+        struct Tool {
+            const char* name;
+            int x;
+            const char* hint;
+        };
+        const Tool tools[] = {
+            {"ToolButtonNew", 8, "Новая игра\nF2"},
+            {"ToolButtonOpen", 40, "Открыть сохраненную игру\nCtrl + O"},
+            {"ToolButtonSave", 72, "Сохранить текущую игру\nCtrl + S"},
+            {"ToolButtonNext", 112, "Добавить\nF4"},
+            {"ToolButtonUndo", 144, "Отменить ход\nCtrl + Z"},
+            {"ToolButtonHint", 176, "Подсказка\nF5"},
+            {"ToolButtonAuto", 208, "Автоматическая игра\nCtrl+F5"},
+            {"ToolButtonScore", 248, "Победители...\nF3"},
+            {"ToolButtonSet", 280, "Парамерты...\nF9"},
+            {"ToolButtonHelp", 320, "Правила игры\nF1"},
+            {"ToolButtonAbout", 352, "О программе"},
+        };
+        for (const Tool& t : tools) {
+            auto* b = child<QToolButton>(t.name);
+            QCOMPARE(b->geometry(), QRect(t.x, 4, 33, 25));
+            QCOMPARE(b->toolTip(), u(t.hint));
+            QVERIFY(b->autoRaise());
+        }
+    }
+
+    void newGameShowsDefaultBoard() {
+        newGame();
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(grid()->model()->columnCount(), 9);
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QCOMPARE(row(0), u("123456789"));
+        QCOMPARE(row(1), u("111213141"));
+        QCOMPARE(row(2), u("516171819"));
+        QCOMPARE(row(3), u("+++++++++"));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
+        QCOMPARE(label("LabelAll"), u("27"));
+        QCOMPARE(label("LabelDig"), u("27"));
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QVERIFY(child<QAction>("MGameHint")->isEnabled());
+        QVERIFY(child<QPushButton>("ButtonNext")->isEnabled());
+        QVERIFY(!child<QPushButton>("ButtonUndo")->isEnabled());
+        QCOMPARE(grid()->horizontalHeader()->defaultSectionSize(), 22);
+    }
+
+    void keysRunCommands() {
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(&form(), Qt::Key_F2);
+        QVERIFY(grid()->isVisible());
+        QTest::keyClick(&form(), Qt::Key_F4);
+        QCOMPARE(label("LabelAll"), u("54"));
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(label("LabelAll"), u("27"));
+    }
+
+    void pairRemovedByClicks() {
+        newGame();
+        press(Qt::LeftButton, 0, 1);
+        QCOMPARE(cell(0, 1), u("a"));
+        QCOMPARE(label("LabelStat"), u("Выбирайте 2-ю клетку"));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 0));
+        QVERIFY(!child<QToolButton>("ToolButtonNext")->isEnabled());
+        press(Qt::LeftButton, 1, 1);
+        QCOMPARE(row(1), u("001213141"));
+        QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
+        QCOMPARE(label("LabelMoves"), u("1"));
+        QCOMPARE(label("LabelScores"), u("1"));
+        QCOMPARE(label("LabelDig"), u("25"));
+        QVERIFY(child<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(child<QToolButton>("ToolButtonNext")->isEnabled());
+    }
+
+    void refusedPairAndRightClick() {
+        newGame();
+        press(Qt::LeftButton, 0, 0);  // 1
+        press(Qt::LeftButton, 1, 0);  // 2: no pair
+        QCOMPARE(row(0), u("123456789"));
+        QCOMPARE(form().game().state().fSelect, 0);
+        QCOMPARE(label("LabelMoves"), u("0"));
+        QCOMPARE(label("LabelDig"), u("27"));
+        QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
+
+        press(Qt::LeftButton, 2, 0);
+        QCOMPARE(cell(2, 0), u("a"));
+        press(Qt::RightButton, 5, 2);
+        QCOMPARE(cell(2, 0), u("3"));
+        QCOMPARE(form().game().state().fSelect, 0);
+
+        // A click below the board's cells does nothing.
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, QPoint(5, grid()->viewport()->height() - 3));
+        QCOMPARE(form().game().state().fSelect, 0);
+    }
+
+    void addAndUndo() {
+        newGame();
+        child<QPushButton>("ButtonNext")->click();
+        QCOMPARE(label("LabelAll"), u("54"));
+        QCOMPARE(label("LabelDig"), u("54"));
+        QCOMPARE(row(3), u("123456789"));
+        QCOMPARE(row(5), u("516171819"));
+        QCOMPARE(row(6), u("+++++++++"));
+        QVERIFY(child<QToolButton>("ToolButtonUndo")->isEnabled());
+
+        press(Qt::LeftButton, 0, 1);
+        press(Qt::LeftButton, 1, 1);
+        QCOMPARE(label("LabelMoves"), u("1"));
+
+        child<QToolButton>("ToolButtonUndo")->click();
+        QCOMPARE(row(1), u("111213141"));
+        QCOMPARE(label("LabelMoves"), u("0"));
+        QCOMPARE(label("LabelDig"), u("54"));
+        child<QAction>("MGameUndo")->trigger();
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QCOMPARE(label("LabelAll"), u("27"));
+        QVERIFY(!child<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(!child<QAction>("MGameUndo")->isEnabled());
+    }
+
+    void hint() {
+        newGame();
+        child<QToolButton>("ToolButtonHint")->click();
+        // The first 1 pairs with the 1 below it.
+        QCOMPARE(cell(0, 0), u("1h"));
+        QCOMPARE(cell(0, 1), u("1h"));
+        QCOMPARE(label("LabelHints"), u("1"));
+        QCOMPARE(label("LabelStat"), u("Учтите, подсказки не всегда умные!"));
+        QVERIFY(!QApplication::overrideCursor());
+        // The second click of a selection clears the marks.
+        press(Qt::LeftButton, 2, 0);
+        press(Qt::LeftButton, 2, 1);
+        QCOMPARE(cell(0, 0), u("1"));
+    }
+
+    void hintWithTooFewDigits() {
+        newGame();
+        leaveLastPair();
+        ModalAnswerer answer(QMessageBox::AcceptRole);
+        child<QAction>("MGameHint")->trigger();
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.seen()[0].caption, u(":))"));
+        QCOMPARE(answer.seen()[0].text, u("Да ладно тебе прикалываться...!"));
+        QCOMPARE(answer.seen()[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(answer.seen()[0].buttons, QStringList{u("OK")});
+        QCOMPARE(label("LabelHints"), u("0"));
+    }
+
+    void autoToItsEnd() {
+        newGame();
+        child<QAction>("MGameAuto")->trigger();
+        const pipkorn::GameState& s = form().game().state();
+        QCOMPARE(s.fAuto, 0);
+        QVERIFY(!form().game().busy());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(s.CntMoves > 0);
+        QCOMPARE(label("LabelHints"), QString::number(s.CntHints));
+        for (const char* name : {"ToolButtonUndo", "ToolButtonNext", "ToolButtonHint", "ToolButtonAuto"})
+            QVERIFY2(child<QToolButton>(name)->isVisible(), name);
+        for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"})
+            QVERIFY2(child<QAction>(name)->isVisible(), name);
+        if (s.fplaying) {
+            QCOMPARE(label("LabelStat"), u("Всё, автомат дальше не играет!"));
+            QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
+            QVERIFY(child<QPushButton>("ButtonNext")->isVisible());
+            QVERIFY(s.CntAll + s.CntDig > pipkorn::maxklet);
+        } else {
+            QCOMPARE(label("LabelStat"), u("Крут компик, крут..."));
+            QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
+            QVERIFY(!grid()->isVisible());
+            QCOMPARE(s.CntDig, 0);
+        }
+    }
+
+    void giveUpNoThenYes() {
+        newGame();
+        press(Qt::LeftButton, 0, 1);
+        press(Qt::LeftButton, 1, 1);
+        {
+            ModalAnswerer answer(QMessageBox::NoRole);
+            newGame();
+            QCOMPARE(answer.count(), 1);
+            const SeenBox& box = answer.seen()[0];
+            QCOMPARE(box.caption, u("Внимание!"));
+            QCOMPARE(box.text, u("Идёт игра!\nВы уверены, что хотите прекратить игру?"));
+            QCOMPARE(box.icon, QMessageBox::Question);
+            QCOMPARE(box.buttons, (QStringList{u("Да"), u("Нет")}));
+        }
+        QVERIFY(grid()->isVisible());
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QCOMPARE(row(1), u("001213141"));
+        {
+            ModalAnswerer answer(QMessageBox::YesRole);
+            newGame();
+            QCOMPARE(answer.count(), 1);
+        }
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
+        QCOMPARE(label("LabelMoves"), u("1"));  // the panel keeps the last game's counters
+        QVERIFY(!child<QPushButton>("ButtonUndo")->isEnabled());
+        QVERIFY(!child<QAction>("MGameNext")->isEnabled());
+        // With no game, New starts one without a question.
+        ModalAnswerer none(QMessageBox::NoRole);
+        newGame();
+        QCOMPARE(none.count(), 0);
+        QVERIFY(grid()->isVisible());
+    }
+
+    void wonGame() {
+        newGame();
+        leaveLastPair();
+        QTest::qWait(1100);
+        press(Qt::LeftButton, 0, 0);
+        press(Qt::LeftButton, 1, 0);
+        QCOMPARE(form().game().state().fplaying, 0);
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
+        // The panel shows a fresh lay-out, the clock the time of the won game.
+        QCOMPARE(label("LabelAll"), u("27"));
+        QCOMPARE(label("LabelMoves"), u("0"));
+        QVERIFY(label("LabelTime") != u("0"));
+        QVERIFY(!child<QAction>("MGameHint")->isEnabled());
+    }
+
+    void clockTicks() {
+        newGame();
+        QTRY_COMPARE_WITH_TIMEOUT(label("LabelTime"), u("00:00:01"), 2500);
+    }
+
+    void closeQuestion() {
+        {
+            ModalAnswerer none(QMessageBox::NoRole);
+            QVERIFY(form().close());
+            QCOMPARE(none.count(), 0);
+        }
+        form().show();
+        newGame();
+        {
+            ModalAnswerer answer(QMessageBox::NoRole);
+            QVERIFY(!form().close());
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.seen()[0].caption, u("Внимание!"));
+            QCOMPARE(answer.seen()[0].text, u("Идёт игра!\n\nВы действительно надумали свалить?"));
+            QCOMPARE(answer.seen()[0].icon, QMessageBox::Question);
+        }
+        QVERIFY(form().isVisible());
+        QCOMPARE(form().game().state().fplaying, 1);
+        {
+            ModalAnswerer answer(QMessageBox::YesRole);
+            child<QAction>("MFileExit")->trigger();
+            QCOMPARE(answer.count(), 1);
+        }
+        QVERIFY(!form().isVisible());
+        QCOMPARE(form().game().state().fplaying, 0);
+    }
+
+    void layoutAtMinimumAndWider() {
+        using namespace pipkorn::ui;
+        QWidget* client = child<QWidget>("Wallpaper1");
+        form().resize(100, 100);
+        QTRY_COMPARE(client->size(), QSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight));
+        auto geo = [&](const char* name) { return child<QWidget>(name)->geometry(); };
+        QCOMPARE(geo("ButtonNew"), QRect(285, 64, 161, 33));
+        QCOMPARE(geo("ButtonUndo").x(), 285);
+        QCOMPARE(geo("ButtonNext"), QRect(285, 143, 161, 33));
+        QCOMPARE(geo("PanelGame"), QRect(14, 64, 255, 332));
+        QCOMPARE(geo("PanelStat"), QRect(285, 187, 161, 209));
+        QVERIFY(geo("PanelStat").top() > geo("ButtonNext").bottom());
+        QVERIFY(geo("ButtonCloseWin").left() >= client->width());
+        QCOMPARE(geo("Grid1"), QRect(2, 2, 251, 328));
+
+        const QSize bigger = form().size() + QSize(100, 60);
+        form().resize(bigger);
+        QTRY_COMPARE(form().size(), bigger);
+        QCOMPARE(geo("ButtonNew"), QRect(385, 64, 161, 33));
+        QCOMPARE(geo("ButtonUndo").x(), 385);
+        QCOMPARE(geo("PanelGame"), QRect(14, 64, 355, 392));
+        QCOMPARE(geo("PanelStat"), QRect(385, 247, 161, 209));
+        QVERIFY(geo("ButtonCloseWin").left() >= client->width());
+    }
+
+    void debugModeShowsUndoArray() {
+        form().setTestMode(true);
+        auto* undo = child<QTableView>("UndoArray");
+        QVERIFY(undo->isVisible());
+        QVERIFY(undo->isEnabled());
+        QTRY_COMPARE(undo->geometry().topLeft(), QPoint(child<QWidget>("PanelStat")->x(), 196));
+        QCOMPARE(undo->width(), 161);
+        newGame();
+        press(Qt::LeftButton, 0, 1);
+        press(Qt::LeftButton, 1, 1);
+        QCOMPARE(undo->model()->index(0, 0).data().toString(), u("0104"));
+        QCOMPARE(undo->model()->index(2, 0).data().toString(), u("27"));  // CntAll before the move
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Unable to write to /tmp/x" << "Unable to write to /tmp/x.";
+        QTest::newRow("quote") << "'abc' is not a valid integer value" << "'abc' is not a valid integer value.";
+        QTest::newRow("ends in a quote") << "bad 'x'" << "bad 'x'";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("bang") << "Stop!" << "Stop!";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("cyrillic") << u("Ошибка") << u("Ошибка.");
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(pipkorn::ui::errorBoxText(message), shown);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
