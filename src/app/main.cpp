@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "ui/debug_inspector.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/readme_viewer.h"
 #include "ui/settings_dialog.h"
 #include "ui/winner_form.h"
 
@@ -20,16 +23,25 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     pipkorn::ui::setUpApplication(app);
 
-    // Created once, in this order, and kept for the whole run.
+    // Created once, in this order, and kept for the whole run; the main window comes first,
+    // and closing it ends the program.
     TForm1 form1(settingsPath());
-    // TODO: TFormAbout (help and About) is created here once it is on main.
+    TFormAbout formAbout(&form1);
     TFormWin formWin(&form1);
     TFormSettings formSettings(&form1);
-    // TODO: TFormTest (debug window) and TForm6 (README viewer) are created here once they are on main.
+    TFormTest formTest(form1.game());
+    TForm6 form6(&form1);
+    formAbout.setReadmeViewer(&form6);
+    form1.setHelpWindow(&formAbout);
+    form1.setDebugWindow(&formTest);
+    // Only the main window's closing ends the program, whatever else is still open.
+    for (QWidget* w : std::initializer_list<QWidget*>{&formAbout, &formWin, &formSettings, &formTest, &form6})
+        w->setAttribute(Qt::WA_QuitOnClose, false);
 
     const QStringList args = QCoreApplication::arguments();
     const bool test = args.size() > 1 && args.at(1).toUpper() == QStringLiteral("TEST");
     form1.setTestMode(test);
+    if (test) formTest.show();
 
     form1.show();
     return QApplication::exec();

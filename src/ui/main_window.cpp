@@ -29,6 +29,7 @@
 #include <QTranslator>
 
 #include "core/texts.h"
+#include "ui/help_window.h"
 
 using pipkorn::Answer;
 using pipkorn::Control;
@@ -866,6 +867,10 @@ void TForm1::FormResize() {
     const bool debug = game_->state().fTest;
     if (debug) placeDebugWindow();
 
+    // The etched lines run the window's width.
+    ClrBevel1->resize(Wallpaper1->width() - 2, ClrBevel1->height());
+    ClrBevel2->resize(Wallpaper1->width() - 2, ClrBevel2->height());
+
     const int x = W - ButtonNew->width() - 20;
     for (QWidget* w : {static_cast<QWidget*>(ButtonNew), static_cast<QWidget*>(ButtonUndo),
                        static_cast<QWidget*>(ButtonNext), PanelStat})
@@ -913,9 +918,21 @@ void TForm1::MGameHintClick() { run([this] { game_->MGameHintClick(); }); }
 void TForm1::MGameAutoClick() { run([this] { game_->MGameAutoClick(); }); }
 void TForm1::MGameWinnersClick() { run([] {}); }
 void TForm1::MGameSettingsClick() { run([] {}); }
-void TForm1::MHelpPravClick() { run([] {}); }
-void TForm1::MHelpStoryClick() { run([] {}); }
-void TForm1::MHelpAboutClick() { run([] {}); }
+void TForm1::MHelpPravClick() {
+    run([this] {
+        if (helpWindow_) helpWindow_->MHelpPravClick();
+    });
+}
+void TForm1::MHelpStoryClick() {
+    run([this] {
+        if (helpWindow_) helpWindow_->MHelpStoryClick();
+    });
+}
+void TForm1::MHelpAboutClick() {
+    run([this] {
+        if (helpWindow_) helpWindow_->MHelpAboutClick();
+    });
+}
 void TForm1::ButtonCloseWinClick() { run([] {}); }
 void TForm1::Timer1Timer() { run([this] { game_->Timer1Timer(); }); }
 

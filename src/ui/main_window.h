@@ -43,6 +43,7 @@ inline constexpr int kMinHeight = 454;
 }  // namespace pipkorn::ui
 
 class BoardStandIn;
+class TFormAbout;
 class UndoArrayModel;
 
 class TForm1 : public QMainWindow, public pipkorn::Shell {
@@ -61,6 +62,8 @@ public:
     // of the debug window.
     void setTestMode(bool on);
     void setDebugWindow(QWidget* window) { debugWindow_ = window; }
+    // The help and About window that the help commands open.
+    void setHelpWindow(TFormAbout* window) { helpWindow_ = window; }
 
     // Commands and events, one handler each, whichever control calls them.
     void MFileOpenClick();
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<pipkorn::Game> game_;
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
     QWidget* debugWindow_ = nullptr;
+    TFormAbout* helpWindow_ = nullptr;
     bool placingDebug_ = false;
 
     QWidget* Wallpaper1 = nullptr;
