@@ -30,6 +30,12 @@
 
 #include "core/texts.h"
 #include "ui/help_window.h"
+#include "ui/pictures.h"
+#include "ui/widgets/art_label.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/hint_style.h"
+#include "ui/widgets/wallpaper.h"
 
 using pipkorn::Answer;
 using pipkorn::Control;
@@ -95,124 +101,25 @@ using namespace pipkorn::ui;
 
 namespace {
 
-QColor lighter(const QColor& c, int by) {
-    return QColor(std::min(255, c.red() + by), std::min(255, c.green() + by), std::min(255, c.blue() + by));
+QColor rgb(QRgb value) { return QColor::fromRgb(value); }
+
+// Board and statistics panels: green, raised outer and lowered inner bevel.
+pipkorn::ColorPanel* greenPanel(QWidget* parent) {
+    auto* panel = new pipkorn::ColorPanel(parent);
+    panel->setColor(rgb(0x008000));
+    panel->setBevelOuter(pipkorn::BevelStyle::Raised);
+    panel->setBevelInner(pipkorn::BevelStyle::Lowered);
+    panel->setBevelWidth(1);
+    panel->setShade(64);
+    return panel;
 }
-QColor darker(const QColor& c, int by) {
-    return QColor(std::max(0, c.red() - by), std::max(0, c.green() - by), std::max(0, c.blue() - by));
-}
 
-// Black text on light faces, white on dark, by the face's grey value.
-QColor contrastText(const QColor& face) {
-    const int grey = (20 * face.red() + 50 * face.green() + 30 * face.blue() + 50) / 100;
-    return grey >= 128 ? Qt::black : Qt::white;
-}
-
-// ---- stand-ins for the small widgets of our own (replaced as they land) ----
-
-// Panel in one colour with a raised outer and a lowered inner bevel.
-class ColorPanelStandIn : public QWidget {
-public:
-    ColorPanelStandIn(const QColor& color, QWidget* parent) : QWidget(parent), color_(color) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = rect();
-        p.fillRect(r, color_);
-        const QColor hi = lighter(color_, 64);
-        const QColor lo = darker(color_, 64);
-        auto bevel = [&](QRect b, const QColor& tl, const QColor& br) {
-            p.setPen(tl);
-            p.drawLine(b.topLeft(), b.topRight());
-            p.drawLine(b.topLeft(), b.bottomLeft());
-            p.setPen(br);
-            p.drawLine(b.bottomLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomRight());
-        };
-        bevel(r, hi, lo);
-        bevel(r.adjusted(1, 1, -1, -1), lo, hi);
-    }
-
-private:
-    QColor color_;
-};
-
-// Etched line along the top edge.
-class EtchedStandIn : public QFrame {
-public:
-    explicit EtchedStandIn(QWidget* parent) : QFrame(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QColor base(0xDA, 0xBD, 0xB1);
-        p.setPen(darker(base, 64));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setPen(lighter(base, 64));
-        p.drawLine(0, 1, width() - 1, 1);
-    }
-};
-
-class WallpaperStandIn : public QWidget {
-public:
-    explicit WallpaperStandIn(QWidget* parent) : QWidget(parent) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(0xDA, 0xBD, 0xB1));
-        setPalette(pal);
-    }
-};
-
-// White letters with a black outline and a black shadow.
-class OutlinedLabelStandIn : public QLabel {
-public:
-    explicit OutlinedLabelStandIn(QWidget* parent) : QLabel(parent) {}
-    QSize sizeHint() const override {
-        const QFontMetrics fm(font());
-        return {fm.horizontalAdvance(text()) + 6, fm.height() + 5};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addText(1, QFontMetrics(font()).ascent() + 1, font(), text());
-        p.fillPath(path.translated(3, 3), Qt::black);
-        p.strokePath(path, QPen(Qt::black, 2));
-        p.fillPath(path, Qt::white);
-    }
-};
-
-QPushButton* colorButton(const QString& caption, const QColor& face, const QFont& font, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
+pipkorn::ColorButton* colorButton(const QString& caption, const QColor& face, const QFont& font, QWidget* parent) {
+    auto* b = new pipkorn::ColorButton(caption, parent);
+    b->setFaceColor(face);
     b->setFont(font);
     b->setFocusPolicy(Qt::NoFocus);
-    const QColor text = contrastText(face);
-    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:2px outset %1;}"
-                                    "QPushButton:hover{background:%3;}"
-                                    "QPushButton:pressed{border-style:inset;}"
-                                    "QPushButton:disabled{color:%4;}")
-                         .arg(face.name(), text.name(), lighter(face, 24).name(), lighter(face, 80).name()));
     return b;
-}
-
-// Menu icons, until the real drawings land: a coloured disc with a letter.
-QIcon menuIconStandIn(int index) {
-    static const char* const letters = "XNOBUAPIDLSHCFTMG";
-    static const QRgb colors[] = {0xFF0000, 0xFFFFFF, 0xFFD000, 0x800080, 0x0000FF, 0xFFFF00, 0x808080, 0xFF0000, 0xFFFF80,
-                                  0xFF0000, 0x404080, 0x808080, 0x4080C0, 0x808080, 0x800080, 0xFFC000, 0xC06000};
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(colors[index % 17]));
-    p.setPen(Qt::black);
-    p.drawEllipse(1, 1, 14, 14);
-    p.setFont(pixelFont(kSans, 9, true));
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QLatin1Char(letters[index % 17])));
-    return QIcon(pm);
 }
 
 // ---- the menu drawn in the program's colours ----
@@ -427,36 +334,10 @@ private:
     std::uint64_t revision_ = ~std::uint64_t{0};
 };
 
-QImage tileStandIn(int index) {
-    QImage img(24, 24, QImage::Format_RGB32);
-    if (index == 31) {
-        img.fill(QColor(0x00, 0x80, 0x00));
-        return img;
-    }
-    img.fill(Qt::black);
-    QColor field(0xFF, 0xFF, 0x80);
-    QColor ink(Qt::black);
-    if (index >= 10 && index < 20) field = QColor(0x00, 0xFF, 0x00);
-    if (index >= 20 && index < 30) {
-        field = QColor(0xFF, 0x00, 0x00);
-        ink = QColor(0xFF, 0xFF, 0x00);
-    }
-    QPainter p(&img);
-    p.fillRect(1, 1, 21, 21, field);
-    if (index == 30) {
-        p.fillRect(3, 10, 17, 3, QColor(0x80, 0x80, 0x40));
-    } else {
-        p.setPen(ink);
-        p.setFont(pixelFont(kSans, 18, true));
-        p.drawText(QRect(1, 1, 21, 21), Qt::AlignCenter, QString::number(index % 10));
-    }
-    return img;
-}
-
 class TileDelegate : public QStyledItemDelegate {
 public:
     TileDelegate(const pipkorn::Game& game, QObject* parent) : QStyledItemDelegate(parent), game_(game) {
-        for (int i = 0; i < 32; ++i) tiles_[i] = tileStandIn(i);
+        for (int i = 0; i < pipkorn::kTileCount; ++i) tiles_[i] = pipkorn::boardTile(i);
     }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QString s = index.data().toString();
@@ -542,7 +423,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(0xDA, 0xBD, 0xB1));
     setPalette(pal);
 
-    Wallpaper1 = new WallpaperStandIn(this);
+    Wallpaper1 = new pipkorn::Wallpaper(pipkorn::backgroundTexture(), this);
     Wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     Wallpaper1->setMinimumSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
     setCentralWidget(Wallpaper1);
@@ -577,7 +458,7 @@ void TForm1::buildMenu() {
     bar->setPalette(pal);
 
     auto menu = [&](const char* name, const char* caption, int icon) {
-        QMenu* m = bar->addMenu(menuIconStandIn(icon), QString::fromUtf8(caption));
+        QMenu* m = bar->addMenu(pipkorn::menuIcon(icon), QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         m->setStyle(&menuStyle());
@@ -586,7 +467,7 @@ void TForm1::buildMenu() {
     };
     auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
                     void (TForm1::*handler)()) {
-        auto* a = new QAction(menuIconStandIn(icon), QString::fromUtf8(caption), this);
+        auto* a = new QAction(pipkorn::menuIcon(icon), QString::fromUtf8(caption), this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -623,7 +504,7 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildToolBar(QWidget* parent) {
-    ClrBevel2 = new EtchedStandIn(parent);
+    ClrBevel2 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, parent);
     ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
     ClrBevel2->setGeometry(1, 1, 453, 17);
 
@@ -634,7 +515,7 @@ void TForm1::buildToolBar(QWidget* parent) {
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(16, 16));
-        b->setIcon(menuIconStandIn(icon));
+        b->setIcon(QIcon(pipkorn::toolBarPicture(icon)));
         b->setToolTip(lines(hint));
         connect(b, &QToolButton::clicked, this, handler);
         return b;
@@ -651,7 +532,7 @@ void TForm1::buildToolBar(QWidget* parent) {
     ToolButtonHelp = button("ToolButtonHelp", 320, 3, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
     ToolButtonAbout = button("ToolButtonAbout", 352, 9, "О программе", &TForm1::MHelpAboutClick);
 
-    ClrBevel1 = new EtchedStandIn(parent);
+    ClrBevel1 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, parent);
     ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
     ClrBevel1->setGeometry(1, 30, 453, 17);
     ClrBevel1->lower();
@@ -659,19 +540,18 @@ void TForm1::buildToolBar(QWidget* parent) {
 }
 
 void TForm1::buildGameArea(QWidget* parent) {
-    LabelStat = new OutlinedLabelStandIn(parent);
+    LabelStat = new pipkorn::ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
     LabelStat->setFont(pixelFont(kSans, 19, true));
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
-    LabelStat->adjustSize();
 
     ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80), pixelFont(kSans, 11), parent);
     ButtonCloseWin->setObjectName(QStringLiteral("ButtonCloseWin"));
     ButtonCloseWin->setGeometry(kDesignWidth + 20, 40, 105, 25);
     connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::ButtonCloseWinClick);
 
-    PanelGame = new ColorPanelStandIn(QColor(0x00, 0x80, 0x00), parent);
+    PanelGame = greenPanel(parent);
     PanelGame->setObjectName(QStringLiteral("PanelGame"));
     PanelGame->setGeometry(14, 64, 255, 332);
 
@@ -691,12 +571,14 @@ void TForm1::buildGameArea(QWidget* parent) {
     ButtonUndo = colorButton(QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big, parent);
     ButtonUndo->setObjectName(QStringLiteral("ButtonUndo"));
     ButtonUndo->setGeometry(285, 103, 161, 33);
+    ButtonUndo->setTextColor(Qt::white);
     ButtonUndo->setEnabled(false);
     connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::MGameUndoClick);
 
     ButtonNext = colorButton(QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big, parent);
     ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
     ButtonNext->setGeometry(285, 143, 161, 33);
+    ButtonNext->setTextColor(Qt::white);
     ButtonNext->setEnabled(false);
     connect(ButtonNext, &QPushButton::clicked, this, &TForm1::MGameNextClick);
 
@@ -719,7 +601,7 @@ void TForm1::buildGameArea(QWidget* parent) {
 }
 
 void TForm1::buildStatPanel(QWidget* parent) {
-    PanelStat = new ColorPanelStandIn(QColor(0x00, 0x80, 0x00), parent);
+    PanelStat = greenPanel(parent);
     PanelStat->setObjectName(QStringLiteral("PanelStat"));
     PanelStat->setGeometry(285, 187, 161, 209);
 
@@ -779,15 +661,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
 
 void TForm1::FormCreate() {
     // Tool-tips of the program: TmyHint's look.
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(0xEB, 0xDB, 0xD3));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
-    QFont tipFont(QString::fromLatin1(kSerif));
-    tipFont.setPointSize(11);
-    tipFont.setBold(true);
-    tipFont.setItalic(true);
-    QToolTip::setFont(tipFont);
+    pipkorn::applyHintStyle();
 
     QApplication::setApplicationDisplayName(QString::fromUtf8(pipkorn::text::AppTitle));
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
@@ -960,10 +834,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- Shell ----
 
-void TForm1::setStatus(const std::string& text) {
-    LabelStat->setText(qs(text));
-    LabelStat->adjustSize();
-}
+void TForm1::setStatus(const std::string& text) { LabelStat->setText(qs(text)); }
 
 void TForm1::showStatistics(const pipkorn::GameState& s) {
     LabelAll->setText(QString::number(s.CntAll));

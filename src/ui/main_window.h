@@ -42,6 +42,12 @@ inline constexpr int kMinHeight = 454;
 
 }  // namespace pipkorn::ui
 
+namespace pipkorn {
+class ArtLabel;
+class Bevel;
+class ColorButton;
+}  // namespace pipkorn
+
 class BoardStandIn;
 class TFormAbout;
 class UndoArrayModel;
@@ -147,15 +153,15 @@ private:
     bool placingDebug_ = false;
 
     QWidget* Wallpaper1 = nullptr;
-    QFrame* ClrBevel1 = nullptr;
-    QFrame* ClrBevel2 = nullptr;
-    QLabel* LabelStat = nullptr;
-    QPushButton* ButtonCloseWin = nullptr;
+    pipkorn::Bevel* ClrBevel1 = nullptr;
+    pipkorn::Bevel* ClrBevel2 = nullptr;
+    pipkorn::ArtLabel* LabelStat = nullptr;
+    pipkorn::ColorButton* ButtonCloseWin = nullptr;
     QWidget* PanelGame = nullptr;
     BoardStandIn* Grid1 = nullptr;
-    QPushButton* ButtonNew = nullptr;
-    QPushButton* ButtonUndo = nullptr;
-    QPushButton* ButtonNext = nullptr;
+    pipkorn::ColorButton* ButtonNew = nullptr;
+    pipkorn::ColorButton* ButtonUndo = nullptr;
+    pipkorn::ColorButton* ButtonNext = nullptr;
     QWidget* PanelStat = nullptr;
     QTableView* UndoArray = nullptr;
     UndoArrayModel* undoModel_ = nullptr;
