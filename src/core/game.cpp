@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kSnapshotVersion = "0104";
 constexpr std::uint16_t kMaxUndo = 65535;
 constexpr int kBlinkMs = 90;
+// Ranges of the two number settings.
+constexpr std::uint16_t kMaxCols = 20;
+constexpr std::uint16_t kMaxKlet = 100;
 
 bool pairsByValue(char a, char b) {
     const int x = a - '0';
@@ -79,6 +82,14 @@ std::string LeaveDigits(std::string_view text) {
     return digits.empty() ? "0" : digits;
 }
 
+int DrawNumber(std::mt19937& rng) {
+    std::uniform_int_distribution<int> draw(0, 98);
+    for (;;) {
+        const int number = draw(rng) + 1;
+        if (number % 10 != 0) return number;
+    }
+}
+
 int CellValue(std::string_view text) {
     int value = 0;
     for (char c : text) {
@@ -95,7 +106,8 @@ Game::Game(Shell& shell) : shell_(shell) {}
 void Game::AddRowToGrid() {
     const int row = board_.rowCount();
     board_.setRowCount(row + 1);
-    for (int c = 0; c < s_.numcols; ++c) board_.setText(c, row, CELLnot);
+    // The board's own width: an opened game may carry another column count than the setting.
+    for (int c = 0; c < cols(); ++c) board_.setText(c, row, CELLnot);
 }
 
 void Game::AdvanceTail() {
@@ -110,8 +122,10 @@ void Game::AdvanceTail() {
 void Game::ClearHint() {
     for (int r = 0; r <= s_.LastY; ++r) {
         for (int c = 0; c < cols(); ++c) {
-            const std::string& t = board_.text(c, r);
-            if (t.size() >= 2 && t.back() == CELLhint[0]) board_.setText(c, r, std::string_view(t).substr(0, t.size() - 1));
+            std::string t = board_.text(c, r);
+            if (t.size() < 2 || t.back() != CELLhint[0]) continue;
+            t.pop_back();
+            board_.setText(c, r, t);
         }
     }
 }
@@ -128,7 +142,7 @@ void Game::InitGame() {
 
     board_.setColCount(s_.numcols);
     board_.setRowCount(1);
-    for (int c = 0; c < s_.numcols; ++c) board_.setText(c, 0, CELLnot);
+    for (int c = 0; c < cols(); ++c) board_.setText(c, 0, CELLnot);
     AddRowToGrid();
 
     s_.LastX = 0;
@@ -136,13 +150,18 @@ void Game::InitGame() {
     s_.CntAll = 1;
 
     int counter = 0;
-    const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-    rng_.seed(std::random_device{}() ^ now);
-    std::uniform_int_distribution<int> draw(0, 98);
+    if (seedSource_) {
+        rng_.seed(seedSource_());
+    } else {
+        const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        rng_.seed(std::random_device{}() ^ now);
+    }
 
     for (bool full = false; !full;) {
-        const int number = s_.fRandom ? draw(rng_) + 1 : ++counter;
-        if (number % 10 == 0) continue;
+        const int number = s_.fRandom ? DrawNumber(rng_) : ++counter;
+        // Up to 99 only the multiples of ten hold a 0; a longer in-order run than the
+        // settings allow must not write a live "0" either.
+        if (std::to_string(number).find('0') != std::string::npos) continue;
         const std::string digits = std::to_string(number);
         for (std::size_t d = 0; d < digits.size() && !full; ++d) {
             board_.setText(s_.LastX, s_.LastY, digits.substr(d, 1));
@@ -247,7 +266,8 @@ void Game::CheckCell(int col, int row) {
     }
 
     UpdateStat();
-    if (s_.CntDig == 0) Winner();
+    // A stopped game (one the automatic player finished) is never won a second time.
+    if (s_.CntDig == 0 && s_.fplaying) Winner();
 }
 
 void Game::Otboy() {
@@ -405,12 +425,14 @@ void Game::Timer1Timer() {
         ++s_.CntTimeH;
     }
     if (s_.CntTimeH == 100 && !askingHours_) {
+        const std::uint64_t game = gameSerial_;
         bool stop = false;
         {
             Flag asking(askingHours_);
             stop = shell_.ask(text::CapHours, text::AskHours, Icon::Error, Buttons::YesNo) == Answer::Yes;
         }
-        if (stop && s_.fplaying) StopPlaying();
+        // The answer is about the game that was asked of, not one started meanwhile.
+        if (stop && s_.fplaying && gameSerial_ == game) StopPlaying();
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
 }
@@ -543,17 +565,19 @@ bool Game::blinkPair(int i, int j) {
     return true;
 }
 
-void Game::MGameHintClick() {
-    if (s_.fSelect > 0 || !s_.fplaying) return;
+void Game::MGameHintClick() { runHint(); }
+
+Game::HintRun Game::runHint() {
+    if (s_.fSelect > 0 || !s_.fplaying) return HintRun::Refused;
     // A hint pressed again while this one blinks would remove the pair under its feet.
-    if (hintRunning_) return;
+    if (hintRunning_) return HintRun::Refused;
     Flag running(hintRunning_);
 
     const bool quiet = s_.fAuto != 0;
     if (!quiet) {
         if (s_.CntAll < 3 || s_.CntDig < 5) {
             shell_.ask(text::CapJoke, text::HintTooFew, Icon::None, Buttons::Ok);
-            return;
+            return HintRun::Refused;
         }
         Stat(text::StatHint);
     }
@@ -569,7 +593,7 @@ void Game::MGameHintClick() {
 
     if (!found) {
         if (!quiet) Stat(text::StatNoPair);
-        return;
+        return HintRun::NoPair;
     }
     ++s_.CntHints;
     s_.fHintFound = 1;
@@ -577,10 +601,13 @@ void Game::MGameHintClick() {
     board_.appendText(i % n, i / n, CELLhint);
     board_.appendText(j % n, j / n, CELLhint);
     UpdateStat();  // the hint counter is on the panel
-    if (!s_.fDeleteH) return;
-    if (s_.fFlash && !blinkPair(i, j)) return;
+    if (!s_.fDeleteH) return HintRun::Marked;
+    if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
+    const int moves = s_.CntMoves;
+    const std::uint64_t game = gameSerial_;
     CheckCell(i % n, i / n);
     CheckCell(j % n, j / n);
+    return s_.CntMoves != moves || gameSerial_ != game ? HintRun::Removed : HintRun::NotRemoved;
 }
 
 // ---- automatic play ----
@@ -596,7 +623,8 @@ void Game::showAutoControls(bool withButtons) {
 }
 
 void Game::MGameAutoClick() {
-    if (s_.fSelect > 0 || !s_.fplaying || autoRunning_) return;
+    // Started from inside a hint's blink it would run its passes under the blinking pair.
+    if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
     Stat(text::StatAuto);
     shell_.repaintWindow();
     shell_.setCursor(Cursor::AppStarting);
@@ -620,13 +648,14 @@ void Game::MGameAutoClick() {
         if (!ours()) break;
         s_.fHintFound = 1;
         while (s_.fHintFound == 1) {
-            // A hint run refuses while a cell is selected; asking again would never end.
-            if (s_.fSelect > 0 || !s_.fplaying) {
+            const HintRun run = runHint();
+            if (!ours()) {
                 playing = false;
                 break;
             }
-            MGameHintClick();
-            if (!ours()) {
+            // A run that refused, or found a pair it could not take away, would be asked
+            // again and again without end: the automatic player gives up instead.
+            if (run == HintRun::Refused || run == HintRun::NotRemoved || run == HintRun::Marked) {
                 playing = false;
                 break;
             }
@@ -673,13 +702,20 @@ std::vector<std::string> Game::SnapshotForSave() {
 }
 
 void Game::OpenSnapshot(const std::vector<std::string>& lines) {
+    // A head line that is no number fails here, before the running game is given up.
+    // Empty lines go into the store as one blank, and lines past the end read as empty.
+    auto stored = [&](std::size_t n) {
+        if (n >= lines.size()) return std::string_view();
+        return lines[n].empty() ? std::string_view(" ") : std::string_view(lines[n]);
+    };
+    for (std::size_t n = 1; n < 12; ++n) StrToInt(stored(n));
     StopPlaying();
     InitGame();
     undo_.setColCount(1);
     undo_.setRowCount(static_cast<int>(lines.size()) + 2);
     undo_.clearColumn(0);
     for (std::size_t r = 0; r < lines.size(); ++r)
-        undo_.setText(0, static_cast<int>(r), lines[r].empty() ? std::string_view(" ") : std::string_view(lines[r]));
+        undo_.setText(0, static_cast<int>(r), stored(r));
     s_.UndoCounter = 1;
     RestoreUndo();
     UpdateStat();
@@ -688,8 +724,9 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines) {
 
 void Game::ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
                          int fFlash) {
-    s_.numcols = numcols;
-    s_.numklet = numklet;
+    // Out-of-range values come in as the dialog read them; the game plays within the limits.
+    s_.numcols = std::clamp<std::uint16_t>(numcols, 1, kMaxCols);
+    s_.numklet = std::clamp<std::uint16_t>(numklet, 1, kMaxKlet);
     s_.fRandom = fRandom;
     s_.fDelete = fDelete;
     s_.fDeleteH = fDeleteH;

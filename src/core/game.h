@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,8 @@ int StrToInt(std::string_view text);
 std::string LeaveDigits(std::string_view text);
 // Value of a cell text by its digits, as the hint compares cells.
 int CellValue(std::string_view text);
+// One number of a random lay-out: uniform over 1..99, multiples of ten drawn again.
+int DrawNumber(std::mt19937& rng);
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -82,10 +85,16 @@ public:
     // game and its undo depth left as they were. Empty when nothing can be saved.
     std::vector<std::string> SnapshotForSave();
     // Opening: replaces the running game by a snapshot whose lines were checked beforehand.
+    // Head lines (2 to 12) that are no numbers throw ConvertError before anything changes.
     void OpenSnapshot(const std::vector<std::string>& lines);
-    // New settings take effect (the caller stopped the running game first).
+    // New settings take effect (the caller stopped the running game first); numcols is kept
+    // to 1..20 and numklet to 1..100.
     void ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
                        int fFlash);
+
+    // Where each new game takes its fresh random seed (by default the system's entropy mixed
+    // with the clock); tests put in a source of their own to replay a game.
+    void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
     // True while automatic play or the hint's blink waits on the window's events.
     bool busy() const { return autoRunning_ || blinking_; }
@@ -94,6 +103,10 @@ public:
     int cols() const { return board_.colCount(); }
 
 private:
+    // How one run of the hint ended; automatic play decides on it.
+    enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved };
+    HintRun runHint();
+
     const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
     bool findPair(int& first, int& second) const;
     bool blinkPair(int i, int j);
@@ -119,6 +132,7 @@ private:
     bool hintRunning_ = false;
     bool askingHours_ = false;
     std::mt19937 rng_;
+    std::function<std::uint32_t()> seedSource_;
 };
 
 }  // namespace pipkorn

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     void setStatus(const std::string& text) override {
         status = text;
         statuses.push_back(text);
+        log.push_back("status " + text);
     }
     void showStatistics(const GameState& s) override {
         ++statRefreshes;
@@ -35,13 +37,29 @@ public:
     }
     void showTime(const std::string& text) override { time = text; }
     void setEnabled(Control c, bool on) override { enabled[c] = on; }
-    void setVisible(Control c, bool on) override { visible[c] = on; }
-    void setNewCaption(const std::string& text) override { newCaption = text; }
-    void setClockRunning(bool running) override { clockRunning = running; }
-    void setBoardShown(bool shown) override { boardShown = shown; }
-    void beep() override { ++beeps; }
+    void setVisible(Control c, bool on) override {
+        visible[c] = on;
+        visibility.push_back({c, on});
+    }
+    void setNewCaption(const std::string& text) override {
+        newCaption = text;
+        log.push_back("caption " + text);
+    }
+    void setClockRunning(bool running) override {
+        clockRunning = running;
+        log.push_back(running ? "clock on" : "clock off");
+    }
+    void setBoardShown(bool shown) override {
+        boardShown = shown;
+        log.push_back(shown ? "board shown" : "board hidden");
+    }
+    void beep() override {
+        ++beeps;
+        log.push_back("beep");
+    }
     Answer ask(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) override {
         boxes.push_back({caption, text, icon, buttons});
+        log.push_back("ask " + caption);
         if (onAsk) onAsk();
         if (buttons == Buttons::Ok) return Answer::Ok;
         if (answers.empty()) return Answer::No;
@@ -62,17 +80,55 @@ public:
     }
     void wait(int ms) override {
         waits.push_back(ms);
+        if (onWait) onWait();
         runInjected();
     }
-    void checkShowScores() override { scoresShown = false; }
+    void checkShowScores() override {
+        ++scoreChecks;
+        scoresShown = false;
+    }
     bool makeNewRecord(int score) override {
         recordAsked.push_back(score);
+        log.push_back("record " + std::to_string(score));
+        if (onRecord) onRecord();
         return placeFound;
     }
-    void showWinnerForm() override { ++winnerForms; }
+    void showWinnerForm() override {
+        ++winnerForms;
+        log.push_back("winner form");
+    }
     void updateHighScore(int score, bool placed) override {
         highScores.push_back({score, placed});
+        log.push_back("high score " + std::to_string(score));
         scoresShown = true;
+    }
+
+    bool isEnabled(Control c) const {
+        auto it = enabled.find(c);
+        return it != enabled.end() && it->second;
+    }
+    // Controls never touched count as visible, as they are when the window is built.
+    bool isVisible(Control c) const {
+        auto it = visible.find(c);
+        return it == visible.end() || it->second;
+    }
+    // Forget what was recorded so far (answers, hooks and injected commands stay).
+    void clearRecords() {
+        statuses.clear();
+        log.clear();
+        boxes.clear();
+        visibility.clear();
+        cursors.clear();
+        waits.clear();
+        recordAsked.clear();
+        highScores.clear();
+        beeps = 0;
+        winnerForms = 0;
+        eventPasses = 0;
+        windowRepaints = 0;
+        boardRepaints = 0;
+        statRefreshes = 0;
+        scoreChecks = 0;
     }
 
     // Runs once, at the next event pass or wait, the commands queued by a test.
@@ -98,6 +154,12 @@ public:
     std::vector<Box> boxes;
     std::deque<Answer> answers;
     std::function<void()> onAsk;
+    std::function<void()> onWait;
+    std::function<void()> onRecord;
+    // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
+    std::vector<std::string> log;
+    std::vector<std::pair<Control, bool>> visibility;
+    int scoreChecks = 0;
     Cursor cursorShape = Cursor::Default;
     std::vector<Cursor> cursors;
     int windowRepaints = 0;

@@ -1,0 +1,219 @@
+// Add (copying the live digits to the tail, with the 1000-cell limit) and empty-row removal.
+#include <gtest/gtest.h>
+
+#include "core/texts.h"
+#include "support.h"
+
+namespace pipkorn::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class AddTest : public GameTest {};
+
+TEST_F(AddTest, DefaultLayoutDoublesItsDigits) {
+    game.InitGame();
+    const Strings first = boardRows(game.board());
+    game.MGameNextClick();
+    EXPECT_EQ(s.CntAll, 54);
+    EXPECT_EQ(s.CntDig, 54);
+    EXPECT_EQ(boardRows(game.board()),
+              (Strings{first[0], first[1], first[2], first[0], first[1], first[2], "+++++++++"}));
+    EXPECT_EQ(s.UndoCounter, 1);
+    EXPECT_EQ(s.CntMoves, 0);
+    EXPECT_EQ(shell.shownAll, 54);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AddTest, CopiesOnlyLiveDigitsInReadingOrder) {
+    setPosition(game, 4, {"1002", "0030", "4"});
+    game.MGameNextClick();
+    EXPECT_EQ(boardRows(game.board()), (Strings{"1002", "0030", "4123", "4+++", "++++"}));
+    EXPECT_EQ(s.CntAll, 13);
+    EXPECT_EQ(s.CntDig, 8);
+    EXPECT_EQ(s.LastX, 0);
+    EXPECT_EQ(s.LastY, 3);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AddTest, TailInTheLastColumnContinuesOnTheNextRow) {
+    setPosition(game, 3, {"120", "034"});
+    game.MGameNextClick();
+    EXPECT_EQ(boardRows(game.board()), (Strings{"120", "034", "123", "4++", "+++"}));
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AddTest, HintMarksAreClearedFirst) {
+    setPosition(game, 3, {"193"});
+    game.board().setText(0, 0, "1h");
+    game.board().setText(1, 0, "9h");
+    game.MGameNextClick();
+    EXPECT_EQ(boardRows(game.board()), (Strings{"193", "193", "+++"}));
+}
+
+// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
+Strings noPairRows(int n, std::string prefix = "") {
+    std::string seq = prefix;
+    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
+    Strings rows;
+    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
+    return rows;
+}
+
+TEST_F(AddTest, LimitAllowsExactlyOneThousandCells) {
+    setPosition(game, 20, noPairRows(500));
+    game.MGameNextClick();
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(s.CntAll, maxklet);
+    EXPECT_EQ(s.CntDig, 1000);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AddTest, PastTheLimitShowsTheBoxAndChangesNothing) {
+    setPosition(game, 20, noPairRows(501));
+    game.board().setText(0, 0, "1h");
+    s.UndoCounter = 0;
+    const Position before = positionOf(game);
+    game.MGameNextClick();
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].caption, "Извините!");
+    EXPECT_EQ(shell.boxes[0].text, "Общее число клеток не может превышать 1000");
+    EXPECT_EQ(shell.boxes[0].icon, Icon::Error);
+    EXPECT_EQ(shell.boxes[0].buttons, Buttons::Ok);
+    EXPECT_EQ(s.UndoCounter, 0);
+    // Only the hint mark went.
+    Position expected = before;
+    expected.rows[0][1] = '2';
+    expected.rows[0].erase(1, 1);
+    EXPECT_EQ(positionOf(game), expected);
+}
+
+TEST_F(AddTest, NothingWhileACellIsSelectedOrNoGameRuns) {
+    setPosition(game, 3, {"123"});
+    click(0, 0);
+    game.MGameNextClick();
+    EXPECT_EQ(s.CntAll, 3);
+    EXPECT_EQ(s.UndoCounter, 0);
+    rightClick();
+    game.StopPlaying();
+    game.MGameNextClick();
+    EXPECT_EQ(s.CntAll, 3);
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(AddTest, UndoTakesBackTheAdditionAndItsRows) {
+    setPosition(game, 3, {"120", "034"});
+    const Position before = positionOf(game);
+    game.MGameNextClick();
+    ASSERT_EQ(game.board().rowCount(), 5);
+    game.MGameUndoClick();
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.UndoCounter, 0);
+}
+
+// ---- empty rows ----
+
+class EmptyRowTest : public GameTest {
+protected:
+    void SetUp() override { s.fDelete = 1; }
+};
+
+TEST_F(EmptyRowTest, RowLeftWithOnlyZerosGoesAndRowsBelowMoveUp) {
+    setPosition(game, 3, {"550", "123", "7"});
+    play(0, 0, 1, 0);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "7++", "+++"}));
+    EXPECT_EQ(s.CntAll, 4);
+    EXPECT_EQ(s.LastX, 0);
+    EXPECT_EQ(s.LastY, 1);
+    EXPECT_EQ(s.CntMoves, 1);
+    EXPECT_TRUE(invariantsHold(game));
+    // The row that moved up is played at its new number.
+    play(2, 0, 0, 1);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"120", "+++"}));
+}
+
+TEST_F(EmptyRowTest, TailRowGoesAndTheTailMovesToTheRowAbove) {
+    setPosition(game, 3, {"123", "46"});
+    play(0, 1, 1, 1);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "+++"}));
+    EXPECT_EQ(s.CntAll, 3);
+    EXPECT_EQ(s.LastX, 2);
+    EXPECT_EQ(s.LastY, 0);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(EmptyRowTest, PairInTwoRowsRemovesTheLowerRowFirst) {
+    // Both rows empty; were the upper one taken out first, the lower would move up under it
+    // and the test of the second row would look at "123".
+    setPosition(game, 3, {"006", "400", "123"});
+    play(2, 0, 0, 1);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "+++"}));
+    EXPECT_EQ(s.CntAll, 3);
+    EXPECT_EQ(s.LastY, 0);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(EmptyRowTest, PairInTwoRowsEmptyingOnlyTheUpper) {
+    setPosition(game, 3, {"006", "412", "3"});
+    play(2, 0, 0, 1);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"012", "3++", "+++"}));
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(EmptyRowTest, RowWithADigitOrAHintedDigitStays) {
+    setPosition(game, 3, {"507", "123"});
+    game.board().setText(2, 0, "7h");
+    game.board().setText(0, 0, "0");
+    game.DeleteEmpty(0);
+    EXPECT_EQ(row(0), "007h");
+    game.board().setText(2, 0, "0");
+    game.board().setText(1, 0, "+");  // "+" and empty texts count as no digit
+    game.board().setText(0, 0, "");
+    game.DeleteEmpty(0);
+    EXPECT_EQ(row(0), "123");
+    EXPECT_EQ(s.CntAll, 3);
+}
+
+TEST_F(EmptyRowTest, LastRowOfTheGameLeavesAnEmptySequence) {
+    setPosition(game, 4, {"0055"});
+    // The winner's call looks at the state before the fresh lay-out.
+    Position atWin;
+    shell.onRecord = [&] { atWin = positionOf(game); };
+    play(2, 0, 3, 0);
+    EXPECT_EQ(atWin.LastY, -1);
+    EXPECT_EQ(atWin.LastX, 3);
+    EXPECT_EQ(atWin.CntAll, 0);
+    EXPECT_EQ(atWin.rows, (Strings{"++++"}));
+
+    // Called directly, the same removal.
+    setPosition(game, 4, {"00", "0"});
+    game.DeleteEmpty(1);
+    game.DeleteEmpty(0);
+    EXPECT_EQ(s.LastY, -1);
+    EXPECT_EQ(s.LastX, 3);
+    EXPECT_EQ(s.CntAll, 0);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(EmptyRowTest, OffKeepsRowsOfZerosThatAColumnPairCanCross) {
+    s.fDelete = 0;
+    setPosition(game, 3, {"512", "550", "5"});
+    play(0, 1, 1, 1);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"512", "000", "5++", "+++"}));
+    play(0, 0, 0, 2);
+    EXPECT_EQ(boardRows(game.board()), (Strings{"012", "000", "0++", "+++"}));
+    EXPECT_EQ(s.CntAll, 7);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(EmptyRowTest, UndoBringsBackARemovedRow) {
+    setPosition(game, 3, {"550", "123"});
+    const Position before = positionOf(game);
+    play(0, 0, 1, 0);
+    ASSERT_EQ(game.board().rowCount(), 2);
+    game.MGameUndoClick();
+    EXPECT_EQ(positionOf(game), before);
+}
+
+}  // namespace
+}  // namespace pipkorn::test

@@ -1,0 +1,132 @@
+// Helpers of the core tests: set up a position, read the board back, check the game's invariants.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "fake_shell.h"
+
+namespace pipkorn::test {
+
+// Lays out a running game, then replaces its board by the given rows, one character per cell,
+// top row first. Missing cells and "+" cells lie past the tail; a row of "+" is added below.
+// The tail and the counters follow from the rows; moves and score are 0.
+inline void setPosition(Game& game, int cols, const std::vector<std::string>& rows) {
+    GameState& s = game.state();
+    s.numcols = static_cast<std::uint16_t>(cols);
+    game.InitGame();
+    Board& b = game.board();
+    b.setColCount(cols);
+    b.setRowCount(static_cast<int>(rows.size()) + 1);
+    int last = -1;
+    int digits = 0;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const char ch = c < static_cast<int>(rows[r].size()) ? rows[r][c] : '+';
+            b.setText(c, r, std::string(1, ch));
+            if (ch != '+') last = r * cols + c;
+            if (isLiveDigit(ch)) ++digits;
+        }
+    }
+    for (int c = 0; c < cols; ++c) b.setText(c, static_cast<int>(rows.size()), "+");
+    s.LastX = last < 0 ? cols - 1 : last % cols;
+    s.LastY = last < 0 ? -1 : last / cols;
+    s.CntAll = last + 1;
+    s.CntDig = digits;
+}
+
+// One row's cell texts run together ("7h" stays "7h").
+inline std::string rowText(const Board& board, int row) {
+    std::string line;
+    for (int c = 0; c < board.colCount(); ++c) line += board.text(c, row);
+    return line;
+}
+
+inline std::vector<std::string> boardRows(const Board& board) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < board.rowCount(); ++r) rows.push_back(rowText(board, r));
+    return rows;
+}
+
+// What a snapshot carries apart from the clock: the board and the position counters.
+struct Position {
+    std::vector<std::string> rows;
+    int CntAll = 0, CntDig = 0, CntMoves = 0, CntScore = 0, LastX = 0, LastY = 0;
+    bool operator==(const Position&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Position& p) {
+    out << "{All " << p.CntAll << ", Dig " << p.CntDig << ", Moves " << p.CntMoves << ", Score " << p.CntScore
+        << ", tail (" << p.LastX << "," << p.LastY << "), rows:";
+    for (const auto& r : p.rows) out << " [" << r << "]";
+    return out << "}";
+}
+
+inline Position positionOf(const Game& game) {
+    const GameState& s = game.state();
+    return {boardRows(game.board()), s.CntAll, s.CntDig, s.CntMoves, s.CntScore, s.LastX, s.LastY};
+}
+
+// The rules' invariants between two operations.
+inline testing::AssertionResult invariantsHold(const Game& game) {
+    const GameState& s = game.state();
+    const Board& b = game.board();
+    const int n = game.cols();
+    auto fail = [&]() {
+        return testing::AssertionFailure() << positionOf(game) << " fSelect " << s.fSelect << ": ";
+    };
+    if (s.LastY >= 0 && s.CntAll != s.LastY * n + s.LastX + 1) return fail() << "CntAll is off the tail";
+    if (s.LastY < -1 || s.LastX < 0 || s.LastX >= n) return fail() << "tail outside the board";
+    if (s.LastY == -1 && (s.CntAll != 0 || s.LastX != n - 1)) return fail() << "empty sequence with a tail";
+    if (b.rowCount() != s.LastY + 2) return fail() << "row count is not LastY + 2";
+    int live = 0;
+    int selected = 0;
+    for (int r = 0; r < b.rowCount(); ++r) {
+        for (int c = 0; c < n; ++c) {
+            const std::string& t = b.text(c, r);
+            const int index = r * n + c;
+            if (index >= s.CntAll) {
+                if (t != CELLnot) return fail() << "cell (" << c << "," << r << ") past the tail is [" << t << "]";
+                continue;
+            }
+            const bool digit = t.size() == 1 && isLiveDigit(t[0]);
+            const bool hinted = t.size() == 2 && isLiveDigit(t[0]) && t[1] == 'h';
+            const bool first = t == CELL1st;
+            if (!digit && !hinted && !first && t != "0")
+                return fail() << "cell (" << c << "," << r << ") of the sequence is [" << t << "]";
+            if (digit || hinted || first) ++live;
+            if (first) {
+                ++selected;
+                if (s.fSelect != 1 || s.firstcol != c || s.firstrow != r) return fail() << "stray selection mark";
+            }
+        }
+    }
+    if (s.fSelect == 1 && selected != 1) return fail() << "selected cell lost its mark";
+    if (s.fSelect != 0 && s.fSelect != 1) return fail() << "fSelect left at " << s.fSelect;
+    if (live != s.CntDig) return fail() << "CntDig " << s.CntDig << " but " << live << " live digits";
+    if (s.CntScore != s.CntMoves) return fail() << "score differs from moves";
+    return testing::AssertionSuccess();
+}
+
+// A game on a fake window, with shortcuts for the player's clicks.
+class GameTest : public testing::Test {
+protected:
+    void click(int col, int row) { game.Grid1MouseDown(MouseButton::Left, col, row); }
+    void rightClick() { game.Grid1MouseDown(MouseButton::Right, 0, 0); }
+    void play(int c1, int r1, int c2, int r2) {
+        click(c1, r1);
+        click(c2, r2);
+    }
+    const std::string& cell(int col, int row) const { return game.board().text(col, row); }
+    std::string row(int r) const { return rowText(game.board(), r); }
+
+    FakeShell shell;
+    Game game{shell};
+    GameState& s = game.state();
+};
+
+}  // namespace pipkorn::test
