@@ -1,0 +1,247 @@
+// The board Grid1: a table model over the game's cell texts and a view that paints their tiles.
+#include "ui/board_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "ui/pictures.h"
+
+namespace pipkorn {
+
+namespace {
+
+int digitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+// Above this many changed cells one range update is cheaper than a signal per cell.
+constexpr int kSingleCellUpdates = 64;
+
+}  // namespace
+
+int tileForCell(std::string_view text, std::string_view ffirst, std::string_view fsecond) {
+    if (text.empty()) return -1;
+    const char head = text[0];
+    int tile = -1;
+    if (head == CELL1st[0]) {
+        const int d = digitValue(firstChar(ffirst));
+        tile = d < 0 ? -1 : kTileSelected + d;
+    } else if (head == CELL2nd[0]) {
+        const int d = digitValue(firstChar(fsecond));
+        tile = d < 0 ? -1 : kTileSelected + d;
+    } else if (head == CELLnot[0]) {
+        tile = kTileBeyond;
+    } else if (const int d = digitValue(head); d >= 0) {
+        // The hint mark counts only for a plain digit cell.
+        const bool hinted = text.size() >= 2 && text[1] == CELLhint[0];
+        tile = (hinted ? kTileHinted : 0) + d;
+    }
+    return tile == 0 ? kTileCrossed : tile;
+}
+
+// ---- BoardModel ----
+
+BoardModel::BoardModel(const Game& game, QObject* parent) : QAbstractTableModel(parent), game_(game) {
+    copyBoard();
+}
+
+int BoardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int BoardModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant BoardModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= cols_) return {};
+    const std::string& text = shown(index.column(), index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(text);
+    case TileRole: {
+        const char f[2] = {first_, '\0'}, s[2] = {second_, '\0'};
+        return tileForCell(text, f, s);
+    }
+    default:
+        return {};
+    }
+}
+
+void BoardModel::copyBoard() {
+    const Board& board = game_.board();
+    cols_ = board.colCount();
+    rows_ = board.rowCount();
+    texts_.resize(std::size_t(cols_) * rows_);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) texts_[std::size_t(r) * cols_ + c] = board.text(c, r);
+    revision_ = board.revision();
+    first_ = firstChar(game_.state().ffirst);
+    second_ = firstChar(game_.state().fsecond);
+}
+
+void BoardModel::sync() {
+    const Board& board = game_.board();
+    const char first = firstChar(game_.state().ffirst);
+    const char second = firstChar(game_.state().fsecond);
+
+    if (board.colCount() != cols_) {
+        beginResetModel();
+        copyBoard();
+        endResetModel();
+        return;
+    }
+    if (board.revision() == revision_ && board.rowCount() == rows_ && first == first_ && second == second_) return;
+
+    // Rows come and go at the end; what moved up shows as changed texts below.
+    const int newRows = board.rowCount();
+    if (newRows < rows_) {
+        beginRemoveRows(QModelIndex(), newRows, rows_ - 1);
+        rows_ = newRows;
+        texts_.resize(std::size_t(cols_) * rows_);
+        endRemoveRows();
+    }
+    const int keptRows = rows_;
+    if (newRows > rows_) {
+        beginInsertRows(QModelIndex(), rows_, newRows - 1);
+        rows_ = newRows;
+        texts_.resize(std::size_t(cols_) * rows_);
+        for (int r = keptRows; r < rows_; ++r)
+            for (int c = 0; c < cols_; ++c) texts_[std::size_t(r) * cols_ + c] = board.text(c, r);
+        endInsertRows();
+    }
+
+    const bool firstMoved = first != first_, secondMoved = second != second_;
+    first_ = first;
+    second_ = second;
+    revision_ = board.revision();
+
+    std::vector<QPoint> changed;
+    QRect bounds;
+    for (int r = 0; r < keptRows; ++r) {
+        for (int c = 0; c < cols_; ++c) {
+            std::string& mine = texts_[std::size_t(r) * cols_ + c];
+            const std::string& now = board.text(c, r);
+            const char head = firstChar(now);
+            const bool repaint = mine != now || (firstMoved && head == CELL1st[0]) || (secondMoved && head == CELL2nd[0]);
+            if (!repaint) continue;
+            mine = now;
+            changed.emplace_back(c, r);
+            bounds |= QRect(c, r, 1, 1);
+        }
+    }
+    if (changed.empty()) return;
+    if (int(changed.size()) <= kSingleCellUpdates) {
+        for (const QPoint& cell : changed) {
+            const QModelIndex i = index(cell.y(), cell.x());
+            emit dataChanged(i, i, {Qt::DisplayRole, TileRole});
+        }
+    } else {
+        emit dataChanged(index(bounds.top(), bounds.left()), index(bounds.bottom(), bounds.right()),
+                         {Qt::DisplayRole, TileRole});
+    }
+}
+
+// ---- BoardDelegate ----
+
+void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect r = option.rect;
+    const QVariant tile = index.data(BoardModel::TileRole);
+    const QImage picture = boardTile(tile.isValid() ? tile.toInt() : -1);
+    if (picture.isNull()) {
+        painter->fillRect(r, QColor::fromRgb(kBoardGreen));
+    } else {
+        // A cell shows only the picture's top-left part: its top and left frame lines and field.
+        painter->drawImage(r.topLeft(), picture,
+                           QRect(0, 0, std::min(r.width(), kTileSize), std::min(r.height(), kTileSize)));
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        // Classic dotted focus frame: every other pixel of the cell's edge inverted.
+        painter->save();
+        painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter->setPen(Qt::white);
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if ((x - r.left()) % 2 == 0) painter->drawPoint(x, r.top());
+            if ((x - r.left() + r.height() - 1) % 2 == 0) painter->drawPoint(x, r.bottom());
+        }
+        for (int y = r.top() + 1; y < r.bottom(); ++y) {
+            if ((y - r.top()) % 2 == 0) painter->drawPoint(r.left(), y);
+            if ((y - r.top() + r.width() - 1) % 2 == 0) painter->drawPoint(r.right(), y);
+        }
+        painter->restore();
+    }
+}
+
+QSize BoardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return QSize(BoardView::kCellSize, BoardView::kCellSize);
+}
+
+// ---- BoardView ----
+
+BoardView::BoardView(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new BoardDelegate(this));
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+        header->setDefaultSectionSize(kCellSize);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor::fromRgb(kBoardGreen));
+    pal.setColor(QPalette::Window, QColor::fromRgb(kBoardGreen));
+    setPalette(pal);
+}
+
+void BoardView::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    boardModel_ = qobject_cast<BoardModel*>(model);
+}
+
+void BoardView::sync() {
+    if (boardModel_) boardModel_->sync();
+}
+
+void BoardView::makeTopLeftCurrent() {
+    sync();
+    if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0) return;
+    setCurrentIndex(model()->index(0, 0));
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+QPoint BoardView::cellAt(const QPoint& viewportPos) const {
+    const QModelIndex index = indexAt(viewportPos);
+    return index.isValid() ? QPoint(index.column(), index.row()) : QPoint(-1, -1);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    MouseButton button;
+    switch (event->button()) {
+    case Qt::LeftButton: button = MouseButton::Left; break;
+    case Qt::RightButton: button = MouseButton::Right; break;
+    case Qt::MiddleButton: button = MouseButton::Middle; break;
+    default: event->ignore(); return;
+    }
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (button == MouseButton::Left && cell.x() >= 0) setCurrentIndex(model()->index(cell.y(), cell.x()));
+    event->accept();
+    emit cellPressed(button, cell.x(), cell.y());
+}
+
+// Widgets get the second press of a double click only as a double click; it is a press all the
+// same (the item view would otherwise start editing or select).
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Dragging neither selects nor scrolls the board.
+void BoardView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace pipkorn
