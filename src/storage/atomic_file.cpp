@@ -1,0 +1,148 @@
+// Whole-file reads, and writes through a temporary file renamed over the target.
+#include "storage/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "storage/file_error.h"
+
+namespace pipkorn {
+
+namespace {
+
+std::string unableToWrite(const std::filesystem::path& target) { return "Unable to write to " + target.string(); }
+
+[[noreturn]] void failWrite(const std::filesystem::path& target, int error) {
+    throw FileError(unableToWrite(target), std::strerror(error));
+}
+
+// Closes and removes the temporary file unless it was renamed into place.
+class TempFile {
+public:
+    TempFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+    ~TempFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+    int close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+    void keep() { name_.clear(); }
+
+private:
+    int fd_;
+    std::string name_;
+};
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+    std::filesystem::path target = requested;
+    std::error_code ec;
+    // A link is followed, so the file it points at is replaced and the link stays.
+    if (std::filesystem::is_symlink(target, ec)) {
+        const auto real = std::filesystem::canonical(target, ec);
+        if (!ec) target = real;
+    }
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    mode_t mode = 0644;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) failWrite(requested, EISDIR);
+        if (::access(target.c_str(), W_OK) != 0) failWrite(requested, errno);
+        // Root passes access(); a file nobody may write is still meant to stay as it is.
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) failWrite(requested, EACCES);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) failWrite(requested, errno);
+    TempFile temp(fd, pattern);
+
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(temp.fd(), p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failWrite(requested, errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fchmod(temp.fd(), mode) != 0) failWrite(requested, errno);
+    if (::fsync(temp.fd()) != 0) failWrite(requested, errno);
+    if (temp.close() != 0) failWrite(requested, errno);
+    if (::rename(temp.name().c_str(), target.c_str()) != 0) failWrite(requested, errno);
+    temp.keep();
+
+    // The rename itself reaches the disk with the folder; a failure here changes nothing on disk.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    const std::string cannotOpen = "Cannot open file \"" + file.string() + "\"";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw FileError(cannotOpen, std::strerror(errno));
+    }
+    struct stat st {};
+    std::string bytes;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        error = EISDIR;
+    } else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        error = EFBIG;
+    } else {
+        // Read in pieces and stop past the limit, as a device or pipe has no size to check first.
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error = errno;
+                break;
+            }
+            if (n == 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+            if (bytes.size() > maxBytes) {
+                error = EFBIG;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (error != 0) throw FileError(cannotOpen, std::strerror(error));
+    return bytes;
+}
+
+}  // namespace pipkorn

@@ -1,0 +1,158 @@
+// The saved-game file: written through a temporary file, read and checked whole before use.
+#include "storage/saved_game.h"
+
+#include <sys/stat.h>
+
+#include <array>
+
+#include "core/game.h"
+#include "core/game_state.h"
+#include "core/texts.h"
+#include "storage/atomic_file.h"
+#include "storage/file_error.h"
+
+namespace pipkorn {
+
+namespace {
+
+constexpr int kHeadLines = 12;
+constexpr int kVersion = 104;
+constexpr int kMaxCols = 20;
+constexpr const char* kCapError = "Ошибка!";
+constexpr const char* kDamaged = "Сохранёнка повреждена: ";
+
+MessageBoxText errorBox(std::string text) { return {kCapError, std::move(text), Icon::Error}; }
+
+SavedGameRead refuse(MessageBoxText box) {
+    SavedGameRead read;
+    read.refusal = std::move(box);
+    return read;
+}
+
+SavedGameRead damaged(const std::string& what) { return refuse(errorBox(kDamaged + what)); }
+
+// A line as it may appear inside a message: printable ASCII only, and not too long.
+std::string shown(std::string_view line) {
+    constexpr std::size_t kMax = 30;
+    std::string out;
+    for (std::size_t i = 0; i < line.size() && i < kMax; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    if (line.size() > kMax) out += "...";
+    return out;
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    // CR LF, LF alone and CR alone all end a line; a last line without an end still counts.
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// "1".."9", "0", "+", or a live digit with the hint mark.
+bool knownCell(std::string_view t) {
+    if (t.size() == 1) return (t[0] >= '0' && t[0] <= '9') || t[0] == '+';
+    return t.size() == 2 && t[0] >= '1' && t[0] <= '9' && t[1] == 'h';
+}
+
+std::string fullPath(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(path, ec);
+    return (ec ? path : abs).lexically_normal().string();
+}
+
+}  // namespace
+
+MessageBoxText GeneralErrorBox(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return {text::AppTitle, text, Icon::Error};
+}
+
+void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    WriteFileAtomically(path, bytes);
+}
+
+SavedGameRead ParseSavedGame(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return refuse(errorBox("Это не сохранёнка: файл начинается с метки кодировки UTF-8 (BOM), "
+                               "а сохранёнки пишутся без неё."));
+    if (bytes.size() > kMaxSavedGameBytes)
+        return refuse(errorBox("Файл слишком велик для сохранёнки."));
+    const auto lines = splitLines(bytes);
+
+    // Head: the version, nine counters, the column and row counts.
+    std::array<int, kHeadLines> head{};
+    for (int n = 0; n < kHeadLines; ++n) {
+        if (n > 0 && static_cast<std::size_t>(n) >= lines.size())
+            return damaged("файл обрывается раньше последней клетки поля.");
+        const std::string_view line = static_cast<std::size_t>(n) < lines.size() ? lines[n] : std::string_view();
+        try {
+            head[n] = StrToInt(line);
+        } catch (const ConvertError&) {
+            return refuse(GeneralErrorBox(ConvertError(shown(line)).what()));
+        }
+        if (n == 0 && head[0] < kVersion) return refuse(errorBox("Некорректная версия сохранёнки!"));
+    }
+    for (int n = 1; n <= 8; ++n)
+        if (head[n] < 0) return damaged("отрицательное число в строке " + std::to_string(n + 1) + ".");
+
+    const int lastX = head[8];
+    const int lastY = head[9];
+    const int cols = head[10];
+    const int rows = head[11];
+    if (cols < 1 || cols > kMaxCols)
+        return damaged("число столбцов " + std::to_string(cols) + " вне пределов от 1 до 20.");
+    // The sequence holds at most maxklet cells, and one row of "+" follows the tail's row.
+    const int maxRows = (maxklet - 1) / cols + 2;
+    if (rows < 1 || rows > maxRows)
+        return damaged("число строк поля " + std::to_string(rows) + " вне пределов от 1 до " +
+                       std::to_string(maxRows) + " при " + std::to_string(cols) + " столбцах.");
+    if (lastX < 0 || lastX >= cols || lastY < 0 || lastY >= rows)
+        return damaged("конец последовательности (столбец " + std::to_string(lastX) + ", строка " +
+                       std::to_string(lastY) + ") лежит вне поля.");
+
+    const std::size_t total = kHeadLines + static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    if (lines.size() < total) return damaged("файл обрывается раньше последней клетки поля.");
+    for (std::size_t n = kHeadLines; n < total; ++n)
+        if (!knownCell(lines[n]))
+            return damaged("в строке " + std::to_string(n + 1) + " недопустимое содержимое клетки \"" +
+                           shown(lines[n]) + "\".");
+
+    SavedGameRead read;
+    read.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(total));
+    return read;
+}
+
+SavedGameRead ReadSavedGame(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+    if (!S_ISREG(st.st_mode))
+        return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Это не файл"));
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxSavedGameBytes)
+        return refuse(errorBox("Файл слишком велик для сохранёнки:\r" + fullPath(path)));
+    try {
+        const auto bytes = ReadWholeFile(path, kMaxSavedGameBytes);
+        if (!bytes) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+        return ParseSavedGame(*bytes);
+    } catch (const FileError& e) {
+        std::string message = e.what();
+        if (!e.detail().empty()) message += ". " + e.detail();
+        return refuse(GeneralErrorBox(message));
+    }
+}
+
+}  // namespace pipkorn

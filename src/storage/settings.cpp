@@ -1,0 +1,82 @@
+// The "GameSettings" section: where the file lives, reading with the range rules, writing.
+#include "storage/settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "storage/ini_file.h"
+
+namespace pipkorn {
+
+namespace {
+
+constexpr const char* kSection = "GameSettings";
+
+// Low 16 bits of the stored number, then into lo..hi.
+std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
+    const auto low = static_cast<std::uint16_t>(static_cast<unsigned>(stored) & 0xFFFFu);
+    return std::clamp(low, lo, hi);
+}
+
+}  // namespace
+
+std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
+    std::filesystem::path path = executable;
+    return path.replace_extension(".INI");
+}
+
+std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    return base / "Pipkorn" / SettingsPath(executable).filename();
+}
+
+std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable) {
+    const auto user = UserSettingsPath(executable);
+    std::error_code ec;
+    if (std::filesystem::exists(user, ec)) return user;
+    return SettingsPath(executable);
+}
+
+bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) return false;
+    SaveSettings(path, Settings{});
+    return true;
+}
+
+Settings LoadSettings(const IniFile& ini) {
+    Settings s;
+    s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
+    s.fRandom = ini.ReadInteger(kSection, "fRandom", 0);
+    s.fDelete = ini.ReadInteger(kSection, "fDelete", 0);
+    s.fDeleteH = ini.ReadInteger(kSection, "fDeleteH", 0);
+    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", 27), 1, 100);
+    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", 9), 1, 20);
+    return s;
+}
+
+Settings LoadSettings(const std::filesystem::path& path) { return LoadSettings(IniFile(path)); }
+
+void SaveSettings(IniFile& ini, const Settings& s) {
+    ini.WriteInteger(kSection, "fFlash", s.fFlash);
+    ini.WriteInteger(kSection, "fRandom", s.fRandom);
+    ini.WriteInteger(kSection, "fDelete", s.fDelete);
+    ini.WriteInteger(kSection, "fDeleteH", s.fDeleteH);
+    ini.WriteInteger(kSection, "NumKlet", s.numklet);
+    ini.WriteInteger(kSection, "NumCols", s.numcols);
+}
+
+void SaveSettings(const std::filesystem::path& path, const Settings& settings) {
+    IniFile ini(path);
+    SaveSettings(ini, settings);
+    ini.UpdateFile();
+}
+
+}  // namespace pipkorn

@@ -1,0 +1,40 @@
+// The six settings in the "GameSettings" section of the settings file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace pipkorn {
+
+class IniFile;
+
+struct Settings {
+    std::uint16_t numcols = 9;
+    std::uint16_t numklet = 27;
+    int fRandom = 0;
+    int fDelete = 0;
+    int fDeleteH = 0;
+    int fFlash = 0;
+};
+
+// The executable's folder and name with the extension ".INI".
+std::filesystem::path SettingsPath(const std::filesystem::path& executable);
+// The same file name in the user's configuration folder ($XDG_CONFIG_HOME or ~/.config, then
+// "Pipkorn"), used when the program's folder cannot be written.
+std::filesystem::path UserSettingsPath(const std::filesystem::path& executable);
+// The settings file in use: the user's copy when it exists, else the one beside the executable.
+std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable);
+
+// Writes the built-in settings when no file exists at path; true when it wrote. Throws FileError.
+bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path);
+
+// Missing keys and values that are no whole numbers give the built-in values; NumKlet and
+// NumCols keep their low 16 bits and are then brought into 1..100 and 1..20. Never throws.
+Settings LoadSettings(const std::filesystem::path& path);
+Settings LoadSettings(const IniFile& ini);
+// Writes the six keys as they are (flags as 32-bit values, counts as 0..65535), keeping every
+// other line of the file. Throws FileError "Unable to write to <path>".
+void SaveSettings(const std::filesystem::path& path, const Settings& settings);
+void SaveSettings(IniFile& ini, const Settings& settings);
+
+}  // namespace pipkorn
