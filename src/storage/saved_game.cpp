@@ -107,7 +107,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         }
         if (n == 0 && head[0] < kVersion) return refuse(errorBox("Некорректная версия сохранёнки!"));
     }
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= 7; ++n)
         if (head[n] < 0) return damaged("отрицательное число в строке " + std::to_string(n + 1) + ".");
 
     const int lastX = head[8];

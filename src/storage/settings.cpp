@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
+#include "storage/file_error.h"
 #include "storage/ini_file.h"
 
 namespace pipkorn {
@@ -49,6 +51,45 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
     if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) return false;
     SaveSettings(path, Settings{});
     return true;
+}
+
+std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable) {
+    const auto path = ActiveSettingsPath(executable);
+    try {
+        WriteDefaultSettingsIfMissing(path);
+        return path;
+    } catch (const FileError&) {
+        const auto user = UserSettingsPath(executable);
+        if (path == user) throw;
+        const auto first = std::current_exception();
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(user.parent_path(), ec);
+            WriteDefaultSettingsIfMissing(user);
+            return user;
+        } catch (const FileError&) {
+            std::rethrow_exception(first);
+        }
+    }
+}
+
+std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable) {
+    try {
+        ini.UpdateFile();
+        return ini.path();
+    } catch (const FileError&) {
+        const auto user = UserSettingsPath(executable);
+        if (ini.path() == user) throw;
+        const auto first = std::current_exception();
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(user.parent_path(), ec);
+            ini.UpdateFileAs(user);
+            return user;
+        } catch (const FileError&) {
+            std::rethrow_exception(first);
+        }
+    }
 }
 
 Settings LoadSettings(const IniFile& ini) {

@@ -28,6 +28,15 @@ std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable
 // Writes the built-in settings when no file exists at path; true when it wrote. Throws FileError.
 bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path);
 
+// Start-up: the settings file in use (ActiveSettingsPath), created with the built-in settings
+// when missing; when the program's folder cannot be written, created in the user's folder
+// instead. Throws FileError when neither place can be written.
+std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable);
+// Writes ini to its file; when that fails for the file beside the executable, writes the same
+// content to the user's folder, which is then the file in use. Returns the path written.
+// Throws the first FileError when neither place can be written.
+std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable);
+
 // Missing keys and values that are no whole numbers give the built-in values; NumKlet and
 // NumCols keep their low 16 bits and are then brought into 1..100 and 1..20. Never throws.
 Settings LoadSettings(const std::filesystem::path& path);

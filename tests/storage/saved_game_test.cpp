@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/fake_shell.h"
 #include "core/game.h"
-#include "storage/file_error.h"
+#include "core/texts.h"
 #include "support.h"
 
 namespace pipkorn {
@@ -16,30 +18,73 @@ using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
     std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
+    for (const auto& l : lines) bytes += l + end;
     return bytes;
 }
 
-struct Played {
-    FakeShell shell;
-    Game game{shell};
-    explicit Played(std::uint32_t seed) {
-        game.setSeedSource([seed] { return seed; });
-        game.state().fRandom = 1;
-        game.InitGame();
-        // A few adds and hint removals give a board of some rows with crossed-out cells.
-        for (int i = 0; i < 3; ++i) game.MGameNextClick();
-        for (int i = 0; i < 5; ++i) game.MGameHintClick();
+// A snapshot of cols x rows cells: the head's counters, then the cells column by column.
+struct Snap {
+    std::vector<std::string> head = {"0104", "0", "3", "3", "0", "0", "0", "0", "2", "0", "3", "2"};
+    std::vector<std::string> cells = {"1", "+", "2", "+", "3", "+"};
+    std::vector<std::string> lines() const {
+        auto all = head;
+        all.insert(all.end(), cells.begin(), cells.end());
+        return all;
+    }
+    std::string bytes() const { return joined(lines()); }
+    Snap& set(int line, std::string text) {
+        head[line - 1] = std::move(text);
+        return *this;
+    }
+    Snap& cell(int index, std::string text) {
+        cells[index] = std::move(text);
+        return *this;
     }
 };
 
+// A board of the given size, all "+" but a first cell "5" with the tail on it.
+Snap board(int cols, int rows) {
+    Snap s;
+    s.set(3, "1").set(4, "1").set(9, "0").set(10, "0").set(11, std::to_string(cols)).set(12, std::to_string(rows));
+    s.cells.assign(static_cast<std::size_t>(cols) * rows, "+");
+    s.cells[0] = "5";
+    return s;
+}
+
+Board boardOf(const std::vector<std::string>& lines) {
+    FakeShell shell;
+    Game g(shell);
+    g.InitGame();
+    g.OpenSnapshot(lines);
+    return g.board();
+}
+
+void expectSameGame(const Game& a, const Game& b) {
+    const GameState& x = a.state();
+    const GameState& y = b.state();
+    EXPECT_EQ(std::tie(y.CntScore, y.CntAll, y.CntDig, y.CntMoves, y.CntTimeH, y.CntTimeM, y.CntTimeS, y.LastX, y.LastY),
+              std::tie(x.CntScore, x.CntAll, x.CntDig, x.CntMoves, x.CntTimeH, x.CntTimeM, x.CntTimeS, x.LastX, x.LastY));
+    ASSERT_EQ(b.board().colCount(), a.board().colCount());
+    ASSERT_EQ(b.board().rowCount(), a.board().rowCount());
+    for (int c = 0; c < b.board().colCount(); ++c)
+        for (int r = 0; r < b.board().rowCount(); ++r)
+            ASSERT_EQ(b.board().text(c, r), a.board().text(c, r)) << c << "," << r;
+}
+
 TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
-    Played a(7);
-    a.game.state().CntTimeS = 41;
-    a.game.state().CntTimeM = 3;
-    const auto lines = a.game.SnapshotForSave();
+    FakeShell shellA;
+    Game a(shellA);
+    a.setSeedSource([] { return 7u; });
+    a.state().fRandom = 1;
+    a.InitGame();
+    for (int i = 0; i < 3; ++i) a.MGameNextClick();
+    for (int i = 0; i < 4; ++i) a.MGameHintClick();  // marks a pair with "h" and leaves it shown
+    a.state().CntTimeH = 2;
+    a.state().CntTimeM = 3;
+    a.state().CntTimeS = 41;
+    const auto lines = a.SnapshotForSave();
     ASSERT_FALSE(lines.empty());
     TempDir dir;
     const auto path = dir / "game.pkn";
@@ -48,28 +93,196 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
 
     const auto read = ReadSavedGame(path);
     ASSERT_TRUE(read.ok()) << read.refusal->text;
-
-    FakeShell shell;
-    Game b(shell);
+    FakeShell shellB;
+    Game b(shellB);
     b.InitGame();
     b.state().CntHints = 5;
     b.OpenSnapshot(read.lines);
-    const GameState& x = a.game.state();
-    const GameState& y = b.state();
-    EXPECT_EQ(y.CntScore, x.CntScore);
-    EXPECT_EQ(y.CntAll, x.CntAll);
-    EXPECT_EQ(y.CntDig, x.CntDig);
-    EXPECT_EQ(y.CntMoves, x.CntMoves);
-    EXPECT_EQ(y.CntTimeM, 3);
-    EXPECT_EQ(y.CntTimeS, 41);
-    EXPECT_EQ(y.LastX, x.LastX);
-    EXPECT_EQ(y.LastY, x.LastY);
-    EXPECT_EQ(y.CntHints, 5);
-    ASSERT_EQ(b.board().colCount(), a.game.board().colCount());
-    ASSERT_EQ(b.board().rowCount(), a.game.board().rowCount());
-    for (int c = 0; c < b.board().colCount(); ++c)
-        for (int r = 0; r < b.board().rowCount(); ++r)
-            EXPECT_EQ(b.board().text(c, r), a.game.board().text(c, r)) << c << "," << r;
+    expectSameGame(a, b);
+    EXPECT_EQ(b.state().CntHints, 5);
+    EXPECT_EQ(b.state().UndoCounter, 0);
+}
+
+// Whatever the game reaches, the file it writes then is accepted and restores it, under every
+// column count, with and without empty-row removal, with hint marks shown or not.
+TEST(SavedGame, EveryGameTheProgramWritesLoads) {
+    std::mt19937 rng(2026);
+    int saves = 0;
+    for (int round = 0; round < 60; ++round) {
+        FakeShell shell;
+        Game g(shell);
+        const auto seed = static_cast<std::uint32_t>(rng());
+        g.setSeedSource([seed] { return seed; });
+        g.ApplySettings(static_cast<std::uint16_t>(1 + round % 20), static_cast<std::uint16_t>(1 + rng() % 100),
+                        1, round % 2, 0, 0);
+        g.InitGame();
+        for (int step = 0; step < 80 && g.state().fplaying; ++step) {
+            g.state().fDeleteH = static_cast<int>(rng() % 4 != 0);
+            const int before = g.state().CntMoves;
+            g.MGameHintClick();
+            if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();
+            if (!g.state().fplaying || rng() % 5 != 0) continue;
+            const auto lines = g.SnapshotForSave();
+            ASSERT_FALSE(lines.empty());
+            const auto read = ParseSavedGame(joined(lines));
+            ASSERT_TRUE(read.ok()) << read.refusal->text << " round " << round << " step " << step;
+            FakeShell other;
+            Game back(other);
+            back.InitGame();
+            back.OpenSnapshot(read.lines);
+            expectSameGame(g, back);
+            ++saves;
+        }
+    }
+    EXPECT_GT(saves, 100);
+}
+
+TEST(SavedGame, OtherLineEndsAndTrailingLinesLoad) {
+    const Snap s;
+    const auto expected = s.lines();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string noLastEnd = s.bytes();
+    noLastEnd.resize(noLastEnd.size() - 2);
+    std::string mixed;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (std::size_t i = 0; i < expected.size(); ++i) mixed += expected[i] + ends[i % 3];
+    const Case cases[] = {
+        {"CR LF", s.bytes()},
+        {"LF", joined(expected, "\n")},
+        {"CR", joined(expected, "\r")},
+        {"mixed", mixed},
+        {"no end on the last line", noLastEnd},
+        {"lines after the last cell", s.bytes() + "\r\n7\r\njunk\r\n\r\n"},
+        {"version 105", Snap(s).set(1, "105").bytes()},
+        {"version 9999", Snap(s).set(1, "9999").bytes()},
+        {"hint marks", Snap(s).cell(0, "1h").cell(2, "9h").bytes()},
+    };
+    for (const auto& c : cases) {
+        const auto read = ParseSavedGame(c.bytes);
+        ASSERT_TRUE(read.ok()) << c.name << ": " << read.refusal->text;
+        EXPECT_EQ(read.lines.size(), expected.size()) << c.name;
+        EXPECT_EQ(read.lines.back(), "+") << c.name;
+    }
+    EXPECT_EQ(boardOf(ParseSavedGame(joined(expected, "\n")).lines).text(1, 0), "2");
+}
+
+TEST(SavedGame, LargestBoardsWithinTheCellLimitLoad) {
+    for (const auto& [cols, rows] : {std::pair{1, 1001}, std::pair{9, 113}, std::pair{20, 51}, std::pair{7, 1}}) {
+        const auto read = ParseSavedGame(board(cols, rows).bytes());
+        ASSERT_TRUE(read.ok()) << cols << "x" << rows << ": " << read.refusal->text;
+        EXPECT_EQ(boardOf(read.lines).rowCount(), rows);
+    }
+}
+
+// Every damaged file is refused with its message box, and no line is handed on.
+TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
+    const Snap s;
+    std::string cutCells = s.bytes();
+    cutCells.resize(cutCells.size() - 5);  // "3\r\n+\r\n" loses its last cell
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* caption;
+        const char* text;  // the message, or a part of it
+    };
+    const char* app = text::AppTitle;
+    const char* err = "Ошибка!";
+    const Case cases[] = {
+        {"empty", "", app, "'' is not a valid integer value."},
+        {"binary junk", std::string("\x00\xFF\x13junk\x01\x02", 9), app, "'\?\?\?junk\?\?' is not a valid integer value."},
+        {"letters", "abcd\r\n" + s.bytes(), app, "'abcd' is not a valid integer value."},
+        {"version 103", Snap(s).set(1, "103").bytes(), err, "Некорректная версия сохранёнки!"},
+        {"version 1", Snap(s).set(1, "1").bytes(), err, "Некорректная версия сохранёнки!"},
+        {"version -104", Snap(s).set(1, "-104").bytes(), err, "Некорректная версия сохранёнки!"},
+        {"2^31", Snap(s).set(2, "2147483648").bytes(), app, "'2147483648' is not a valid integer value."},
+        {"20 digits", Snap(s).set(11, "12345678901234567890").bytes(), app,
+         "'12345678901234567890' is not a valid integer value."},
+        {"number with letters", Snap(s).set(5, "1x").bytes(), app, "'1x' is not a valid integer value."},
+        {"empty head line", Snap(s).set(7, "").bytes(), app, "'' is not a valid integer value."},
+        {"negative score", Snap(s).set(2, "-1").bytes(), err, "отрицательное число в строке 2"},
+        {"negative cells", Snap(s).set(3, "-3").bytes(), err, "отрицательное число в строке 3"},
+        {"negative seconds", Snap(s).set(8, "-1").bytes(), err, "отрицательное число в строке 8"},
+        {"0 columns", Snap(s).set(11, "0").bytes(), err, "число столбцов 0 вне пределов от 1 до 20"},
+        {"21 columns", Snap(s).set(11, "21").bytes(), err, "число столбцов 21 вне пределов"},
+        {"1000000 columns", Snap(s).set(11, "1000000").bytes(), err, "число столбцов 1000000"},
+        {"negative columns", Snap(s).set(11, "-3").bytes(), err, "число столбцов -3"},
+        {"0 rows", Snap(s).set(12, "0").bytes(), err, "число строк поля 0 вне пределов от 1 до"},
+        {"negative rows", Snap(s).set(12, "-2").bytes(), err, "число строк поля -2"},
+        {"rows beyond the limit", board(9, 114).bytes(), err, "число строк поля 114 вне пределов от 1 до 113"},
+        {"one column too long", board(1, 1002).bytes(), err, "число строк поля 1002"},
+        {"huge rows", Snap(s).set(12, "2147483647").bytes(), err, "число строк поля 2147483647"},
+        {"tail right of the board", Snap(s).set(9, "3").bytes(), err, "лежит вне поля"},
+        {"tail below the board", Snap(s).set(10, "2").bytes(), err, "лежит вне поля"},
+        {"tail left of the board", Snap(s).set(9, "-1").bytes(), err, "лежит вне поля"},
+        {"cut off in the head", "0104\r\n0\r\n3\r\n", err, "файл обрывается раньше последней клетки"},
+        {"cut off in the cells", cutCells, err, "файл обрывается раньше последней клетки"},
+        {"cell a", Snap(s).cell(0, "a").bytes(), err, "в строке 13 недопустимое содержимое клетки \"a\""},
+        {"cell b", Snap(s).cell(2, "b").bytes(), err, "в строке 15 недопустимое содержимое клетки \"b\""},
+        {"cell x", Snap(s).cell(1, "x").bytes(), err, "клетки \"x\""},
+        {"cell 77", Snap(s).cell(1, "77").bytes(), err, "клетки \"77\""},
+        {"cell h", Snap(s).cell(1, "h").bytes(), err, "клетки \"h\""},
+        {"cell 0h", Snap(s).cell(1, "0h").bytes(), err, "клетки \"0h\""},
+        {"cell +h", Snap(s).cell(1, "+h").bytes(), err, "клетки \"+h\""},
+        {"empty cell", Snap(s).cell(5, "").bytes(), err, "в строке 18 недопустимое содержимое клетки \"\""},
+        {"cell with blank", Snap(s).cell(4, " 3").bytes(), err, "клетки \" 3\""},
+        {"UTF-8 BOM", "\xEF\xBB\xBF" + s.bytes(), err, "BOM"},
+    };
+    for (const auto& c : cases) {
+        const auto read = ParseSavedGame(c.bytes);
+        ASSERT_FALSE(read.ok()) << c.name;
+        EXPECT_TRUE(read.lines.empty()) << c.name;
+        EXPECT_EQ(read.refusal->caption, c.caption) << c.name;
+        EXPECT_NE(read.refusal->text.find(c.text), std::string::npos) << c.name << ": " << read.refusal->text;
+        EXPECT_EQ(read.refusal->icon, Icon::Error) << c.name;
+    }
+}
+
+TEST(SavedGame, MessagesShowNoRawBytesAndStayShort) {
+    const auto read = ParseSavedGame(std::string(5000, '\x01') + "\r\n");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.refusal->text, "'" + std::string(30, '?') + "...' is not a valid integer value.");
+}
+
+TEST(SavedGame, FileRefusalsBeforeReading) {
+    TempDir dir;
+    const auto missing = ReadSavedGame(dir / "none.pkn");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.refusal->caption, "Ошибка!");
+    EXPECT_EQ(missing.refusal->text, "Файл не найден:\r" + (dir / "none.pkn").string());
+
+    // 100 MB without using the disk: a sparse file.
+    const auto huge = dir / "huge.pkn";
+    writeBytes(huge, Snap().bytes());
+    std::filesystem::resize_file(huge, 100u << 20);
+    const auto big = ReadSavedGame(huge);
+    ASSERT_FALSE(big.ok());
+    EXPECT_NE(big.refusal->text.find("слишком велик"), std::string::npos) << big.refusal->text;
+
+    // Just above the limit is too large as well; trailing lines up to it are still fine.
+    const auto edge = dir / "edge.pkn";
+    std::string bytes = Snap().bytes();
+    bytes.resize(kMaxSavedGameBytes, '\n');
+    writeBytes(edge, bytes);
+    EXPECT_TRUE(ReadSavedGame(edge).ok());
+    writeBytes(edge, bytes + "\n");
+    EXPECT_FALSE(ReadSavedGame(edge).ok());
+
+    const auto folder = ReadSavedGame(dir.path());
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.refusal->caption, text::AppTitle);
+    EXPECT_NE(folder.refusal->text.find("Cannot open file"), std::string::npos);
+}
+
+TEST(SavedGame, GeneralErrorBoxAddsAFullStopAfterLettersOnly) {
+    EXPECT_EQ(GeneralErrorBox("Unable to write to /a/b").text, "Unable to write to /a/b.");
+    EXPECT_EQ(GeneralErrorBox("Done.").text, "Done.");
+    EXPECT_EQ(GeneralErrorBox("Stop!").text, "Stop!");
+    EXPECT_EQ(GeneralErrorBox("x-").text, "x-");
+    EXPECT_EQ(GeneralErrorBox("Ошибка").text, "Ошибка.");
+    EXPECT_EQ(GeneralErrorBox("x").caption, text::AppTitle);
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// Settings: the file's path, first-start bytes, the 16-bit and range rules, the fallback folder.
+#include "storage/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "storage/file_error.h"
+#include "storage/ini_file.h"
+#include "support.h"
+
+namespace pipkorn {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+TEST(Settings, PathFollowsTheExecutable) {
+    EXPECT_EQ(SettingsPath("/opt/game/pipkorn"), "/opt/game/pipkorn.INI");
+    EXPECT_EQ(SettingsPath("/opt/game/Pipkorn.exe"), "/opt/game/Pipkorn.INI");
+    EXPECT_EQ(SettingsPath("/opt/my.games/pipkorn"), "/opt/my.games/pipkorn.INI");
+}
+
+TEST(Settings, FirstStartWritesTheBuiltInValuesInOrder) {
+    TempDir dir;
+    const auto path = dir / "pipkorn.INI";
+    EXPECT_TRUE(WriteDefaultSettingsIfMissing(path));
+    EXPECT_EQ(readBytes(path),
+              "[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\nNumCols=9\r\n");
+    writeBytes(path, "[GameSettings]\r\nNumCols=5\r\n");
+    EXPECT_FALSE(WriteDefaultSettingsIfMissing(path));
+    EXPECT_EQ(readBytes(path), "[GameSettings]\r\nNumCols=5\r\n");
+}
+
+TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {
+    struct Case {
+        const char* stored;
+        int numklet;
+        int numcols;
+    };
+    const Case cases[] = {
+        {"0", 1, 1},       {"1", 1, 1},     {"20", 20, 20},  {"25", 25, 20},    {"100", 100, 20},
+        {"500", 100, 20},  {"-1", 100, 20}, {"65537", 1, 1}, {"65536", 1, 1},   {"65531", 100, 20},
+        {"word", 27, 9},   {"", 27, 9},     {" 7 ", 7, 7},   {"99999999999", 27, 9},
+    };
+    for (const auto& c : cases) {
+        const auto ini = IniFile::FromBytes(std::string("[GameSettings]\r\nNumKlet=") + c.stored +
+                                            "\r\nNumCols=" + c.stored + "\r\n");
+        const Settings s = LoadSettings(ini);
+        EXPECT_EQ(s.numklet, c.numklet) << c.stored;
+        EXPECT_EQ(s.numcols, c.numcols) << c.stored;
+    }
+}
+
+TEST(Settings, FlagsAreTakenAsTheyAreAndMissingKeysGiveDefaults) {
+    const auto ini = IniFile::FromBytes("[GameSettings]\r\nfRandom=2\r\nfDelete=-7\r\nfFlash=x\r\n");
+    const Settings s = LoadSettings(ini);
+    EXPECT_EQ(s.fRandom, 2);
+    EXPECT_EQ(s.fDelete, -7);
+    EXPECT_EQ(s.fFlash, 0);
+    EXPECT_EQ(s.fDeleteH, 0);
+    EXPECT_EQ(s.numklet, 27);
+    EXPECT_EQ(s.numcols, 9);
+
+    TempDir dir;
+    const Settings none = LoadSettings(dir / "absent.INI");
+    EXPECT_EQ(none.numklet, 27);
+    EXPECT_EQ(none.numcols, 9);
+}
+
+TEST(Settings, SaveWritesValuesAsTheyAreAndKeepsTheTopTen) {
+    TempDir dir;
+    const auto path = dir / "pipkorn.INI";
+    writeBytes(path, "[TopTen]\r\nWinner1=Ann\r\n\r\n[GameSettings]\r\nNumCols=9\r\nfFlash=0\r\n");
+    Settings s;
+    s.numklet = 500;
+    s.numcols = static_cast<std::uint16_t>(-5);
+    s.fRandom = 1;
+    s.fFlash = -1;
+    SaveSettings(path, s);
+    EXPECT_EQ(readBytes(path),
+              "[TopTen]\r\nWinner1=Ann\r\n\r\n[GameSettings]\r\nNumCols=65531\r\nfFlash=-1\r\n"
+              "fRandom=1\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=500\r\n");
+    const Settings back = LoadSettings(path);
+    EXPECT_EQ(back.numklet, 100);
+    EXPECT_EQ(back.numcols, 20);
+    EXPECT_EQ(back.fFlash, -1);
+}
+
+// Points the user's configuration folder into the test's folder for one test.
+class UserConfig {
+public:
+    explicit UserConfig(const std::filesystem::path& dir) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old, hadOld_ = true;
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    }
+    ~UserConfig() {
+        if (hadOld_)
+            ::setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+    UserConfig(const UserConfig&) = delete;
+    UserConfig& operator=(const UserConfig&) = delete;
+
+private:
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+TEST(Settings, UnwritableProgramFolderMovesTheFileToTheUserFolder) {
+    TempDir dir;
+    UserConfig config(dir / "config");
+    // A program "folder" that is a file cannot hold the settings, whoever runs the test.
+    writeBytes(dir / "bin", "not a folder");
+    const auto exe = dir / "bin" / "pipkorn";
+    const auto user = dir / "config" / "Pipkorn" / "pipkorn.INI";
+    EXPECT_EQ(UserSettingsPath(exe), user);
+
+    EXPECT_EQ(PrepareSettingsFile(exe), user);
+    EXPECT_EQ(LoadSettings(user).numklet, 27);
+    EXPECT_EQ(ActiveSettingsPath(exe), user);
+
+    IniFile ini(SettingsPath(exe));
+    Settings s;
+    s.numcols = 4;
+    SaveSettings(ini, s);
+    EXPECT_EQ(UpdateWithFallback(ini, exe), user);
+    EXPECT_EQ(LoadSettings(user).numcols, 4);
+}
+
+TEST(Settings, NeitherPlaceWritableGivesTheFirstError) {
+    TempDir dir;
+    writeBytes(dir / "bin", "");
+    writeBytes(dir / "config", "");
+    UserConfig config(dir / "config");
+    const auto exe = dir / "bin" / "pipkorn";
+    try {
+        PrepareSettingsFile(exe);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + SettingsPath(exe).string());
+    }
+    IniFile ini(SettingsPath(exe));
+    SaveSettings(ini, Settings{});
+    EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
+}
+
+}  // namespace
+}  // namespace pipkorn
