@@ -14,14 +14,11 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionMenuItem>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +26,7 @@
 #include <QTranslator>
 
 #include "core/texts.h"
+#include "ui/board_view.h"
 #include "ui/help_window.h"
 #include "ui/pictures.h"
 #include "ui/widgets/art_label.h"
@@ -299,120 +297,6 @@ private:
     int rows_;
 };
 
-// ---- the board, until the real board view lands ----
-
-namespace {
-
-class BoardStandInModel : public QAbstractTableModel {
-public:
-    BoardStandInModel(const pipkorn::Game& game, QObject* parent) : QAbstractTableModel(parent), game_(game) {}
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) return {};
-        return QString::fromStdString(game_.board().text(index.column(), index.row()));
-    }
-    void sync() {
-        const pipkorn::Board& b = game_.board();
-        if (cols_ != b.colCount() || rows_ != b.rowCount()) {
-            beginResetModel();
-            cols_ = b.colCount();
-            rows_ = b.rowCount();
-            revision_ = b.revision();
-            endResetModel();
-        } else if (revision_ != b.revision()) {
-            revision_ = b.revision();
-            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
-        }
-    }
-    const pipkorn::Game& game() const { return game_; }
-
-private:
-    const pipkorn::Game& game_;
-    int cols_ = 0;
-    int rows_ = 0;
-    std::uint64_t revision_ = ~std::uint64_t{0};
-};
-
-class TileDelegate : public QStyledItemDelegate {
-public:
-    TileDelegate(const pipkorn::Game& game, QObject* parent) : QStyledItemDelegate(parent), game_(game) {
-        for (int i = 0; i < pipkorn::kTileCount; ++i) tiles_[i] = pipkorn::boardTile(i);
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QString s = index.data().toString();
-        int picture = -1;
-        if (!s.isEmpty()) {
-            const int offset = s.size() >= 2 && s[1] == QLatin1Char('h') ? 20 : 0;
-            auto first = [](const std::string& t) { return t.empty() ? 0 : t[0] - '0'; };
-            if (s[0] == QLatin1Char('a')) picture = 10 + first(game_.state().ffirst);
-            else if (s[0] == QLatin1Char('b')) picture = 10 + first(game_.state().fsecond);
-            else if (s[0] == QLatin1Char('+')) picture = 31;
-            else if (s[0].isDigit()) picture = offset + s[0].digitValue();
-            if (picture == 0) picture = 30;
-        }
-        p->save();
-        p->setClipRect(option.rect);
-        if (picture >= 0 && picture < 32) p->drawImage(option.rect.topLeft(), tiles_[picture]);
-        if (option.state & QStyle::State_HasFocus) {
-            QPen pen(Qt::black, 1, Qt::DotLine);
-            p->setPen(pen);
-            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        }
-        p->restore();
-    }
-
-private:
-    const pipkorn::Game& game_;
-    QImage tiles_[32];
-};
-
-}  // namespace
-
-class BoardStandIn : public QTableView {
-public:
-    BoardStandIn(const pipkorn::Game& game, QWidget* parent) : QTableView(parent), model_(new BoardStandInModel(game, this)) {
-        setModel(model_);
-        setItemDelegate(new TileDelegate(game, this));
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setMinimumSectionSize(1);
-        horizontalHeader()->setDefaultSectionSize(22);
-        verticalHeader()->setDefaultSectionSize(22);
-        setShowGrid(false);
-        setFrameShape(QFrame::NoFrame);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Base, QColor(0x00, 0x80, 0x00));
-        setPalette(pal);
-    }
-    void sync() { model_->sync(); }
-    void makeTopLeftCurrent() {
-        sync();
-        if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
-        scrollToTop();
-    }
-    std::function<void(pipkorn::MouseButton, int, int)> onPressed;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        const QModelIndex at = indexAt(event->position().toPoint());
-        pipkorn::MouseButton button = pipkorn::MouseButton::Middle;
-        if (event->button() == Qt::LeftButton) {
-            button = pipkorn::MouseButton::Left;
-            QTableView::mousePressEvent(event);
-        } else if (event->button() == Qt::RightButton) {
-            button = pipkorn::MouseButton::Right;
-        }
-        if (onPressed) onPressed(button, at.isValid() ? at.column() : -1, at.isValid() ? at.row() : -1);
-    }
-
-private:
-    BoardStandInModel* model_;
-};
-
 // ---- the window ----
 
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
@@ -555,12 +439,13 @@ void TForm1::buildGameArea(QWidget* parent) {
     PanelGame->setObjectName(QStringLiteral("PanelGame"));
     PanelGame->setGeometry(14, 64, 255, 332);
 
-    Grid1 = new BoardStandIn(*game_, PanelGame);
+    Grid1 = new pipkorn::BoardView(PanelGame);
     Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setModel(new pipkorn::BoardModel(*game_, Grid1));
     Grid1->hide();
-    Grid1->onPressed = [this](pipkorn::MouseButton button, int col, int row) {
+    connect(Grid1, &pipkorn::BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
         run([&] { game_->Grid1MouseDown(button, col, row); });
-    };
+    });
 
     const QFont big = pixelFont(kSans, 13, true);
     ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), QColor(0x80, 0x00, 0x00), big, parent);

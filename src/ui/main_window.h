@@ -45,10 +45,10 @@ inline constexpr int kMinHeight = 454;
 namespace pipkorn {
 class ArtLabel;
 class Bevel;
+class BoardView;
 class ColorButton;
 }  // namespace pipkorn
 
-class BoardStandIn;
 class TFormAbout;
 class UndoArrayModel;
 
@@ -158,7 +158,7 @@ private:
     pipkorn::ArtLabel* LabelStat = nullptr;
     pipkorn::ColorButton* ButtonCloseWin = nullptr;
     QWidget* PanelGame = nullptr;
-    BoardStandIn* Grid1 = nullptr;
+    pipkorn::BoardView* Grid1 = nullptr;
     pipkorn::ColorButton* ButtonNew = nullptr;
     pipkorn::ColorButton* ButtonUndo = nullptr;
     pipkorn::ColorButton* ButtonNext = nullptr;
