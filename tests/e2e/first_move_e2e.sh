@@ -35,30 +35,53 @@ done
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "$title" ] || { echo "FAIL: window title is '$name'"; exit 1; }
 
-sleep 0.5
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-xdotool key --window "$wid" F2
-sleep 0.7
+# Screenshots are turned into text once (pixel list "x,y: (...) #RRGGBB ..."), then looked up.
+shoot() { import -window "$wid" "$work/$1.png" && convert "$work/$1.png" txt:- >"$work/$1.txt"; }
+hex() {
+  awk -F': ' -v k="$2,$3" '$1 == k { match($2, /#[0-9A-Fa-f]+/); print toupper(substr($2, RSTART + 1, 6)); exit }' \
+    "$work/$1.txt"
+}
 
-hex() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr a-f A-F; }
-
-import -window "$wid" "$work/game.png"
 # The top-left tile: the first pale yellow pixel in reading order that has the black frame
-# line left of it and above it, and a 21 px wide field.
-first=$(convert "$work/game.png" txt:- | awk -F'[,: ]+' '
-  NR > 1 { c[$1","$2] = toupper($0 ~ /#FFFF80/ ? "Y" : ($0 ~ /#000000/ ? "K" : "-")) ; order[n++] = $1","$2 }
-  END {
-    for (i = 0; i < n; i++) {
-      split(order[i], p, ",")
-      x = p[1]; y = p[2]
-      if (c[x","y] == "Y" && c[(x-1)","y] == "K" && c[x","(y-1)] == "K" && c[(x+20)","y] == "Y" && c[(x+21)","y] == "K") {
-        print x","y; exit
+# line left of it and above it, and a 21 px wide field. Empty when no board is on screen.
+find_board() {
+  awk -F'[,: ]+' '
+    NR > 1 { c[$1","$2] = ($0 ~ /#FFFF80/ ? "Y" : ($0 ~ /#000000/ ? "K" : "-")) ; order[n++] = $1","$2 }
+    END {
+      for (i = 0; i < n; i++) {
+        split(order[i], p, ",")
+        x = p[1]; y = p[2]
+        if (c[x","y] == "Y" && c[(x-1)","y] == "K" && c[x","(y-1)] == "K" && c[(x+20)","y] == "Y" && c[(x+21)","y] == "K") {
+          print x","y; exit
+        }
       }
-    }
-  }') || true
-[ -n "$first" ] || { echo "FAIL: no board on screen after F2"; exit 1; }
+    }' "$work/$1.txt"
+}
+
+# Without a window manager nobody hands the window the keyboard: give it the input focus
+# ourselves, with the pointer resting over it, and press F2 until the board shows (a key sent
+# before the window took the focus is lost; a second F2 is not sent once the game runs).
+first=""
+for attempt in 1 2 3 4 5; do
+  xdotool mousemove --window "$wid" 430 30  # right of the tool buttons: no tool-tip
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  sleep 0.3
+  xdotool key F2
+  for _ in 1 2 3 4 5 6; do
+    sleep 0.5
+    shoot game
+    first=$(find_board game) || true
+    [ -n "$first" ] && break 2
+  done
+  echo "no board after F2 (attempt $attempt)"
+done
+[ -n "$first" ] || { cp "$work/game.png" "${TMPDIR:-/tmp}/pipkorn-e2e-game.png" || true; echo "FAIL: no board on screen after F2"; exit 1; }
 ox=$(( ${first%,*} - 1 ))
 oy=$(( ${first#*,} - 1 ))
+# The current cell's dotted frame spoils the frame test of the top-left tile: step left and up
+# while a tile's field lies there.
+while [ "$(hex game $(( ox - 22 + 5 )) $(( oy + 5 )))" = FFFF80 ]; do ox=$(( ox - 22 )); done
+while [ "$(hex game $(( ox + 5 )) $(( oy - 22 + 5 )))" = FFFF80 ]; do oy=$(( oy - 22 )); done
 echo "board origin in the window: $ox,$oy"
 
 # Row 1 of the default game starts 1 1: two equal neighbours.
@@ -66,8 +89,11 @@ for col in 0 1; do
   xdotool mousemove --window "$wid" $(( ox + col * 22 + 11 )) $(( oy + 22 + 11 )) click 1
   sleep 0.3
 done
-sleep 0.5
-import -window "$wid" "$work/after.png"
+for _ in 1 2 3 4 5 6; do
+  sleep 0.5
+  shoot after
+  [ "$(hex after $(( ox + 11 )) $(( oy + 22 + 11 )))" = 808040 ] && break
+done
 
 fail=0
 check() {  # image x y expected what
@@ -83,19 +109,19 @@ for col in 0 1; do
   ty=$(( oy + 22 ))
   for p in "3 10" "11 11" "19 12" "19 10" "3 12"; do
     set -- $p
-    check "$work/after.png" $(( tx + $1 )) $(( ty + $2 )) 808040 "dash of crossed-out cell ($col,1)"
+    check after $(( tx + $1 )) $(( ty + $2 )) 808040 "dash of crossed-out cell ($col,1)"
   done
-  check "$work/after.png" $(( tx + 11 )) $(( ty + 5 )) FFFF80 "field above the dash of ($col,1)"
-  check "$work/after.png" $(( tx + 11 )) $(( ty + 16 )) FFFF80 "field below the dash of ($col,1)"
-  check "$work/after.png" $(( tx )) $(( ty + 11 )) 000000 "frame of ($col,1)"
+  check after $(( tx + 11 )) $(( ty + 5 )) FFFF80 "field above the dash of ($col,1)"
+  check after $(( tx + 11 )) $(( ty + 16 )) FFFF80 "field below the dash of ($col,1)"
+  check after $(( tx )) $(( ty + 11 )) 000000 "frame of ($col,1)"
 done
 # The cells left and right of the pair keep their digits: no dash colour there.
 for col in 2 3; do
-  got=$(hex "$work/after.png" $(( ox + col * 22 + 3 )) $(( oy + 22 + 11 )))
+  got=$(hex after $(( ox + col * 22 + 3 )) $(( oy + 22 + 11 )))
   [ "$got" != 808040 ] || { echo "FAIL: cell ($col,1) shows a dash"; fail=1; }
 done
 # Before the clicks the same places showed a digit tile, not a dash.
-got=$(hex "$work/game.png" $(( ox + 3 )) $(( oy + 22 + 11 )))
+got=$(hex game $(( ox + 3 )) $(( oy + 22 + 11 )))
 [ "$got" != 808040 ] || { echo "FAIL: cell (0,1) showed a dash before the move"; fail=1; }
 
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended"; fail=1; }
