@@ -93,6 +93,15 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
+void showErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::AppTitle), errorBoxText(message), QMessageBox::Ok,
+                    parent);
+    // Whatever cursor the failed command left, the box wants the arrow.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+}
+
 }  // namespace pipkorn::ui
 
 using namespace pipkorn::ui;
@@ -591,15 +600,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    static bool first = true;
-    if (first && !game_->state().fTest) {
-        first = false;
+    if (!shownBefore_ && !game_->state().fTest) {
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
     }
+    shownBefore_ = true;
     QMainWindow::showEvent(event);
     FormResize();
 }
@@ -651,15 +659,9 @@ void TForm1::run(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        showError(QString::fromUtf8(e.what()));
+        showErrorBox(this, QString::fromUtf8(e.what()));
     }
     syncViews();
-}
-
-void TForm1::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(pipkorn::text::AppTitle), errorBoxText(message),
-                    QMessageBox::Ok, this);
-    box.exec();
 }
 
 void TForm1::syncViews() {

@@ -30,6 +30,10 @@ void setUpApplication(QApplication& app);
 // sorts after '.'.
 QString errorBoxText(const QString& message);
 
+// The general error box: an error that ended a command, shown with the application title as
+// caption, the error icon and OK. Modal; returns when the player pressed OK.
+void showErrorBox(QWidget* parent, const QString& message);
+
 // Client-area geometry of the main window. The layout rules are stated for the outer size of a
 // window with a classic frame, title bar and one-line menu bar; these are that frame's extra
 // width and height, so the same margins appear whatever frame the window system draws.
@@ -135,7 +139,6 @@ private:
     void placeDebugWindow();
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
-    void showError(const QString& message);
     void syncViews();
 
     // Top ten: the table is written when the window closes.
@@ -151,6 +154,7 @@ private:
     QWidget* debugWindow_ = nullptr;
     TFormAbout* helpWindow_ = nullptr;
     bool placingDebug_ = false;
+    bool shownBefore_ = false;
 
     QWidget* Wallpaper1 = nullptr;
     pipkorn::Bevel* ClrBevel1 = nullptr;

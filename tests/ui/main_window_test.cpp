@@ -437,6 +437,18 @@ private slots:
         QCOMPARE(undo->model()->index(2, 0).data().toString(), u("27"));  // CntAll before the move
     }
 
+    void generalErrorBox() {
+        ModalAnswerer answer(QMessageBox::AcceptRole);
+        pipkorn::ui::showErrorBox(&form(), QStringLiteral("'x1' is not a valid integer value"));
+        QCOMPARE(answer.count(), 1);
+        const SeenBox& box = answer.seen()[0];
+        QCOMPARE(box.caption, u("Pipkorn v.1.04.1"));
+        QCOMPARE(box.text, u("'x1' is not a valid integer value."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{u("OK")});
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
