@@ -132,6 +132,34 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
             return damaged("в строке " + std::to_string(n + 1) + " недопустимое содержимое клетки \"" +
                            shown(lines[n]) + "\".");
 
+    // The position must be one the game can reach: the cell count follows from the tail, one row
+    // of "+" lies below the tail's row, the sequence holds digits and crossed-out cells only and
+    // the cells after it are "+", and the digit count matches the board. The game relies on all
+    // of this, and a file it wrote always has it.
+    const int cntAll = head[2];
+    const int cntDig = head[3];
+    if (cntAll != lastY * cols + lastX + 1)
+        return damaged("число клеток " + std::to_string(cntAll) + " не сходится с концом последовательности (столбец " +
+                       std::to_string(lastX) + ", строка " + std::to_string(lastY) + ").");
+    if (cntAll > maxklet) return damaged("в последовательности больше " + std::to_string(maxklet) + " клеток.");
+    if (rows != lastY + 2)
+        return damaged("под строкой конца последовательности должна быть ровно одна строка, а полю дано " +
+                       std::to_string(rows) + " строк.");
+    int digits = 0;
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t n = kHeadLines + static_cast<std::size_t>(c) * rows + r;
+            const bool inSequence = r * cols + c < cntAll;
+            if (inSequence == (lines[n] == "+"))
+                return damaged("клетка \"" + std::string(lines[n]) + "\" в строке " + std::to_string(n + 1) +
+                               (inSequence ? " стоит внутри последовательности." : " стоит после её конца."));
+            if (lines[n][0] != '0' && lines[n][0] != '+') ++digits;
+        }
+    }
+    if (cntDig != digits)
+        return damaged("число цифр " + std::to_string(cntDig) + " не сходится с полем, где их " +
+                       std::to_string(digits) + ".");
+
     SavedGameRead read;
     read.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(total));
     return read;

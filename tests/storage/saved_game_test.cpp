@@ -44,12 +44,15 @@ struct Snap {
     }
 };
 
-// A board of the given size, all "+" but a first cell "5" with the tail on it.
-Snap board(int cols, int rows) {
+// A sound position of cells "5" in the given columns, with its row of "+" below.
+Snap sequence(int cols, int cells) {
+    const int lastY = (cells - 1) / cols;
+    const int rows = lastY + 2;
     Snap s;
-    s.set(3, "1").set(4, "1").set(9, "0").set(10, "0").set(11, std::to_string(cols)).set(12, std::to_string(rows));
+    s.set(3, std::to_string(cells)).set(4, std::to_string(cells)).set(9, std::to_string((cells - 1) % cols));
+    s.set(10, std::to_string(lastY)).set(11, std::to_string(cols)).set(12, std::to_string(rows));
     s.cells.assign(static_cast<std::size_t>(cols) * rows, "+");
-    s.cells[0] = "5";
+    for (int k = 0; k < cells; ++k) s.cells[static_cast<std::size_t>(k % cols) * rows + k / cols] = "5";
     return s;
 }
 
@@ -170,8 +173,8 @@ TEST(SavedGame, OtherLineEndsAndTrailingLinesLoad) {
 }
 
 TEST(SavedGame, LargestBoardsWithinTheCellLimitLoad) {
-    for (const auto& [cols, rows] : {std::pair{1, 1001}, std::pair{9, 113}, std::pair{20, 51}, std::pair{7, 1}}) {
-        const auto read = ParseSavedGame(board(cols, rows).bytes());
+    for (const auto& [cols, rows] : {std::pair{1, 1001}, std::pair{9, 113}, std::pair{20, 51}, std::pair{7, 2}}) {
+        const auto read = ParseSavedGame(sequence(cols, cols == 7 ? 1 : 1000).bytes());
         ASSERT_TRUE(read.ok()) << cols << "x" << rows << ": " << read.refusal->text;
         EXPECT_EQ(boardOf(read.lines).rowCount(), rows);
     }
@@ -211,8 +214,10 @@ TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
         {"negative columns", Snap(s).set(11, "-3").bytes(), err, "число столбцов -3"},
         {"0 rows", Snap(s).set(12, "0").bytes(), err, "число строк поля 0 вне пределов от 1 до"},
         {"negative rows", Snap(s).set(12, "-2").bytes(), err, "число строк поля -2"},
-        {"rows beyond the limit", board(9, 114).bytes(), err, "число строк поля 114 вне пределов от 1 до 113"},
-        {"one column too long", board(1, 1002).bytes(), err, "число строк поля 1002"},
+        {"rows beyond the limit", sequence(9, 1000).set(12, "114").bytes(), err,
+         "число строк поля 114 вне пределов от 1 до 113"},
+        {"one column too long", sequence(1, 1000).set(12, "1002").bytes(), err, "число строк поля 1002"},
+        {"cells beyond the limit", sequence(9, 1001).bytes(), err, "в последовательности больше 1000 клеток"},
         {"huge rows", Snap(s).set(12, "2147483647").bytes(), err, "число строк поля 2147483647"},
         {"tail right of the board", Snap(s).set(9, "3").bytes(), err, "лежит вне поля"},
         {"tail below the board", Snap(s).set(10, "2").bytes(), err, "лежит вне поля"},
@@ -228,6 +233,13 @@ TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
         {"cell +h", Snap(s).cell(1, "+h").bytes(), err, "клетки \"+h\""},
         {"empty cell", Snap(s).cell(5, "").bytes(), err, "в строке 18 недопустимое содержимое клетки \"\""},
         {"cell with blank", Snap(s).cell(4, " 3").bytes(), err, "клетки \" 3\""},
+        {"cell count off the tail", Snap(s).set(3, "4").bytes(), err,
+         "число клеток 4 не сходится с концом последовательности (столбец 2, строка 0)"},
+        {"two rows below the tail", Snap(s).set(12, "3").bytes() + "+\r\n+\r\n+\r\n", err, "ровно одна строка"},
+        {"+ inside the sequence", Snap(s).cell(2, "+").bytes(), err, "клетка \"+\" в строке 15 стоит внутри"},
+        {"digit after the tail", Snap(s).cell(1, "5").bytes(), err, "клетка \"5\" в строке 14 стоит после её конца"},
+        {"crossed out after the tail", Snap(s).cell(3, "0").bytes(), err, "стоит после её конца"},
+        {"digit count off", Snap(s).set(4, "2").bytes(), err, "число цифр 2 не сходится с полем, где их 3"},
         {"UTF-8 BOM", "\xEF\xBB\xBF" + s.bytes(), err, "BOM"},
     };
     for (const auto& c : cases) {
@@ -237,6 +249,29 @@ TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
         EXPECT_EQ(read.refusal->caption, c.caption) << c.name;
         EXPECT_NE(read.refusal->text.find(c.text), std::string::npos) << c.name << ": " << read.refusal->text;
         EXPECT_EQ(read.refusal->icon, Icon::Error) << c.name;
+    }
+}
+
+// All bytes of a literal, zeros included.
+template <std::size_t N>
+std::string withNulls(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
+// Inputs the fuzzer found: files whose counters did not match their board were accepted, and the
+// game played on them reached positions (a tail above the board, rows beyond the limit) whose
+// own saved file was then refused.
+TEST(SavedGame, FuzzFindingsAreRefused) {
+    const std::string findings[] = {
+        withNulls("943\n2550\n5\r55\r\n55\n5\n555\r\n55\n00\r2\n1\n5\r\n5\n5\r2\n5\r\n5\n6\r\n51\r2\n5\r\n55\n5\n5"
+                    "\x13\x00\x00\x00\x00" "5555\x00" "5\x00\n\x00"),
+        withNulls("0104\r1004\r\n5\r\n54\r\n27\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n9\r+\r\n2\r\n1\r\n1\r\n+\r\n3\r\n1\r\n6\r\n+"
+                    "\r\n4\r\n2\r\n1\r\n+\r\n5\r\n1\r\n7\r\n+\r\n6\r\n3\r+\r\n0104\r\n0\xf4\xf5\xcd\xfe\x00\r"),
+    };
+    for (const auto& bytes : findings) {
+        const auto read = ParseSavedGame(bytes);
+        ASSERT_FALSE(read.ok());
+        EXPECT_NE(read.refusal->text.find("число клеток 5 не сходится"), std::string::npos) << read.refusal->text;
     }
 }
 

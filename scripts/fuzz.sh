@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]. Fails when a target finds a crash,
+# a hang or a leak; the input is then in build-fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+root="$PWD"
+build="$root/build-fuzz"
+
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" -j2 --target saved_game_fuzz ini_fuzz
+
+declare -A dict=([saved_game_fuzz]=saved_game.dict [ini_fuzz]=ini.dict)
+declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini)
+# A saved game of 1000 cells needs about 4 KB; a settings file of interest fits in 1 KB.
+declare -A maxlen=([saved_game_fuzz]=4096 [ini_fuzz]=1024)
+failed=0
+summary=()
+for target in saved_game_fuzz ini_fuzz; do
+  corpus="$build/corpus/$target"
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  log="$build/$target.log"
+  echo "== fuzz $target for ${seconds}s"
+  # The seeds stay read-only in the source tree; new inputs go to the build folder's corpus.
+  status=0
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$build/tests/fuzz/$target" "$corpus" "$root/tests/fuzz/corpus/${seeds[$target]}" \
+    -dict="$root/tests/fuzz/${dict[$target]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="${maxlen[$target]}" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+  execs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+  found=$(find "$artifacts" -type f | wc -l)
+  summary+=("$target: execs ${execs:-?}; ${last:-no stats}; findings $found")
+  if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
+    failed=1
+    tail -40 "$log"
+  fi
+done
+echo "== fuzz summary"
+printf '%s\n' "${summary[@]}"
+exit "$failed"

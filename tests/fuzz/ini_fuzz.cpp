@@ -1,0 +1,66 @@
+// Fuzz target: any bytes as the settings file. Reading keeps the settings in range, writing the
+// settings and top ten twice gives the same bytes, and what was written reads back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "storage/cp1251.h"
+#include "storage/ini_file.h"
+#include "storage/settings.h"
+#include "storage/top_ten.h"
+
+namespace {
+
+using namespace pipkorn;
+
+// A broken property: say which, then stop as a crash so the fuzzer keeps the input.
+#define check(ok)                                                                \
+    do {                                                                         \
+        if (!(ok)) {                                                             \
+            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #ok); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (false)
+
+bool sameSettings(const Settings& a, const Settings& b) {
+    return a.numcols == b.numcols && a.numklet == b.numklet && a.fRandom == b.fRandom && a.fDelete == b.fDelete &&
+           a.fDeleteH == b.fDeleteH && a.fFlash == b.fFlash;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // The code page: text that fits it comes back unchanged.
+    if (FitsCp1251(bytes)) check(Cp1251ToUtf8(Utf8ToCp1251(bytes)) == bytes);
+    check(Utf8ToCp1251(Cp1251ToUtf8(bytes)).size() == size);
+
+    IniFile ini = IniFile::FromBytes(bytes);
+    const Settings settings = LoadSettings(ini);
+    check(settings.numcols >= 1 && settings.numcols <= 20 && settings.numklet >= 1 && settings.numklet <= 100);
+    WinnerTable winners = LoadWinners(ini);
+    const int place = MakeNewRecord(winners, 1 + static_cast<int>(size % 50));
+    check(place >= 0 && place <= 10);
+    EnterWinner(winners, place, "Ёж", 7, "01.01.2027");
+
+    SaveSettings(ini, settings);
+    SaveWinners(ini, winners);
+    const std::string once = ini.Bytes();
+    IniFile reread = IniFile::FromBytes(once);
+    check(sameSettings(LoadSettings(reread), settings));
+    const WinnerTable back = LoadWinners(reread);
+    // What was written reads back, except that the one byte the code page lacks became '?'.
+    for (std::size_t n = 0; n < back.size(); ++n) {
+        check(Utf8ToCp1251(back[n].Name) == Utf8ToCp1251(winners[n].Name));
+        check(Utf8ToCp1251(back[n].Score) == Utf8ToCp1251(winners[n].Score));
+        check(Utf8ToCp1251(back[n].Date) == Utf8ToCp1251(winners[n].Date));
+    }
+    // A second write of the same values changes nothing.
+    SaveSettings(reread, settings);
+    SaveWinners(reread, back);
+    check(reread.Bytes() == once);
+    return 0;
+}

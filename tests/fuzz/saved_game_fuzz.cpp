@@ -1,0 +1,98 @@
+// Fuzz target: any bytes as a saved-game file. A refused file has a message and no lines; an
+// accepted one opens in a real game, survives play, and saves to a file that is accepted again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/game.h"
+#include "storage/saved_game.h"
+
+namespace {
+
+using namespace pipkorn;
+
+// A window that shows nothing and answers every question with No.
+class QuietShell : public Shell {
+public:
+    void setStatus(const std::string&) override {}
+    void showStatistics(const GameState&) override {}
+    void showTime(const std::string&) override {}
+    void setEnabled(Control, bool) override {}
+    void setVisible(Control, bool) override {}
+    void setNewCaption(const std::string&) override {}
+    void setClockRunning(bool) override {}
+    void setBoardShown(bool) override {}
+    void beep() override {}
+    Answer ask(const std::string&, const std::string&, Icon, Buttons buttons) override {
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    Cursor cursor() const override { return Cursor::Default; }
+    void setCursor(Cursor) override {}
+    void repaintWindow() override {}
+    void repaintBoard() override {}
+    void processEvents() override {}
+    void wait(int) override {}
+    void checkShowScores() override {}
+    bool makeNewRecord(int) override { return false; }
+    void showWinnerForm() override {}
+    void updateHighScore(int, bool) override {}
+};
+
+// A broken property: say which, then stop as a crash so the fuzzer keeps the input.
+#define check(ok)                                                                \
+    do {                                                                         \
+        if (!(ok)) {                                                             \
+            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #ok); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (false)
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const SavedGameRead read = ParseSavedGame(bytes);
+    if (!read.ok()) {
+        check(read.lines.empty() && !read.refusal->text.empty() && !read.refusal->caption.empty());
+        return 0;
+    }
+    const int cols = StrToInt(read.lines[10]);
+    const int rows = StrToInt(read.lines[11]);
+    check(read.lines.size() == 12 + static_cast<std::size_t>(cols) * rows);
+    check(cols * rows <= maxklet + 2 * 20);
+
+    QuietShell shell;
+    Game game(shell);
+    game.InitGame();
+    game.OpenSnapshot(read.lines);
+    check(game.board().colCount() == cols && game.board().rowCount() == rows);
+
+    // What the loaded game saves is accepted again and gives the same board.
+    const auto saved = game.SnapshotForSave();
+    const SavedGameRead again = ParseSavedGame(joined(saved));
+    check(again.ok());
+    for (std::size_t n = 12; n < read.lines.size(); ++n) check(again.lines[n] == read.lines[n]);
+
+    // Play on the loaded board: the game must stay inside its board whatever the file held.
+    game.MGameHintClick();
+    game.state().fDeleteH = 1;
+    game.state().fDelete = 1;
+    for (int i = 0; i < 3; ++i) game.MGameHintClick();
+    game.MGameNextClick();
+    game.Grid1MouseDown(MouseButton::Left, 0, 0);
+    game.Grid1MouseDown(MouseButton::Left, cols - 1, 0);
+    game.Grid1MouseDown(MouseButton::Left, 0, rows - 1);
+    game.Grid1MouseDown(MouseButton::Left, 0, 1);
+    game.MGameUndoClick();
+    game.Timer1Timer();
+    if (game.state().fplaying && game.state().fSelect == 0) check(ParseSavedGame(joined(game.SnapshotForSave())).ok());
+    return 0;
+}
