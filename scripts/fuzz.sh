@@ -24,6 +24,7 @@ summary=()
 for target in saved_game_fuzz ini_fuzz; do
   corpus="$build/corpus/$target"
   artifacts="$build/artifacts/$target"
+  rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts"
   log="$build/$target.log"
   echo "== fuzz $target for ${seconds}s"
