@@ -1,0 +1,301 @@
+// Commands that arrive while automatic play or the hint's blink waits on the window's events.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// What the player does in the middle of a blink, and how the hinted pair fares.
+enum class Outcome { PairRemoved, PairKept };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class ReentrancyTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1& form() { return *form_; }
+    pipkorn::GameState& state() { return form_->game().state(); }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control named %s", name);
+        return w;
+    }
+    QTableView* grid() { return child<QTableView>("Grid1"); }
+    QString label(const char* name) { return child<QLabel>(name)->text(); }
+    void newGame() { child<QPushButton>("ButtonNew")->click(); }
+
+    // A left or right press on a board cell, as the player's mouse gives it.
+    void press(Qt::MouseButton button, int col, int row) {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
+        QTest::mouseClick(grid()->viewport(), button, {}, r.center());
+    }
+    // The first live digit on the board, (-1, -1) when there is none.
+    QPoint liveCell() {
+        const pipkorn::Board& b = form().game().board();
+        for (int r = 0; r < b.rowCount(); ++r)
+            for (int c = 0; c < b.colCount(); ++c)
+                if (pipkorn::isLiveText(b.text(c, r))) return {c, r};
+        return {-1, -1};
+    }
+    // Clicks only a control the player could reach: visible and enabled.
+    static bool pressIfReachable(QAbstractButton* b) {
+        if (!b->isVisible() || !b->isEnabled()) return false;
+        b->click();
+        return true;
+    }
+
+    // The game's invariants and the window's agreement with it, once the waits are over.
+    void checkConsistent() {
+        const pipkorn::Game& g = form().game();
+        const pipkorn::GameState& s = g.state();
+        const pipkorn::Board& b = g.board();
+        QVERIFY(!g.busy());
+        QCOMPARE(s.fAuto, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(s.CntAll, s.LastY * b.colCount() + s.LastX + 1);
+        QCOMPARE(b.rowCount(), s.LastY + 2);
+        int live = 0;
+        for (int r = 0; r < b.rowCount(); ++r) {
+            for (int c = 0; c < b.colCount(); ++c) {
+                const std::string& t = b.text(c, r);
+                if (r == b.rowCount() - 1) QCOMPARE(t, std::string("+"));
+                if (pipkorn::isLiveText(t)) ++live;
+                // Nothing is left selected behind the player's back.
+                QVERIFY2(t != "a" && t != "b", qPrintable(QString::fromStdString(t)));
+            }
+        }
+        QCOMPARE(s.fSelect, 0);
+        QCOMPARE(live, s.CntDig);
+        QCOMPARE(label("LabelDig"), QString::number(s.CntDig));
+        QCOMPARE(label("LabelAll"), QString::number(s.CntAll));
+        // The view shows the board as it is.
+        QCOMPARE(grid()->model()->rowCount(), b.rowCount());
+        QCOMPARE(grid()->model()->columnCount(), b.colCount());
+        for (int r = 0; r < b.rowCount(); ++r)
+            for (int c = 0; c < b.colCount(); ++c)
+                QCOMPARE(grid()->model()->index(r, c).data().toString(), QString::fromStdString(b.text(c, r)));
+        for (const char* name : {"ToolButtonUndo", "ToolButtonNext", "ToolButtonHint", "ToolButtonAuto"})
+            QVERIFY2(child<QToolButton>(name)->isVisibleTo(&form()), name);
+        for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"})
+            QVERIFY2(child<QAction>(name)->isVisible(), name);
+    }
+
+    // Runs automatic play with `during` called once the play hands out its first events.
+    void autoWith(const std::function<void()>& during) {
+        state().fFlash = 0;
+        QTimer::singleShot(0, &form(), during);
+        child<QAction>("MGameAuto")->trigger();
+    }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        state().fDeleteH = 0;
+        newGame();
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void stopAutoWithYes() {
+        ModalAnswerer answer(QMessageBox::YesRole);
+        QString captionDuring;
+        bool undoHiddenDuring = false;
+        autoWith([&] {
+            captionDuring = child<QPushButton>("ButtonNew")->text();
+            undoHiddenDuring = !child<QPushButton>("ButtonUndo")->isVisible();
+            child<QPushButton>("ButtonNew")->click();
+        });
+        QCOMPARE(captionDuring, u("Стоп!"));
+        QVERIFY(undoHiddenDuring);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.seen()[0].text, u("Идёт игра!\nВы уверены, что хотите прекратить игру?"));
+        QCOMPARE(state().fplaying, 0);
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        // The stopped game keeps the captions of a stopped game: no "give up" on a game that
+        // is over.
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
+        QCOMPARE(state().fDeleteH, 0);
+        checkConsistent();
+        // The button now starts a new game, without a question.
+        newGame();
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(state().fplaying, 1);
+        QVERIFY(grid()->isVisible());
+    }
+
+    // No keeps the computer playing; the Undo and Add buttons come back and work in mid-play.
+    void stopAutoWithNoThenUndoAndAdd() {
+        ModalAnswerer answer(QList<QMessageBox::ButtonRole>{QMessageBox::NoRole, QMessageBox::AcceptRole});
+        bool undoPressed = false, addPressed = false;
+        // Each step waits for a later pass while its button is out of reach (Undo has nothing
+        // to take back before the computer's first move).
+        std::function<void(int)> undoStep, addStep;
+        addStep = [&](int tries) {
+            addPressed = pressIfReachable(child<QPushButton>("ButtonNext"));
+            if (!addPressed && tries > 0) QTimer::singleShot(0, &form(), [&, tries] { addStep(tries - 1); });
+        };
+        undoStep = [&](int tries) {
+            undoPressed = pressIfReachable(child<QPushButton>("ButtonUndo"));
+            if (!undoPressed && tries > 0)
+                QTimer::singleShot(0, &form(), [&, tries] { undoStep(tries - 1); });
+            else
+                QTimer::singleShot(0, &form(), [&] { addStep(20); });
+        };
+        autoWith([&] {
+            child<QPushButton>("ButtonNew")->click();
+            QTimer::singleShot(0, &form(), [&] { undoStep(20); });
+        });
+        QVERIFY(answer.count() >= 1);
+        QCOMPARE(answer.seen()[0].caption, u("Внимание!"));
+        QVERIFY(undoPressed);
+        QVERIFY(addPressed);
+        QVERIFY(child<QPushButton>("ButtonUndo")->isVisibleTo(&form()));
+        QVERIFY(child<QPushButton>("ButtonNext")->isVisibleTo(&form()));
+        QVERIFY(state().CntMoves > 0);  // the computer went on after the answer
+        checkConsistent();
+        if (state().fplaying) {
+            // Stuck at the limit: every step the computer made undoes one by one.
+            const int depth = state().UndoCounter;
+            QVERIFY(depth > 0);
+            child<QPushButton>("ButtonUndo")->click();
+            QCOMPARE(int(state().UndoCounter), depth - 1);
+            checkConsistent();
+        }
+    }
+
+    void closeWindowDuringAuto() {
+        ModalAnswerer answer(QMessageBox::YesRole);
+        bool closed = false;
+        autoWith([&] { closed = form().close(); });
+        QVERIFY(closed);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.seen()[0].text, u("Идёт игра!\n\nВы действительно надумали свалить?"));
+        QVERIFY(!form().isVisible());
+        QCOMPARE(state().fplaying, 0);
+        checkConsistent();
+    }
+
+    void closeRefusedDuringAuto() {
+        ModalAnswerer answer(QMessageBox::NoRole);
+        bool closed = true;
+        autoWith([&] { closed = form().close(); });
+        QVERIFY(!closed);
+        QVERIFY(form().isVisible());
+        // Play went on to its own end.
+        QVERIFY(label("LabelStat") == u("Крут компик, крут...") || label("LabelStat") == u("Всё, автомат дальше не играет!"));
+        checkConsistent();
+    }
+
+    // The player clicks the board on every pass: automatic play must neither trip over a
+    // selection of the player's nor hang on one.
+    void boardClicksDuringAuto() {
+        QTimer clicker;
+        int clicks = 0;
+        connect(&clicker, &QTimer::timeout, &form(), [&] {
+            if (!grid()->isVisible()) return;
+            const QPoint cell = liveCell();
+            if (cell.x() < 0) return;
+            press(clicks % 3 == 2 ? Qt::RightButton : Qt::LeftButton, cell.x(), cell.y());
+            ++clicks;
+        });
+        clicker.start(0);
+        autoWith([] {});
+        clicker.stop();
+        QVERIFY(clicks > 0);
+        QCOMPARE(state().fSelect, 0);
+        checkConsistent();
+        if (state().fplaying) {
+            // The board takes the player's clicks again.
+            const QPoint cell = liveCell();
+            press(Qt::LeftButton, cell.x(), cell.y());
+            QCOMPARE(state().fSelect, 1);
+            press(Qt::RightButton, cell.x(), cell.y());
+            QCOMPARE(state().fSelect, 0);
+        }
+    }
+
+    // Commands during the hint's blink (removal of the hinted pair and blinking switched on).
+    // The default lay-out hints the 1 at the top left and the 1 below it.
+    void duringHintBlink_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("board clicks") << "board" << Outcome::PairRemoved;
+        QTest::newRow("hint tool button") << "ToolButtonHint" << Outcome::PairRemoved;
+        QTest::newRow("hint menu item") << "MGameHint" << Outcome::PairRemoved;
+        QTest::newRow("auto") << "ToolButtonAuto" << Outcome::PairRemoved;
+        QTest::newRow("add") << "ButtonNext" << Outcome::PairKept;
+        QTest::newRow("give up, yes") << "ButtonNew" << Outcome::PairKept;
+    }
+    void duringHintBlink() {
+        QFETCH(QString, action);
+        QFETCH(Outcome, outcome);
+        state().fDeleteH = 1;
+        state().fFlash = 1;
+        ModalAnswerer answer(QMessageBox::YesRole);
+        int done = 0;
+        auto act = [&] {
+            if (action == u("board")) {
+                press(Qt::LeftButton, 2, 0);
+                press(Qt::LeftButton, 2, 1);
+                press(Qt::RightButton, 0, 0);
+            } else if (action == u("MGameHint")) {
+                child<QAction>(action.toLatin1().constData())->trigger();
+            } else if (done == 0) {
+                // Once: a second New would start a game and a second Add add again.
+                child<QAbstractButton>(action.toLatin1().constData())->click();
+            }
+            ++done;
+        };
+        // The blink waits 90 ms four times; act in the first, third and fourth wait.
+        QTimer::singleShot(0, &form(), act);
+        QTimer::singleShot(200, &form(), act);
+        QTimer::singleShot(300, &form(), act);
+        child<QToolButton>("ToolButtonHint")->click();
+        QTRY_COMPARE(done, 3);  // whatever the blink let through
+        QTRY_VERIFY(!form().game().busy());
+
+        QCOMPARE(state().CntHints, 1);
+        const pipkorn::Board& b = form().game().board();
+        if (outcome == Outcome::PairRemoved) {
+            QCOMPARE(state().CntMoves, 1);
+            QCOMPARE(b.text(0, 0), std::string("0"));
+            QCOMPARE(b.text(0, 1), std::string("0"));
+        } else {
+            QCOMPARE(state().CntMoves, 0);
+            QCOMPARE(b.text(0, 0), std::string("1"));
+            QCOMPARE(b.text(0, 1), std::string("1"));
+        }
+        QCOMPARE(state().fSelect, 0);
+        checkConsistent();
+    }
+};
+
+QTEST_MAIN(ReentrancyTest)
+#include "reentrancy_test.moc"
