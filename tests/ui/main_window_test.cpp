@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@
 
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
+#include "ui/widgets/art_label.h"
+#include "ui/widgets/color_button.h"
 
 namespace {
 
@@ -105,6 +108,74 @@ private slots:
         for (const char* name : {"LabelRandom", "LabelDel", "LabelDelH"}) QCOMPARE(label(name), u("Нет"));
         for (const char* name : {"LabelScores", "LabelAll", "LabelDig", "LabelMoves", "LabelHints", "LabelTime"})
             QCOMPARE(label(name), u("0"));
+    }
+
+    // Places, fonts and colours of the status caption, the big buttons and the panel's labels.
+    void elementsLook() {
+        const QRect screen = form().screen()->availableGeometry();
+        QVERIFY((form().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+
+        auto* stat = child<pipkorn::ArtLabel>("LabelStat");
+        QCOMPARE(stat->pos(), QPoint(16, 32));
+        QCOMPARE(stat->font().pixelSize(), 19);
+        QVERIFY(stat->font().bold());
+        QCOMPARE(stat->textColor(), QColor(Qt::white));
+        QCOMPARE(stat->shadowDepth(), 3);
+
+        struct Button {
+            const char* name;
+            QRect place;
+            QRgb face;
+            QRgb text;
+            int px;
+            bool bold;
+        };
+        const Button buttons[] = {
+            {"ButtonNew", {285, 64, 161, 33}, 0x800000, 0xFFFFFF, 13, true},
+            {"ButtonUndo", {285, 103, 161, 33}, 0x808000, 0xFFFFFF, 13, true},
+            {"ButtonNext", {285, 143, 161, 33}, 0x008000, 0xFFFFFF, 13, true},
+            {"ButtonCloseWin", {0, 40, 105, 25}, 0xFFA980, 0x000000, 11, false},
+        };
+        for (const Button& b : buttons) {
+            auto* w = child<pipkorn::ColorButton>(b.name);
+            if (b.place.x() > 0) QCOMPARE(w->geometry(), b.place);
+            QCOMPARE(w->size(), b.place.size());
+            QCOMPARE(w->y(), b.place.y());
+            QCOMPARE(w->faceColor().rgb(), 0xFF000000 | b.face);
+            QCOMPARE(w->textColor().rgb(), 0xFF000000 | b.text);
+            QCOMPARE(w->font().pixelSize(), b.px);
+            QCOMPARE(w->font().bold(), b.bold);
+        }
+
+        struct Text {
+            const char* name;
+            QRgb color;
+            bool bold;
+            int x;      // left edge, or -1
+            int right;  // right edge (exclusive), or -1
+            int y;
+        };
+        const QRgb yellow = 0xFFFF00, lime = 0x00FF00, aqua = 0x00FFFF, white = 0xFFFFFF;
+        const Text texts[] = {
+            {"Label1", lime, true, 81, -1, 2},       {"Label6", lime, true, -1, 150, 114},
+            {"LabelSc", yellow, true, 8, -1, 16},    {"LabelScores", white, true, -1, 156, 16},
+            {"Label2", yellow, false, 8, -1, 32},    {"LabelAll", aqua, true, -1, 156, 32},
+            {"Label12", yellow, false, 8, -1, 96},   {"LabelTime", aqua, true, -1, 156, 96},
+            {"Label11", yellow, false, 8, -1, 192},  {"LabelDelH", aqua, true, -1, 156, 192},
+        };
+        for (const Text& t : texts) {
+            QLabel* l = child<QLabel>(t.name);
+            QCOMPARE(l->parentWidget()->objectName(), u("PanelStat"));
+            QCOMPARE(l->palette().color(QPalette::WindowText).rgb(), 0xFF000000 | t.color);
+            QCOMPARE(l->font().bold(), t.bold);
+            QCOMPARE(l->font().pixelSize(), 11);
+            QCOMPARE(l->y(), t.y);
+            if (t.x >= 0) QCOMPARE(l->x(), t.x);
+            if (t.right >= 0) {
+                QCOMPARE(l->x() + l->width(), t.right);
+                if (l->width() > l->sizeHint().width()) QVERIFY(l->alignment() & Qt::AlignRight);
+            }
+        }
     }
 
     void menuAndToolBar() {
