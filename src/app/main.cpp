@@ -38,8 +38,7 @@ int main(int argc, char* argv[]) {
     for (QWidget* w : std::initializer_list<QWidget*>{&formAbout, &formWin, &formSettings, &formTest, &form6})
         w->setAttribute(Qt::WA_QuitOnClose, false);
 
-    const QStringList args = QCoreApplication::arguments();
-    const bool test = args.size() > 1 && args.at(1).toUpper() == QStringLiteral("TEST");
+    const bool test = pipkorn::ui::debugModeRequested(QCoreApplication::arguments());
     form1.setTestMode(test);
     if (test) formTest.show();
 

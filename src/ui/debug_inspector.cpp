@@ -31,6 +31,10 @@ QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
 }  // namespace
 
+bool pipkorn::ui::debugModeRequested(const QStringList& arguments) {
+    return arguments.size() > 1 && arguments.at(1).toUpper() == QStringLiteral("TEST");
+}
+
 TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),

@@ -1,8 +1,9 @@
 // TFormTest: the debug window with the live inspector of the game state.
 #pragma once
 
-#include <QWidget>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 class QPlainTextEdit;
 class QSplitter;
@@ -12,7 +13,13 @@ class QTimer;
 
 namespace pipkorn {
 class Game;
-}
+
+namespace ui {
+// Debug mode for the run: the first argument after the program's name, in upper case, is "TEST".
+// Later arguments are ignored.
+bool debugModeRequested(const QStringList& arguments);
+}  // namespace ui
+}  // namespace pipkorn
 
 class TFormTest : public QWidget {
     Q_OBJECT

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include "ui/readme_viewer.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/color_button.h"
 #include "ui/widgets/grad_label.h"
 #include "ui/widgets/shadow_label.h"
 #include "ui/widgets/url_label.h"
@@ -201,11 +203,10 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     connect(labelPravila_, &UrlLabel::clicked, this, &TFormAbout::LabelPravilaClick);
     connect(labelHistory_, &UrlLabel::clicked, this, &TFormAbout::LabelHistoryClick);
 
-    auto* clrBevel1 = new QFrame(this);
+    auto* clrBevel1 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, this);
     clrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
+    clrBevel1->setColor(FormColor);
     clrBevel1->setGeometry(0, 24, 337, 2);
-    clrBevel1->setFrameShape(QFrame::HLine);
-    clrBevel1->setFrameShadow(QFrame::Sunken);
 
     panelPravila_ = makePage("PanelPravila", this);
     memo1_ = makeMemo("Memo1", rulesText(), panelPravila_);
@@ -230,6 +231,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     heading.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     heading.setPixelSize(32);
     heading.setBold(true);
+    // Where the serif stand-in runs wider than the heading's box, narrow the letters rather than clip them.
+    const int advance = QFontMetrics(heading).horizontalAdvance(maxGradLabel1_->text());
+    if (advance > maxGradLabel1_->width() - 4) heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
     maxGradLabel1_->setFont(heading);
     maxGradLabel1_->setColors(QColor(0xB0, 0x72, 0x57), QColor(0xF2, 0xE8, 0xE3), FormColor);
 
@@ -257,20 +261,18 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     label2->move(172, 144);
     label2->adjustSize();
 
-    color95Button1_ = new QPushButton(QStringLiteral("Прочитай меня !"), panelAbout_);
+    color95Button1_ = new pipkorn::ColorButton(QStringLiteral("Прочитай меня !"), panelAbout_);
     color95Button1_->setObjectName(QStringLiteral("Color95Button1"));
     color95Button1_->setGeometry(176, 176, 105, 25);
-    color95Button1_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #CEA897; color: #80503C; border: 2px outset #E0C4B8; }"
-        "QPushButton:hover { background: #E6C0AF; }"
-        "QPushButton:pressed { border-style: inset; }"));
+    color95Button1_->setFaceColor(FormColor);
+    color95Button1_->setTextColor(QColor(0x80, 0x50, 0x3C));
+    color95Button1_->setHoverLightening(24);
     connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
 
-    auto* clrBevel2 = new QFrame(panelAbout_);
+    auto* clrBevel2 = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Lowered, panelAbout_);
     clrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
+    clrBevel2->setColor(FormColor);
     clrBevel2->setGeometry(8, 224, 321, 110);
-    clrBevel2->setFrameShape(QFrame::Panel);
-    clrBevel2->setFrameShadow(QFrame::Sunken);
 
     labelt_ = new ShadowLabel(panelAbout_);
     labelt_->setObjectName(QStringLiteral("labelt"));
@@ -425,6 +427,9 @@ void TFormAbout::Color95Button1Click() {
     TForm6* viewer = readmeViewer();
     if (QFileInfo(viewer->readmePath()).isFile()) {
         viewer->exec();
+        // Back to the help window, whose activation restarts the credits; not every window
+        // system hands the focus back to it by itself.
+        activateWindow();
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Облом!"),
@@ -459,10 +464,10 @@ const QStringList& TFormAbout::CreditTexts() {
         QStringLiteral("Идею программы подал\n\nРуководитель проекта"),
         // 2: advice and testing
         QStringLiteral("Огромное спасибо\n\nза ценные советы и тестирование:"),
-        QStringLiteral("Составителю описания игры"),
         QStringLiteral("Архитектору проекта"),
         QStringLiteral("Разработчику игрового ядра"),
         QStringLiteral("Разработчику хранения файлов"),
+        QStringLiteral("Разработчику замеров скорости"),
         QStringLiteral("Всем, кто гонял тесты"),
         // 8, 9: error reports and moral support
         QStringLiteral("Особая благодарность\n\nвсем, кто сообщал об ошибках,"),

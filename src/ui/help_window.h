@@ -8,11 +8,13 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTimer;
 class QWidget;
 class GradLabel;
 class ShadowLabel;
+namespace pipkorn {
+class ColorButton;
+}
 class TForm6;
 class UrlLabel;
 
@@ -92,7 +94,7 @@ private:
     QLabel* label4_;
     UrlLabel* urlLabel1_;
     UrlLabel* urlLabel2_;
-    QPushButton* color95Button1_;
+    pipkorn::ColorButton* color95Button1_;
     ShadowLabel* labelt_;
     QTimer* timer1_;
     QTimer* timer2_;

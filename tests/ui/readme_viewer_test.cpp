@@ -1,0 +1,122 @@
+// The README viewer: decoding readme.txt either way, reloading on activation, Escape, its look.
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/readme_viewer.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+class ReadmeViewerTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm6> viewer_;
+
+    QString path() const { return dir_.filePath(QStringLiteral("readme.txt")); }
+    void writeFile(const QByteArray& bytes) {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QString shown() const { return viewer_->richEdit()->toPlainText(); }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void init() {
+        viewer_ = std::make_unique<TForm6>();
+        viewer_->setReadmePath(path());
+    }
+    void cleanup() { viewer_.reset(); }
+
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QByteArray("readme") << "readme";
+        QTest::newRow("utf-8") << u("Привет, ёж №1").toUtf8() << u("Привет, ёж №1");
+        QTest::newRow("utf-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + u("Ёлка").toUtf8() << u("Ёлка");
+        // Windows-1251: П р и в е т , space ё ж space № 1
+        QTest::newRow("windows-1251") << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xB8\xE6 \xB9\x31") << u("Привет, ёж №1");
+        QTest::newRow("windows-1251 capitals and dash") << QByteArray("\xA8\xC0\xDF \x96 \xAB\xBB") << u("ЁАЯ – «»");
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TForm6::decodeText(bytes), text);
+    }
+
+    void lookAtCreation() {
+        QCOMPARE(viewer_->windowTitle(), QStringLiteral("Pipkorn README.txt"));
+        QCOMPARE(viewer_->palette().color(QPalette::Window), QColor(0xCE, 0xA8, 0x97));
+        QPlainTextEdit* edit = viewer_->richEdit();
+        QCOMPARE(edit->objectName(), QStringLiteral("RichEdit1"));
+        QCOMPARE(edit->toPlainText(), u("тянем текст..."));
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(edit->frameShape(), QFrame::NoFrame);
+        QVERIFY(edit->font().bold());
+        QCOMPARE(edit->font().pixelSize(), 13);
+        QVERIFY(QFontInfo(edit->font()).fixedPitch());
+        QCOMPARE(TForm6::defaultReadmePath(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/readme.txt"));
+    }
+
+    // Each activation empties the box and loads the file again from its start.
+    void reloadOnActivation() {
+        writeFile("first\r\nline two\r\n");
+        viewer_->FormActivate();
+        QCOMPARE(shown(), QStringLiteral("first\nline two\n"));
+        viewer_->richEdit()->moveCursor(QTextCursor::End);
+        writeFile("\xCF\xE5\xF0\xE2\xFB\xE9\r\n");  // "Первый" in Windows-1251
+        viewer_->FormActivate();
+        QCOMPARE(shown(), u("Первый\n"));
+        QCOMPARE(viewer_->richEdit()->textCursor().position(), 0);
+    }
+
+    // Shown modally it opens maximized with the file's text and the keyboard focus; Escape closes it,
+    // other keys leave it open and the text unchanged.
+    void escapeCloses() {
+        QByteArray big;
+        for (int i = 0; i < 200; ++i) big += "line " + QByteArray::number(i) + " " + QByteArray(150, 'x') + "\r\n";
+        writeFile(big);
+        bool checked = false;
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() != viewer_.get() || checked) return;
+            checked = true;
+            QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
+            QCOMPARE(QApplication::focusWidget(), viewer_->richEdit());
+            QVERIFY(shown().startsWith(QStringLiteral("line 0 x")));
+            QTest::keyClick(viewer_->richEdit(), Qt::Key_A);
+            QTest::keyClick(viewer_->richEdit(), Qt::Key_Delete);
+            QTest::keyClick(viewer_->richEdit(), Qt::Key_Down);
+            QVERIFY(viewer_->isVisible());
+            QVERIFY(shown().startsWith(QStringLiteral("line 0 x")));
+            QTest::keyClick(viewer_->richEdit(), Qt::Key_Escape);
+        });
+        watcher.start();
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        connect(&failsafe, &QTimer::timeout, viewer_.get(), &QDialog::reject);
+        failsafe.start(5000);
+        viewer_->exec();
+        QVERIFY(checked);
+        QVERIFY(failsafe.isActive());  // closed by Escape, not by the fail-safe
+        QVERIFY(!viewer_->isVisible());
+    }
+};
+
+QTEST_MAIN(ReadmeViewerTest)
+#include "readme_viewer_test.moc"
