@@ -84,6 +84,8 @@ public:
     void makeTopLeftCurrent();
     // Column and row under a point of the viewport; (-1, -1) outside every cell.
     QPoint cellAt(const QPoint& viewportPos) const;
+    // Typing moves nothing: only clicks and the cursor keys choose the current cell.
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void cellPressed(pipkorn::MouseButton button, int col, int row);

@@ -261,9 +261,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         QTest::keyClick(&form(), Qt::Key_F2);
         QVERIFY(grid()->isVisible());
-        QTest::keyClick(&form(), Qt::Key_F4);
+        // The board takes the keys now; the window's shortcuts still reach their commands,
+        // and typing a digit does not move the current cell.
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QTest::keyClick(grid(), Qt::Key_5);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 1));
+        QTest::keyClick(grid(), Qt::Key_F4);
         QCOMPARE(label("LabelAll"), u("54"));
-        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(label("LabelAll"), u("27"));
     }
 
