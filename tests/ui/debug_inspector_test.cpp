@@ -187,6 +187,30 @@ private slots:
         QCOMPARE(form_->game().state().fSelect, 0);
     }
 
+    // In debug mode every resize puts the main window back at the top left, full height, as wide as
+    // the room left of the debug window, with UndoArray over the right-hand column.
+    void mainWindowLayout() {
+        form_->setDebugWindow(debug_.get());
+        debug().show();
+        QVERIFY(QTest::qWaitForWindowExposed(debug_.get()));
+        form_->setTestMode(true);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect target(0, 0, screen->virtualGeometry().width() - debug().frameGeometry().width(),
+                           screen->geometry().height());
+        QTRY_COMPARE(form_->frameGeometry(), target);
+        form_->setGeometry(30, 30, 500, 470);
+        QTRY_COMPARE(form_->frameGeometry(), target);
+
+        auto* undo = form_->findChild<QTableView*>(QStringLiteral("UndoArray"));
+        const QWidget* panelStat = form_->findChild<QWidget*>(QStringLiteral("PanelStat"));
+        const QWidget* wallpaper = form_->findChild<QWidget*>(QStringLiteral("Wallpaper1"));
+        QVERIFY(undo->isVisible() && undo->isEnabled());
+        const int outerHeight = wallpaper->height() + pipkorn::ui::kFrameHeight;
+        QCOMPARE(undo->geometry(), QRect(panelStat->x(), 196, panelStat->width(), outerHeight - 196 - 60));
+    }
+
     // Activation puts the window at the right edge of the screen at full height, wherever it was.
     void activationPlacesAtRightEdge() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
