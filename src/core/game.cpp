@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <unordered_set>
 
 #include "core/texts.h"
 
@@ -612,6 +613,21 @@ Game::HintRun Game::runHint() {
 
 // ---- automatic play ----
 
+std::uint64_t Game::positionKey() const {
+    // FNV-1a over the sequence's texts; the rest of the game does not steer automatic play.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](unsigned char byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (int k = 0; k < s_.CntAll; ++k) {
+        for (char c : textAt(k)) mix(static_cast<unsigned char>(c));
+        mix('|');
+    }
+    mix(static_cast<unsigned char>(cols()));
+    return h;
+}
+
 void Game::showAutoControls(bool withButtons) {
     if (withButtons) {
         shell_.setVisible(Control::ButtonUndo, true);
@@ -643,6 +659,7 @@ void Game::MGameAutoClick() {
     // handled; automatic play then ends at once and leaves the new state alone.
     const std::uint64_t game = gameSerial_;
     auto ours = [&] { return s_.fAuto && gameSerial_ == game; };
+    std::unordered_set<std::uint64_t> seen;
     for (bool playing = true; playing;) {
         shell_.processEvents();
         if (!ours()) break;
@@ -664,6 +681,9 @@ void Game::MGameAutoClick() {
         shell_.repaintBoard();
         if (s_.CntAll + s_.CntDig > maxklet) break;
         MGameNextClick();
+        // With empty rows taken out the sequence can shrink as fast as Add grows it, and
+        // play then goes round the same positions for ever: stop at the first repeat.
+        if (!seen.insert(positionKey()).second) break;
     }
 
     if (autoFinished_) {

@@ -112,6 +112,8 @@ private:
     bool blinkPair(int i, int j);
     void touch() { ++changeSerial_; }
     void showAutoControls(bool withButtons);
+    // Fingerprint of the sequence, to see automatic play come back to a position.
+    std::uint64_t positionKey() const;
     template <class Put>
     void writeSnapshot(Put&& put) const;
 

@@ -76,6 +76,7 @@ public:
     void repaintBoard() override { ++boardRepaints; }
     void processEvents() override {
         ++eventPasses;
+        if (onEvents) onEvents();
         runInjected();
     }
     void wait(int ms) override {
@@ -155,6 +156,7 @@ public:
     std::deque<Answer> answers;
     std::function<void()> onAsk;
     std::function<void()> onWait;
+    std::function<void()> onEvents;
     std::function<void()> onRecord;
     // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
     std::vector<std::string> log;

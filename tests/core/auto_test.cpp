@@ -1,0 +1,355 @@
+// Automatic play and what may happen while it, or the hint's blink, hands control to the window's events.
+#include <gtest/gtest.h>
+
+#include "core/texts.h"
+#include "support.h"
+
+namespace pipkorn::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const Control kHiddenInOrder[] = {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo,
+                                  Control::MGameNext, Control::ToolButtonNext, Control::ButtonNext,
+                                  Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto,
+                                  Control::ToolButtonAuto};
+
+// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
+Strings noPairRows(int n) {
+    std::string seq;
+    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
+    Strings rows;
+    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
+    return rows;
+}
+
+class AutoTest : public GameTest {
+protected:
+    // Three pairs clear it: 1-9, 5-5, then 3-7 over the crossed-out row.
+    void clearableBoard() { setPosition(game, 4, {"1955", "37"}); }
+    void inject(std::function<void()> f) { shell.injected.push_back(std::move(f)); }
+    void idlePass() {
+        inject([] {});
+    }
+};
+
+TEST_F(AutoTest, ClearsTheBoardQuietlyWithoutTheTopTen) {
+    clearableBoard();
+    s.CntHints = 4;
+    shell.clearRecords();
+    game.MGameAutoClick();
+
+    EXPECT_EQ(shell.statuses, (Strings{text::StatAuto, text::StatAutoWon, text::StatStopped, text::StatAutoCleared}));
+    EXPECT_EQ(shell.windowRepaints, 1);
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_FALSE(shell.boardShown);
+    EXPECT_EQ(shell.newCaption, text::NewStopped);
+    EXPECT_TRUE(shell.recordAsked.empty());
+    EXPECT_TRUE(shell.highScores.empty());
+    EXPECT_EQ(shell.winnerForms, 0);
+    EXPECT_EQ(s.CntHints, 7);
+    EXPECT_EQ(s.CntMoves, 3);
+    EXPECT_EQ(shell.beeps, 1);
+    EXPECT_EQ(shell.cursors, (std::vector<Cursor>{Cursor::AppStarting, Cursor::Default}));
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_TRUE(shell.waits.empty());
+
+    // Hidden in order; all but the two big buttons come back.
+    std::vector<std::pair<Control, bool>> expected;
+    for (Control c : kHiddenInOrder) expected.push_back({c, false});
+    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::MGameNext, Control::ToolButtonNext,
+                      Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
+        expected.push_back({c, true});
+    EXPECT_EQ(shell.visibility, expected);
+    EXPECT_FALSE(shell.isVisible(Control::ButtonUndo));
+    EXPECT_FALSE(shell.isVisible(Control::ButtonNext));
+}
+
+TEST_F(AutoTest, StuckAtTheLimitGivesTheGameBackWithoutAddsBox) {
+    setPosition(game, 20, noPairRows(300));
+    const Position start = positionOf(game);
+    shell.clearRecords();
+    game.MGameAutoClick();
+
+    // Pass 1 finds nothing and adds (600 cells); pass 2 finds nothing and 1200 > 1000 ends it.
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(s.CntAll, 600);
+    EXPECT_EQ(s.UndoCounter, 1);
+    EXPECT_EQ(shell.boardRepaints, 2);
+    EXPECT_EQ(shell.eventPasses, 2);
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(shell.status, text::StatAutoGaveUp);
+    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
+    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_EQ(shell.beeps, 1);
+    EXPECT_TRUE(invariantsHold(game));
+    game.MGameUndoClick();
+    EXPECT_EQ(positionOf(game), start);
+}
+
+TEST_F(AutoTest, WholeDefaultGameCountsEveryStepOnTheStack) {
+    game.InitGame();
+    const Position start = positionOf(game);
+    game.MGameAutoClick();
+    if (s.fplaying) {
+        // Every pass but the last ended in an Add; each Add and each pair is one Undo.
+        EXPECT_EQ(s.UndoCounter, s.CntMoves + shell.boardRepaints - 1);
+        EXPECT_LE(s.CntAll, maxklet);
+        EXPECT_GT(s.CntAll + s.CntDig, maxklet);
+        EXPECT_TRUE(invariantsHold(game));
+        while (s.UndoCounter > 0) game.MGameUndoClick();
+        EXPECT_EQ(positionOf(game), start);
+    } else {
+        EXPECT_EQ(shell.status, text::StatAutoCleared);
+    }
+}
+
+TEST_F(AutoTest, EndsWhenPlayComesBackToAPositionItHadBefore) {
+    // With empty rows taken out, 1..8 in two columns shrinks by each Add's pairs as fast as it
+    // grows: without a check automatic play would go round for ever.
+    game.ApplySettings(2, 8, 0, 1, 0, 0);
+    game.InitGame();
+    shell.onEvents = [&] {
+        if (shell.eventPasses > 10000) {
+            ADD_FAILURE() << "automatic play does not end";
+            game.StopPlaying();
+        }
+    };
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(shell.status, text::StatAutoGaveUp);
+    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
+    EXPECT_LE(s.CntAll + s.CntDig, maxklet);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AutoTest, PutsBackTheRemoveSettingItFound) {
+    for (int before : {0, 1}) {
+        setPosition(game, 20, noPairRows(501));
+        s.fDeleteH = before;
+        bool forced = false;
+        inject([&] { forced = s.fDeleteH == 1 && s.fAuto == 1; });
+        game.MGameAutoClick();
+        EXPECT_TRUE(forced);
+        EXPECT_EQ(s.fDeleteH, before);
+        EXPECT_EQ(s.fAuto, 0);
+    }
+}
+
+TEST_F(AutoTest, FlashingCostsFourWaitsPerPair) {
+    clearableBoard();
+    s.fFlash = 1;
+    game.MGameAutoClick();
+    EXPECT_EQ(shell.waits, std::vector<int>(12, 90));
+    EXPECT_EQ(shell.status, text::StatAutoCleared);
+}
+
+TEST_F(AutoTest, NotStartedWithASelectionOrWithoutAGame) {
+    clearableBoard();
+    click(0, 0);
+    game.MGameAutoClick();
+    EXPECT_EQ(s.CntMoves, 0);
+    EXPECT_EQ(s.fSelect, 1);
+    rightClick();
+    game.StopPlaying();
+    shell.clearRecords();
+    game.MGameAutoClick();
+    EXPECT_TRUE(shell.statuses.empty());
+    EXPECT_TRUE(shell.visibility.empty());
+}
+
+// ---- commands that arrive while automatic play hands control to the window ----
+
+TEST_F(AutoTest, StopAnsweredYesEndsItAtOnceAndLeavesTheStoppedGame) {
+    game.InitGame();
+    idlePass();
+    inject([&] {
+        shell.answers = {Answer::Yes};
+        game.MGameNewClick();
+    });
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_EQ(s.fDeleteH, 0);
+    EXPECT_EQ(shell.status, text::StatStopped);
+    EXPECT_EQ(shell.newCaption, text::NewStopped);
+    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_EQ(shell.eventPasses, 2) << "no pass after the stop";
+    // The button now starts a new game at once.
+    game.MGameNewClick();
+    EXPECT_EQ(s.fplaying, 1);
+}
+
+TEST_F(AutoTest, StopAnsweredNoKeepsPlayingWithTheBigButtonsShown) {
+    clearableBoard();
+    inject([&] {
+        shell.answers = {Answer::No};
+        game.MGameNewClick();
+    });
+    game.MGameAutoClick();
+    EXPECT_EQ(s.CntMoves, 3);
+    EXPECT_EQ(shell.status, text::StatAutoCleared);
+    EXPECT_TRUE(shell.isVisible(Control::ButtonUndo));
+    EXPECT_TRUE(shell.isVisible(Control::ButtonNext));
+}
+
+TEST_F(AutoTest, OpeningAGameEndsItWithTheOpenedGameUntouched) {
+    setPosition(game, 3, {"736", "42"});
+    const Strings lines = game.SnapshotForSave();
+    const Position opened = positionOf(game);
+    game.InitGame();
+    inject([&] { game.OpenSnapshot(lines); });
+    game.MGameAutoClick();
+    EXPECT_EQ(positionOf(game), opened);
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_EQ(s.UndoCounter, 0);
+    EXPECT_EQ(s.CntHints, 0);
+    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
+    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AutoTest, SettingsSavedMeanwhileWinOverTheRememberedRemoveSetting) {
+    game.InitGame();
+    inject([&] {
+        game.StopPlaying();
+        game.ApplySettings(9, 27, 0, 0, 1, 0);
+    });
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(s.fDeleteH, 1);
+}
+
+TEST_F(AutoTest, ClosingTheWindowEndsIt) {
+    game.InitGame();
+    inject([&] {
+        shell.answers = {Answer::Yes};
+        if (game.FormCloseQuery()) game.FormClose();
+    });
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(shell.eventPasses, 1);
+}
+
+TEST_F(AutoTest, BoardClicksAreIgnoredWhileItRunsOrBlinks) {
+    clearableBoard();
+    s.fFlash = 1;
+    // One click at the first event pass, then one in each of the twelve blink waits.
+    for (int k = 0; k < 13; ++k) inject([&] {
+        click(3, 0);
+        click(0, 1);
+        EXPECT_EQ(s.fSelect, 0);
+    });
+    game.MGameAutoClick();
+    EXPECT_TRUE(shell.injected.empty());
+    EXPECT_EQ(s.CntMoves, 3);
+    EXPECT_EQ(shell.status, text::StatAutoCleared);
+}
+
+TEST_F(AutoTest, EndsWhenAHintRunRefusesInsteadOfLoopingForever) {
+    setPosition(game, 20, noPairRows(40));
+    // A selection that got past the board's guard: the hint refuses and the player is done.
+    inject([&] { game.CheckCell(0, 0); });
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_EQ(s.fSelect, 1);
+    EXPECT_EQ(shell.eventPasses, 1);
+    EXPECT_EQ(shell.status, text::StatAutoGaveUp);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(AutoTest, UndoAndAddPressedMeanwhileLeaveAConsistentGame) {
+    game.InitGame();
+    idlePass();
+    inject([&] {
+        shell.answers = {Answer::No};
+        game.MGameNewClick();
+    });
+    for (int k = 0; k < 10; ++k) {
+        inject([&] {
+            game.MGameUndoClick();
+            EXPECT_TRUE(invariantsHold(game));
+        });
+        inject([&] {
+            game.MGameNextClick();
+            EXPECT_TRUE(invariantsHold(game));
+        });
+    }
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fAuto, 0);
+    if (s.fplaying) {
+        EXPECT_TRUE(invariantsHold(game));
+    }
+}
+
+TEST_F(AutoTest, NotStartedFromInsideAHintBlink) {
+    setPosition(game, 3, {"194", "12"});
+    s.fDeleteH = 1;
+    s.fFlash = 1;
+    inject([&] { game.MGameAutoClick(); });
+    game.MGameHintClick();
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_EQ(s.CntMoves, 1);
+    EXPECT_EQ(s.CntHints, 1);
+    EXPECT_EQ(shell.windowRepaints, 0);
+}
+
+// ---- the player's own hint while it blinks ----
+
+class BlinkTest : public AutoTest {
+protected:
+    void SetUp() override {
+        setPosition(game, 3, {"194", "12"});
+        s.fDeleteH = 1;
+        s.fFlash = 1;
+    }
+};
+
+TEST_F(BlinkTest, HintPressedAgainIsIgnored) {
+    inject([&] { game.MGameHintClick(); });
+    game.MGameHintClick();
+    EXPECT_EQ(s.CntHints, 1);
+    EXPECT_EQ(s.CntMoves, 1);
+    EXPECT_EQ(shell.waits.size(), 4u);
+    EXPECT_EQ(row(0), "004");
+}
+
+TEST_F(BlinkTest, ClicksAreIgnored) {
+    inject([&] { click(2, 0); });
+    idlePass();
+    inject([&] { click(0, 0); });
+    game.MGameHintClick();
+    EXPECT_EQ(s.fSelect, 0);
+    EXPECT_EQ(row(0), "004");
+    EXPECT_EQ(s.CntMoves, 1);
+}
+
+TEST_F(BlinkTest, UndoOrAddMeanwhileCancelsTheRemoval) {
+    game.MGameNextClick();
+    ASSERT_EQ(s.UndoCounter, 1);
+    for (auto command : {&Game::MGameUndoClick, &Game::MGameNextClick}) {
+        const int moves = s.CntMoves;
+        inject([&, command] { (game.*command)(); });
+        game.MGameHintClick();
+        EXPECT_EQ(s.CntMoves, moves);
+        EXPECT_EQ(s.fSelect, 0);
+        EXPECT_TRUE(invariantsHold(game));
+    }
+}
+
+TEST_F(BlinkTest, GivingUpMeanwhileLeavesTheStoppedGameAlone) {
+    inject([&] {
+        shell.answers = {Answer::Yes};
+        game.MGameNewClick();
+    });
+    game.MGameHintClick();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(s.CntMoves, 0);
+    EXPECT_EQ(s.fSelect, 0);
+    EXPECT_EQ(shell.status, text::StatStopped);
+}
+
+}  // namespace
+}  // namespace pipkorn::test
