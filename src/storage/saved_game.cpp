@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "core/game.h"
 #include "core/game_state.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kHeadLines = 12;
 constexpr int kVersion = 104;
 constexpr int kMaxCols = 20;
+// Score, moves and hours above this are no game anyone played.
+constexpr int kMaxCounter = 999999999;
 constexpr const char* kCapError = "Ошибка!";
 constexpr const char* kDamaged = "Сохранёнка повреждена: ";
 
@@ -109,6 +113,15 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     }
     for (int n = 1; n <= 7; ++n)
         if (head[n] < 0) return damaged("отрицательное число в строке " + std::to_string(n + 1) + ".");
+    // The clock's minutes and seconds never pass 59, and the counters the game goes on adding to
+    // must leave room to count.
+    for (int n : {6, 7})
+        if (head[n] > 59)
+            return damaged("в строке " + std::to_string(n + 1) + " " + std::to_string(head[n]) +
+                           " минут или секунд, больше 59.");
+    for (int n : {1, 4, 5})
+        if (head[n] > kMaxCounter)
+            return damaged("слишком большое число " + std::to_string(head[n]) + " в строке " + std::to_string(n + 1) + ".");
 
     const int lastX = head[8];
     const int lastY = head[9];
@@ -167,7 +180,10 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 
 SavedGameRead ReadSavedGame(const std::filesystem::path& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+        return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". " + std::strerror(errno)));
+    }
     if (!S_ISREG(st.st_mode))
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Это не файл"));
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxSavedGameBytes)
