@@ -34,10 +34,13 @@ for target in saved_game_fuzz ini_fuzz; do
     "$build/tests/fuzz/$target" "$corpus" "$root/tests/fuzz/corpus/${seeds[$target]}" \
     -dict="$root/tests/fuzz/${dict[$target]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="${maxlen[$target]}" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
-  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
-  execs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+  # The figures of libFuzzer's last status line (its mutation notes may hold raw bytes).
+  last=$(grep -aE '^#[0-9]+' "$log" | tail -1 | grep -aoE 'cov: [0-9]+|ft: [0-9]+|corp: [0-9]+/[0-9]+[a-zA-Z]*' |
+    paste -sd' ' || true)
+  execs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+  rate=$(grep -aE '^stat::average_exec_per_sec' "$log" | awk '{print $2}' || true)
   found=$(find "$artifacts" -type f | wc -l)
-  summary+=("$target: execs ${execs:-?}; ${last:-no stats}; findings $found")
+  summary+=("$target: ${execs:-?} runs (${rate:-?}/s), ${last:-no stats}, findings $found")
   if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
     failed=1
     tail -40 "$log"
