@@ -185,7 +185,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& path) {
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". " + std::strerror(errno)));
     }
     if (!S_ISREG(st.st_mode))
-        return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Это не файл"));
+        return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Not a regular file"));
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxSavedGameBytes)
         return refuse(errorBox("Файл слишком велик для сохранёнки:\r" + fullPath(path)));
     try {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "storage/cp1251.h"
 #include "storage/file_error.h"
 #include "support.h"
@@ -26,6 +28,21 @@ TEST(IniFile, ReadsNamesWithoutCaseAndValuesWithoutBlanks) {
     EXPECT_EQ(ini.ReadString("Nowhere", "NumKlet", "def"), "def");
     EXPECT_EQ(ini.ReadInteger("Other", "numklet", 0), 5);
     EXPECT_FALSE(ini.ValueExists("GameSettings", "noequals"));
+}
+
+TEST(IniFile, ReadsAnyLineEndAndSkipsAByteOrderMark) {
+    for (const char* bytes : {"[S]\nk=5\n", "[S]\rk=5", "[S]\r\n\r\nk=5\r\n", "\xEF\xBB\xBF[S]\r\nk=5\r\n"}) {
+        auto ini = IniFile::FromBytes(bytes);
+        EXPECT_EQ(ini.ReadInteger("S", "k", 0), 5) << bytes;
+        ini.WriteInteger("S", "k", 6);
+        EXPECT_EQ(IniFile::FromBytes(ini.Bytes()).ReadInteger("S", "k", 0), 6);
+        // Written back with CR LF only.
+        const std::string out = ini.Bytes();
+        std::size_t pairs = 0;
+        for (std::size_t i = out.find("\r\n"); i != std::string::npos; i = out.find("\r\n", i + 2)) ++pairs;
+        EXPECT_EQ(pairs, static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')));
+        EXPECT_EQ(pairs, static_cast<std::size_t>(std::count(out.begin(), out.end(), '\r')));
+    }
 }
 
 TEST(IniFile, ReadIntegerTakesOnlyWholeNumbers) {
