@@ -77,8 +77,10 @@ IniFile IniFile::FromBytes(std::string_view bytes) {
 
 void IniFile::parse(std::string_view bytes) {
     lines_.clear();
-    // A byte-order mark some editors put first would hide the first section's name.
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A byte-order mark some editors put first would hide the first section's name; it is kept
+    // aside and written back, as the rest of the file is.
+    bom_ = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    if (bom_) bytes.remove_prefix(3);
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
@@ -173,7 +175,7 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 std::string IniFile::Bytes() const {
-    std::string bytes;
+    std::string bytes = bom_ ? "\xEF\xBB\xBF" : "";
     for (const auto& line : lines_) {
         bytes += line;
         bytes += "\r\n";

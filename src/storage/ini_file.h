@@ -56,6 +56,7 @@ private:
 
     std::filesystem::path path_;
     bool readable_ = true;
+    bool bom_ = false;
     std::vector<std::string> lines_;  // Windows-1251 bytes, without line ends
 };
 

@@ -45,6 +45,19 @@ TEST(IniFile, ReadsAnyLineEndAndSkipsAByteOrderMark) {
     }
 }
 
+// Found by fuzzing: a mark the file began with was dropped on writing, so a second mark behind it
+// was taken for the first at the next reading and the content changed from write to write.
+TEST(IniFile, ByteOrderMarkIsWrittenBack) {
+    const std::string bytes = "\xEF\xBB\xBF\xEF\xBB\xBF; e[Ga\xEF\xBB\xBF; edit[Gam";
+    auto ini = IniFile::FromBytes(bytes);
+    ini.WriteInteger("GameSettings", "NumKlet", 5);
+    const std::string once = ini.Bytes();
+    EXPECT_EQ(once, bytes + "\r\n\r\n[GameSettings]\r\nNumKlet=5\r\n");
+    auto again = IniFile::FromBytes(once);
+    again.WriteInteger("GameSettings", "NumKlet", 5);
+    EXPECT_EQ(again.Bytes(), once);
+}
+
 TEST(IniFile, ReadIntegerTakesOnlyWholeNumbers) {
     struct Case {
         const char* value;
