@@ -24,11 +24,10 @@ unsigned char fold(unsigned char c) {
     return c;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
-    return true;
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    return out;
 }
 
 // The name of a section header line, or false when the line is none.
@@ -61,6 +60,20 @@ std::string toDisk(std::string_view utf8) {
 
 }  // namespace
 
+IniFile::Line IniFile::makeLine(std::string text) {
+    Line line;
+    line.text = std::move(text);
+    std::string_view name;
+    if (headerName(line.text, name)) {
+        line.kind = Line::Kind::Header;
+        line.name = folded(name);
+    } else if (keyName(line.text, name)) {
+        line.kind = Line::Kind::Key;
+        line.name = folded(name);
+    }
+    return line;
+}
+
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
     try {
         if (const auto bytes = ReadWholeFile(path_, kMaxBytes)) parse(*bytes);
@@ -84,29 +97,24 @@ void IniFile::parse(std::string_view bytes) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines_.emplace_back(bytes.substr(start, i - start));
+        lines_.push_back(makeLine(std::string(bytes.substr(start, i - start))));
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size()) lines_.emplace_back(bytes.substr(start));
+    if (start < bytes.size()) lines_.push_back(makeLine(std::string(bytes.substr(start))));
 }
 
 int IniFile::findSection(std::string_view section) const {
-    const std::string wanted = toDisk(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        std::string_view name;
-        if (headerName(lines_[i], name) && sameName(name, wanted)) return static_cast<int>(i);
-    }
+    const std::string wanted = folded(toDisk(section));
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Kind::Header && lines_[i].name == wanted) return static_cast<int>(i);
     return -1;
 }
 
 int IniFile::findKey(int header, std::string_view key) const {
-    const std::string wanted = toDisk(key);
-    for (std::size_t i = header + 1; i < lines_.size(); ++i) {
-        std::string_view name;
-        if (headerName(lines_[i], name)) break;
-        if (keyName(lines_[i], name) && sameName(name, wanted)) return static_cast<int>(i);
-    }
+    const std::string wanted = folded(toDisk(key));
+    for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != Line::Kind::Header; ++i)
+        if (lines_[i].kind == Line::Kind::Key && lines_[i].name == wanted) return static_cast<int>(i);
     return -1;
 }
 
@@ -121,7 +129,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
     const int header = findSection(section);
     const int line = header < 0 ? -1 : findKey(header, key);
     if (line < 0) return std::string(def);
-    const std::string& text = lines_[line];
+    const std::string& text = lines_[line].text;
     return Cp1251ToUtf8(trim(std::string_view(text).substr(text.find('=') + 1)));
 }
 
@@ -144,26 +152,23 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     int header = findSection(section);
     if (header < 0) {
         // A blank line keeps the new section apart from the one before it.
-        if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
-        lines_.push_back("[" + toDisk(section) + "]");
-        lines_.push_back(toDisk(key) + "=" + diskValue);
+        if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back(makeLine(""));
+        lines_.push_back(makeLine("[" + toDisk(section) + "]"));
+        lines_.push_back(makeLine(toDisk(key) + "=" + diskValue));
         return;
     }
     const int line = findKey(header, key);
     if (line >= 0) {
         // The key keeps its spelling; only what follows '=' changes.
-        std::string& text = lines_[line];
-        text = std::string(trim(std::string_view(text).substr(0, text.find('=')))) + "=" + diskValue;
+        const std::string& text = lines_[line].text;
+        lines_[line] = makeLine(std::string(trim(std::string_view(text).substr(0, text.find('=')))) + "=" + diskValue);
         return;
     }
     // After the section's last non-blank line, so blank lines before the next section stay there.
     std::size_t insertAt = header + 1;
-    for (std::size_t i = header + 1; i < lines_.size(); ++i) {
-        std::string_view name;
-        if (headerName(lines_[i], name)) break;
-        if (!trim(lines_[i]).empty()) insertAt = i + 1;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), toDisk(key) + "=" + diskValue);
+    for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != Line::Kind::Header; ++i)
+        if (!trim(lines_[i].text).empty()) insertAt = i + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), makeLine(toDisk(key) + "=" + diskValue));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -177,7 +182,7 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 std::string IniFile::Bytes() const {
     std::string bytes = bom_ ? "\xEF\xBB\xBF" : "";
     for (const auto& line : lines_) {
-        bytes += line;
+        bytes += line.text;
         bytes += "\r\n";
     }
     return bytes;

@@ -54,10 +54,20 @@ private:
     // Index of the key's line within the section starting at header, or -1.
     int findKey(int header, std::string_view key) const;
 
+    // One line of the file as Windows-1251 bytes without its line end, with what it is: a
+    // section header or a key line, and its name folded for matching.
+    struct Line {
+        enum class Kind { Other, Header, Key };
+        std::string text;
+        Kind kind = Kind::Other;
+        std::string name;
+    };
+    static Line makeLine(std::string text);
+
     std::filesystem::path path_;
     bool readable_ = true;
     bool bom_ = false;
-    std::vector<std::string> lines_;  // Windows-1251 bytes, without line ends
+    std::vector<Line> lines_;
 };
 
 }  // namespace pipkorn
