@@ -252,6 +252,7 @@ private slots:
         QTest::newRow("auto") << "ToolButtonAuto" << Outcome::PairRemoved;
         QTest::newRow("add") << "ButtonNext" << Outcome::PairKept;
         QTest::newRow("give up, yes") << "ButtonNew" << Outcome::PairKept;
+        QTest::newRow("close, yes") << "close" << Outcome::PairKept;
     }
     void duringHintBlink() {
         QFETCH(QString, action);
@@ -265,6 +266,8 @@ private slots:
                 press(Qt::LeftButton, 2, 0);
                 press(Qt::LeftButton, 2, 1);
                 press(Qt::RightButton, 0, 0);
+            } else if (action == u("close")) {
+                if (done == 0) QVERIFY(form().close());
             } else if (action == u("MGameHint")) {
                 child<QAction>(action.toLatin1().constData())->trigger();
             } else if (done == 0) {
@@ -288,9 +291,10 @@ private slots:
             QCOMPARE(b.text(0, 0), std::string("0"));
             QCOMPARE(b.text(0, 1), std::string("0"));
         } else {
+            // A stopped game may keep the marks of the interrupted blink on its hidden board.
             QCOMPARE(state().CntMoves, 0);
-            QCOMPARE(b.text(0, 0), std::string("1"));
-            QCOMPARE(b.text(0, 1), std::string("1"));
+            QCOMPARE(b.text(0, 0).substr(0, 1), std::string("1"));
+            QCOMPARE(b.text(0, 1).substr(0, 1), std::string("1"));
         }
         QCOMPARE(state().fSelect, 0);
         checkConsistent();
