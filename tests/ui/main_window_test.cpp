@@ -79,6 +79,12 @@ private slots:
     }
 
     void startState() {
+        QCOMPARE(form().objectName(), u("Form1"));
+        for (const char* name :
+             {"Wallpaper1", "ClrBevel1", "ClrBevel2", "LabelStat", "ButtonCloseWin", "PanelGame", "PanelStat", "Label1",
+              "LabelSc", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+              "Label11", "Label12", "MFile", "MGame", "MHelp"})
+            QVERIFY2(form().findChild<QObject*>(QString::fromLatin1(name)), name);
         QCOMPARE(form().windowTitle(), u("Pipkorn v.1.04.1"));
         QCOMPARE(label("LabelStat"), u("Начнём?"));
         QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнём!"));
