@@ -1,8 +1,318 @@
-// TFormSettings: the settings dialog window, created once at start-up.
+// TFormSettings: the settings dialog with its number fields, lamps and three flat buttons.
 #include "ui/settings_dialog.h"
 
-TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/led_switch.h"
+#include "ui/widgets/spin_edit.h"
+
+namespace {
+
+const QColor kBack(0xCE, 0xA8, 0x97);
+const QColor kMaroon(0x80, 0x00, 0x00);
+constexpr int kClientWidth = 273;
+constexpr int kClientHeight = 216;
+// Our own title bar: the window manager's cannot show the gradient and the lime title.
+constexpr int kFrame = 3;
+constexpr int kTitle = 18;
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QFont font(int px, bool bold) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// A caption that toggles its lamp when clicked, as the lamp itself does.
+class LampLabel : public QLabel {
+public:
+    LampLabel(const QString& text, pipkorn::LedSwitch* lamp, QWidget* parent) : QLabel(text, parent), lamp_(lamp) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) lamp_->toggle();
+        event->accept();
+    }
+
+private:
+    pipkorn::LedSwitch* lamp_;
+};
+
+// The close box of our title bar.
+class CloseBox : public QToolButton {
+public:
+    explicit CloseBox(QWidget* parent) : QToolButton(parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("CloseBox"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, kBack);
+        const bool down = isDown();
+        p.setPen(down ? pipkorn::shiftColor(kBack, -96) : QColor(Qt::white));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? QColor(Qt::white) : pipkorn::shiftColor(kBack, -96));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        QPen pen(Qt::black, 2);
+        p.setPen(pen);
+        const QRect x = r.adjusted(4, 3, -4, -3).translated(down ? 1 : 0, down ? 1 : 0);
+        p.drawLine(x.topLeft(), x.bottomRight());
+        p.drawLine(x.bottomLeft(), x.topRight());
+    }
+};
+
+}  // namespace
+
+// ---- the flat buttons ----
+
+SettingsButton::SettingsButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption_(caption) {
+    setFlat(true);
+    setFocusPolicy(Qt::NoFocus);
+    // Enter in a number field must not press a button.
+    setAutoDefault(false);
+    setDefault(false);
+    setAttribute(Qt::WA_Hover);
+    setFont(font(11, true));
+}
+
+void SettingsButton::setHot(bool hot) {
+    hot_ = hot;
+    setText(hot ? caption_.toUpper() : caption_);
+    update();
+}
+
+void SettingsButton::resetLook() { setHot(false); }
+
+void SettingsButton::enterEvent(QEnterEvent* event) {
+    setHot(true);
+    QPushButton::enterEvent(event);
+}
+
+void SettingsButton::leaveEvent(QEvent* event) {
+    setHot(false);
+    QPushButton::leaveEvent(event);
+}
+
+void SettingsButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (isDown()) {
+        p.setPen(pipkorn::shiftColor(kBack, -64));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(pipkorn::shiftColor(kBack, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.setFont(font());
+    p.setPen(hot_ ? kMaroon : QColor(Qt::black));
+    p.drawText(r.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
+}
+
+// ---- the dialog ----
+
+TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormSettings"));
-    setWindowTitle(QStringLiteral("Настройки программы"));
+    setWindowTitle(u("Настройки программы"));
     setModal(true);
+    setFixedSize(kClientWidth + 2 * kFrame, kClientHeight + kTitle + 2 * kFrame);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Base, kBack);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(font(11, false));
+
+    auto* close = new CloseBox(this);
+    close->setGeometry(width() - kFrame - 2 - 16, kFrame + 2, 16, 14);
+    connect(close, &QToolButton::clicked, this, &TFormSettings::ButtonCancelClick);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    client_->setGeometry(kFrame, kFrame + kTitle, kClientWidth, kClientHeight);
+
+    auto* outer = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Raised, client_);
+    outer->setColor(kBack);
+    outer->setGeometry(0, 0, kClientWidth, kClientHeight);
+    auto* inner = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Lowered, client_);
+    inner->setColor(kBack);
+    inner->setGeometry(8, 8, 257, 169);
+
+    auto label = [&](const char* text, int x, int y) {
+        auto* l = new QLabel(u(text), client_);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto number = [&](const char* name, int y, int max) {
+        auto* e = new pipkorn::SpinEdit(client_);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(176, y, 51, 20);
+        e->setRange(1, max);
+        e->setFrame(false);
+        e->setFont(font(11, true));
+        return e;
+    };
+    label("Число клеток при старте:", 18, 20 + 3);
+    EditNumKlet = number("EditNumKlet", 20, 100);
+    label("Число столбцов:", 18, 42 + 3);
+    EditNumCol = number("EditNumCol", 42, 20);
+
+    auto lamp = [&](const char* name, const char* caption, int y) {
+        auto* led = new pipkorn::LedSwitch(client_);
+        led->setObjectName(QString::fromLatin1(name));
+        led->setGeometry(16, y, 20, 20);
+        auto* l = new LampLabel(u(caption), led, client_);
+        l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(name));
+        l->move(42, y + 4);
+        l->adjustSize();
+        return led;
+    };
+    LedRandom = lamp("LedRandom", "Произвольные числа при старте", 72);
+    LedDel = lamp("LedDel", "Удалять пустые строки", 96);
+    LedDelH = lamp("LedDelH", "Сокращать подсказанные клетки", 120);
+    LedFlash = lamp("LedFlash", "Моргать при этом убираемыми клетками", 144);
+
+    auto button = [&](const char* name, const char* caption, int x, void (TFormSettings::*handler)()) {
+        auto* b = new SettingsButton(u(caption), client_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, 184, 85, 25);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    ButtonDefault = button("ButtonDefault", "сброс", 8, &TFormSettings::ButtonDefaultClick);
+    ButtonCancel = button("ButtonCancel", "отмена", 94, &TFormSettings::ButtonCancelClick);
+    ButtonSave = button("ButtonSave", "сохранить", 180, &TFormSettings::ButtonSaveClick);
+}
+
+void TFormSettings::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TFormSettings::FormActivate() {
+    inForce_ = source_ ? source_() : Values{};
+    fill(inForce_);
+    resetButtons();
+    EditNumKlet->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormSettings::fill(const Values& v) {
+    LedRandom->setLit(v.fRandom != 0);
+    LedDel->setLit(v.fDelete != 0);
+    LedDelH->setLit(v.fDeleteH != 0);
+    LedFlash->setLit(v.fFlash != 0);
+    EditNumKlet->setValue(v.numklet);
+    EditNumCol->setValue(v.numcols);
+}
+
+void TFormSettings::resetButtons() {
+    for (SettingsButton* b : {ButtonDefault, ButtonCancel, ButtonSave}) b->resetLook();
+}
+
+void TFormSettings::ButtonSaveClick() {
+    // Both numbers are read before anything changes, so a field left empty or holding only a
+    // sign neither stops the game nor takes over half of the settings.
+    struct Field {
+        pipkorn::SpinEdit* edit;
+        const char* name;
+    };
+    Values v;
+    for (const Field& f : {Field{EditNumKlet, "Число клеток при старте"}, Field{EditNumCol, "Число столбцов"}}) {
+        if (!f.edit->value()) {
+            QMessageBox box(QMessageBox::Critical, u("Ошибка!"),
+                            u("В поле «%1» должно быть целое число!").arg(u(f.name)), QMessageBox::Ok, this);
+            box.exec();
+            resetButtons();
+            f.edit->setFocus(Qt::OtherFocusReason);
+            f.edit->selectAll();
+            return;
+        }
+    }
+    v.numklet = *EditNumKlet->value();
+    v.numcols = *EditNumCol->value();
+    v.fRandom = LedRandom->isLit() ? 1 : 0;
+    v.fDelete = LedDel->isLit() ? 1 : 0;
+    v.fDeleteH = LedDelH->isLit() ? 1 : 0;
+    v.fFlash = LedFlash->isLit() ? 1 : 0;
+    if (saver_ && !saver_(v)) {
+        resetButtons();
+        return;
+    }
+    accept();
+}
+
+void TFormSettings::ButtonDefaultClick() {
+    LedRandom->setLit(false);
+    LedDel->setLit(true);
+    EditNumKlet->setValue(27);
+    EditNumCol->setValue(9);
+    LedDelH->setLit(inForce_.fDeleteH != 0);
+    LedFlash->setLit(inForce_.fFlash != 0);
+}
+
+void TFormSettings::ButtonCancelClick() { reject(); }
+
+void TFormSettings::done(int result) {
+    resetButtons();
+    QDialog::done(result);
+}
+
+void TFormSettings::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, kBack);
+    // A raised window frame shaded from the dialog colour.
+    p.setPen(pipkorn::shiftColor(kBack, 64));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(Qt::black));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(pipkorn::shiftColor(kBack, -64));
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+    // The title bar: a gradient from the system's caption colour into the dialog colour.
+    const QRect title(kFrame, kFrame, width() - 2 * kFrame, kTitle);
+    QLinearGradient g(title.topLeft(), title.topRight());
+    g.setColorAt(0, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    g.setColorAt(1, kBack);
+    p.fillRect(title, g);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x00, 0xFF, 0x00));
+    p.drawText(title.adjusted(4, 0, -22, 0), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
+}
+
+void TFormSettings::mousePressEvent(QMouseEvent* event) {
+    // Dragging the title bar moves the window, as the system's own would.
+    if (event->button() == Qt::LeftButton && event->position().y() < kFrame + kTitle && windowHandle())
+        windowHandle()->startSystemMove();
+    QDialog::mousePressEvent(event);
 }

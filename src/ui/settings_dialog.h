@@ -1,11 +1,87 @@
-// TFormSettings: the settings dialog (its controls come with the settings work).
+// TFormSettings: the settings dialog with its number fields, lamps and three flat buttons.
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
+#include <functional>
+
+class QLabel;
+
+namespace pipkorn {
+class LedSwitch;
+class SpinEdit;
+}  // namespace pipkorn
+
+// A flat button whose caption turns maroon and upper case while the mouse is over it.
+class SettingsButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    SettingsButton(const QString& caption, QWidget* parent);
+    bool isHot() const { return hot_; }
+    // Back to the black lower-case caption.
+    void resetLook();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setHot(bool hot);
+    QString caption_;
+    bool hot_ = false;
+};
 
 class TFormSettings : public QDialog {
     Q_OBJECT
 
 public:
+    // The six settings as the dialog shows them; the numbers as typed (whole 32-bit numbers).
+    struct Values {
+        int numklet = 27;
+        int numcols = 9;
+        int fRandom = 0;
+        int fDelete = 0;
+        int fDeleteH = 0;
+        int fFlash = 0;
+    };
+
     explicit TFormSettings(QWidget* parent = nullptr);
+
+    // Where the controls take the settings in force each time the dialog is shown.
+    void setSource(std::function<Values()> source) { source_ = std::move(source); }
+    // Carries out "сохранить" once both numbers were read; returns true when the dialog may close.
+    void setSaver(std::function<bool(const Values&)> saver) { saver_ = std::move(saver); }
+
+    void ButtonSaveClick();
+    void ButtonDefaultClick();
+    void ButtonCancelClick();
+
+    pipkorn::SpinEdit* EditNumKlet = nullptr;
+    pipkorn::SpinEdit* EditNumCol = nullptr;
+    pipkorn::LedSwitch* LedRandom = nullptr;
+    pipkorn::LedSwitch* LedDel = nullptr;
+    pipkorn::LedSwitch* LedDelH = nullptr;
+    pipkorn::LedSwitch* LedFlash = nullptr;
+    SettingsButton* ButtonDefault = nullptr;
+    SettingsButton* ButtonCancel = nullptr;
+    SettingsButton* ButtonSave = nullptr;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void FormActivate();
+    void fill(const Values& values);
+    void resetButtons();
+
+    std::function<Values()> source_;
+    std::function<bool(const Values&)> saver_;
+    Values inForce_;
+    QWidget* client_ = nullptr;
 };

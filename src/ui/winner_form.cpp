@@ -1,8 +1,343 @@
-// TFormWin: the winner's form, created once at start-up.
+// TFormWin: the winner's form that asks for the name, with its outlined texts and animation.
 #include "ui/winner_form.h"
 
-TFormWin::TFormWin(QWidget* parent) : QDialog(parent) {
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <numbers>
+
+#include "ui/widgets/art_label.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kWidth = 446;
+constexpr int kHeight = 325;
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kGold(0xF0, 0xC0, 0x30);
+const QColor kGoldDark(0xA0, 0x70, 0x10);
+const QColor kGoldLight(0xFF, 0xF0, 0xA0);
+
+QPainterPath star(QPointF c, qreal outer, qreal inner, qreal turn = 0) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 ? inner : outer;
+        const qreal a = turn - std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// One laurel branch: a curved stem with paired leaves, mirrored for the right side.
+void laurel(QPainter& p, QPointF base, bool mirror) {
+    p.save();
+    p.translate(base);
+    if (mirror) p.scale(-1, 1);
+    const QColor leaf(0x3C, 0x9A, 0x3C);
+    const QColor leafDark(0x1E, 0x60, 0x1E);
+    p.setPen(QPen(leafDark, 2));
+    QPainterPath stem;
+    stem.moveTo(0, 0);
+    stem.cubicTo(-40, -10, -60, -50, -50, -90);
+    p.drawPath(stem);
+    for (int i = 0; i < 7; ++i) {
+        const qreal t = (i + 0.5) / 7.0;
+        const QPointF at = stem.pointAtPercent(t);
+        const qreal angle = stem.angleAtPercent(t);
+        for (int side : {-1, 1}) {
+            p.save();
+            p.translate(at);
+            p.rotate(-angle + side * 45);
+            QPainterPath l;
+            l.moveTo(0, 0);
+            l.quadTo(8, -5, 16, 0);
+            l.quadTo(8, 5, 0, 0);
+            p.setPen(QPen(leafDark, 1));
+            p.setBrush(leaf);
+            p.drawPath(l);
+            p.restore();
+        }
+    }
+    p.restore();
+}
+
+}  // namespace
+
+// ---- the name field's character set ----
+
+bool Cp1251Validator::fits(QChar c) {
+    const char16_t v = c.unicode();
+    if (v >= 0x20 && v < 0x7F) return true;
+    if (v >= 0x0410 && v <= 0x044F) return true;  // А..я
+    // The upper half of the code page outside the main Cyrillic block (0x98 is unassigned).
+    static const char16_t upper[] = {
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+        0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x2122, 0x0459,
+        0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+        0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491,
+        0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+    for (char16_t x : upper)
+        if (x == v) return true;
+    return false;
+}
+
+QValidator::State Cp1251Validator::validate(QString& input, int&) const {
+    for (QChar c : input)
+        if (!fits(c)) return Invalid;
+    return Acceptable;
+}
+
+// ---- the animation ----
+
+WinnerAnimation::WinnerAnimation(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(66, 96);
+    timer_->setInterval(FrameMs);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        frame_ = (frame_ + 1) % FrameCount;
+        update();
+    });
+}
+
+void WinnerAnimation::start() {
+    frame_ = 0;
+    timer_->start();
+    update();
+}
+
+void WinnerAnimation::stop() { timer_->stop(); }
+
+bool WinnerAnimation::isPlaying() const { return timer_->isActive(); }
+
+QImage WinnerAnimation::frameImage(int frame) {
+    QImage img(66, 96, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal phase = qreal(frame % FrameCount) / FrameCount;
+
+    // The cup: bowl, handles, stem and a two-step base.
+    QLinearGradient metal(0, 0, 66, 0);
+    metal.setColorAt(0, kGoldDark);
+    metal.setColorAt(0.35, kGold);
+    metal.setColorAt(0.5, kGoldLight);
+    metal.setColorAt(0.7, kGold);
+    metal.setColorAt(1, kGoldDark);
+    p.setPen(QPen(QColor(0x60, 0x40, 0x00), 1.2));
+    p.setBrush(metal);
+    QPainterPath bowl;
+    bowl.moveTo(12, 22);
+    bowl.lineTo(54, 22);
+    bowl.cubicTo(54, 48, 46, 60, 33, 62);
+    bowl.cubicTo(20, 60, 12, 48, 12, 22);
+    p.drawPath(bowl);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGoldDark, 3.5));
+    p.drawArc(QRectF(3, 26, 14, 18), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(49, 26, 14, 18), -90 * 16, 180 * 16);
+    p.setPen(QPen(QColor(0x60, 0x40, 0x00), 1.2));
+    p.setBrush(metal);
+    p.drawRect(QRectF(29, 62, 8, 12));
+    p.drawRoundedRect(QRectF(20, 74, 26, 7), 2, 2);
+    p.drawRoundedRect(QRectF(14, 81, 38, 9), 2, 2);
+
+    // A glint that sweeps across the bowl.
+    p.save();
+    p.setClipPath(bowl);
+    const qreal x = -20 + phase * 100;
+    QLinearGradient glint(x - 8, 0, x + 8, 0);
+    glint.setColorAt(0, QColor(255, 255, 255, 0));
+    glint.setColorAt(0.5, QColor(255, 255, 255, 200));
+    glint.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(0, 0, 66, 96), glint);
+    p.restore();
+
+    // Three stars above the cup that grow and fade in turn.
+    const QPointF places[] = {{12, 10}, {33, 7}, {54, 10}};
+    for (int i = 0; i < 3; ++i) {
+        const qreal t = std::fmod(phase + i / 3.0, 1.0);
+        const qreal size = 2 + 5 * std::sin(t * std::numbers::pi);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xC0, int(120 + 135 * std::sin(t * std::numbers::pi))));
+        p.drawPath(star(places[i], size, size / 2.5, t * std::numbers::pi));
+    }
+    return img;
+}
+
+void WinnerAnimation::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, frameImage(frame_));
+}
+
+// ---- the still pictures ----
+
+QImage TFormWin::backgroundImage() {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, kHeight);
+    sky.setColorAt(0, QColor(0x24, 0x3C, 0x9C));
+    sky.setColorAt(1, QColor(0x5A, 0x2E, 0x8C));
+    p.fillRect(img.rect(), sky);
+    // Soft rays from behind the cup.
+    const QPointF centre(226, 120);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 18; ++i) {
+        const qreal a = i * std::numbers::pi / 9;
+        QPainterPath ray;
+        ray.moveTo(centre);
+        ray.lineTo(centre + QPointF(600 * std::cos(a - 0.06), 600 * std::sin(a - 0.06)));
+        ray.lineTo(centre + QPointF(600 * std::cos(a + 0.06), 600 * std::sin(a + 0.06)));
+        ray.closeSubpath();
+        p.setBrush(QColor(255, 255, 255, 18));
+        p.drawPath(ray);
+    }
+    QRadialGradient glow(centre, 120);
+    glow.setColorAt(0, QColor(255, 240, 180, 90));
+    glow.setColorAt(1, QColor(255, 240, 180, 0));
+    p.fillRect(img.rect(), glow);
+    return img;
+}
+
+QImage TFormWin::bannerImage() {
+    QImage img(393, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    laurel(p, QPointF(140, 96), false);
+    laurel(p, QPointF(253, 96), true);
+    // A ribbon across the top with folded ends.
+    const QColor red(0xC0, 0x20, 0x20), redDark(0x80, 0x10, 0x10);
+    p.setPen(QPen(redDark, 1.5));
+    p.setBrush(redDark);
+    p.drawPolygon(QPolygonF({{40, 30}, {90, 30}, {90, 58}, {40, 58}, {52, 44}}));
+    p.drawPolygon(QPolygonF({{353, 30}, {303, 30}, {303, 58}, {353, 58}, {341, 44}}));
+    QPainterPath band;
+    band.moveTo(80, 22);
+    band.quadTo(196, 4, 313, 22);
+    band.lineTo(313, 52);
+    band.quadTo(196, 34, 80, 52);
+    band.closeSubpath();
+    QLinearGradient shine(0, 10, 0, 52);
+    shine.setColorAt(0, QColor(0xF0, 0x50, 0x50));
+    shine.setColorAt(1, red);
+    p.setBrush(shine);
+    p.drawPath(band);
+    // Gold stars along the ribbon.
+    p.setPen(QPen(kGoldDark, 1));
+    p.setBrush(kGold);
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = 126 + i * 35.25;
+        const qreal t = (x - 80) / 233.0;
+        const qreal y = 22 + 30 * 0.5 - 36 * t * (1 - t) + 2;
+        p.drawPath(star(QPointF(x, y), 9, 4));
+    }
+    return img;
+}
+
+// ---- the form ----
+
+TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FormWin"));
-    setWindowTitle(QStringLiteral("Слава победителю!!!"));
+    setWindowTitle(u("Слава победителю!!!"));
     setModal(true);
+    setFixedSize(kWidth, kHeight);
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("ImageBanner"));
+    banner->setGeometry(24, 2, 393, 100);
+    banner->setPixmap(QPixmap::fromImage(bannerImage()));
+
+    animation_ = new WinnerAnimation(this);
+    animation_->setObjectName(QStringLiteral("ImageCup"));
+    animation_->setGeometry(193, 73, 66, 96);
+
+    auto text = [&](const char* name, const char* caption, int x, int y, int px, const QColor& color) {
+        auto* l = new pipkorn::ArtLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(px);
+        f.setBold(true);
+        l->setFont(f);
+        l->setTextColor(color);
+        l->setOutlineColor(kNavy);
+        l->setShadowColor(kNavy);
+        l->setShadowDepth(3);
+        l->setText(u(caption));
+        l->move(x, y);
+        return l;
+    };
+    text("ArtLabelWon", "ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!", 50, 168, 27, QColor(0xFF, 0xFF, 0xCE));
+    text("ArtLabelPrize", "и получаете виртуальный приз", 38, 194, 24, QColor(0xFF, 0xFF, 0xB0));
+    text("ArtLabelWork", "ЗА УМСТВЕННЫЙ ТРУД!", 40, 224, 32, QColor(0xFF, 0xFF, 0x00));
+    text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, QColor(0x00, 0xFF, 0xFF));
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(248, 280, 177, 28);
+    Edit1->setMaxLength(MaxNameLength);
+    Edit1->setValidator(new Cp1251Validator(Edit1));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    Edit1->setFont(f);
+    QPalette pal = Edit1->palette();
+    pal.setColor(QPalette::Base, QColor(0xB9, 0xC4, 0xF0));
+    pal.setColor(QPalette::Text, Qt::black);
+    Edit1->setPalette(pal);
+    Edit1->installEventFilter(this);
+}
+
+void TFormWin::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TFormWin::FormActivate() {
+    animation_->start();
+    Edit1->clear();
+    Edit1->setEnabled(true);
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormWin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter and Esc both close the form and keep the name typed.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormWin::done(int result) {
+    animation_->stop();
+    winnerName_ = Edit1->text().isEmpty() ? u("Скромный гений") : Edit1->text();
+    QDialog::done(result);
+}
+
+void TFormWin::paintEvent(QPaintEvent*) {
+    static const QImage background = backgroundImage();
+    QPainter p(this);
+    p.drawImage(0, 0, background);
 }

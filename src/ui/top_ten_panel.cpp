@@ -1,0 +1,118 @@
+// The top-ten panel: ten outlined lines over the main window's background, shown and hidden
+// with a short animation while the button "Продолжим !" slides in and out.
+#include "ui/top_ten_panel.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/texts.h"
+#include "ui/widgets/art_label.h"
+
+TopTenPanel::TopTenPanel(pipkorn::GameState& state, QWidget* background, QWidget* closeButton, Hooks hooks,
+                         QObject* parent)
+    : QObject(parent), state_(state), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
+
+QColor TopTenPanel::placeColor(int place) {
+    switch (place) {
+    case 1: return {0xFF, 0xFF, 0x55};
+    case 2: return {0xDD, 0xEE, 0x33};
+    case 3: return {0xCC, 0xDD, 0x22};
+    default: return {0xFF, 0xBB, 0x00};
+    }
+}
+
+QString TopTenPanel::placeText(int place, const std::string& name) {
+    return QString::number(place) + QStringLiteral(".   ") + QString::fromStdString(name);
+}
+
+QList<pipkorn::ArtLabel*> TopTenPanel::labels() const {
+    QList<pipkorn::ArtLabel*> out;
+    for (const auto& l : labels_)
+        if (l) out.append(l.data());
+    return out;
+}
+
+void TopTenPanel::Pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(std::max(1, ms), &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
+}
+
+void TopTenPanel::ShowScores() {
+    if (state_.fScores) return;
+    if (isAnimating()) closeNow();  // a hide still under way ends at once
+    state_.fScores = true;
+    const std::uint64_t mine = ++serial_;
+    running_ = mine;
+
+    hooks_.showGameArea(false);
+    state_.SavedStat = hooks_.status().toStdString();
+    hooks_.setStatus(QString::fromUtf8(pipkorn::text::StatTopTen));
+    hooks_.placeCloseButton();
+
+    QFont font = QApplication::font();
+    font.setPixelSize(20);  // 15 points at 96 dots per inch
+    font.setBold(true);
+    font.setItalic(true);
+    for (int n = 1; n <= 10; ++n) {
+        auto* label = new pipkorn::ArtLabel(background_);
+        label->setObjectName(QStringLiteral("ScoreLabel%1").arg(n));
+        label->setFont(font);
+        label->setTextColor(placeColor(n));
+        label->setOutlineColor(Qt::black);
+        label->setShadowColor(QColor(0x80, 0x80, 0x00));
+        label->setShadowDepth(2);
+        label->setText(placeText(n, state_.Winners[n - 1].Name));
+        label->move(40, 50 + 30 * n);
+        label->show();
+        label->raise();
+        labels_.append(label);
+        closeButton_->move(closeButton_->x() - StepPixels, closeButton_->y());
+        closeButton_->raise();
+        Pause(StepMs);
+        if (serial_ != mine) return;  // closed while it opened
+    }
+    running_ = 0;
+    hooks_.placeCloseButton();
+}
+
+void TopTenPanel::HideScores() {
+    if (!state_.fScores) return;
+    state_.fScores = false;
+    const std::uint64_t mine = ++serial_;
+    running_ = mine;
+
+    while (!labels_.isEmpty()) {
+        QPointer<pipkorn::ArtLabel> last = labels_.takeLast();
+        delete last.data();
+        closeButton_->move(closeButton_->x() + StepPixels, closeButton_->y());
+        Pause(StepMs);
+        if (serial_ != mine) return;  // finished at once by a game command meanwhile
+    }
+    running_ = 0;
+    hooks_.showGameArea(true);
+    hooks_.setStatus(QString::fromStdString(state_.SavedStat));
+    hooks_.placeCloseButton();
+}
+
+void TopTenPanel::CheckShowScores() {
+    if (isAnimating())
+        closeNow();
+    else if (state_.fScores)
+        HideScores();
+}
+
+void TopTenPanel::closeNow() {
+    // Only reached while an animation runs, so the status caption is still the panel's.
+    ++serial_;
+    running_ = 0;
+    state_.fScores = false;
+    for (const auto& l : labels_) delete l.data();
+    labels_.clear();
+    hooks_.showGameArea(true);
+    hooks_.setStatus(QString::fromStdString(state_.SavedStat));
+    hooks_.placeCloseButton();
+}

@@ -1,0 +1,37 @@
+// A round lamp that works as an on/off switch: a click toggles it.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace pipkorn {
+
+// A grey disc 2 px inside the square; when lit, a pale inner disc 3 px smaller on every side.
+class LedSwitch : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool lit READ isLit WRITE setLit NOTIFY toggled)
+
+public:
+    explicit LedSwitch(QWidget* parent = nullptr);
+
+    bool isLit() const { return lit_; }
+    void setLit(bool on);
+    void toggle() { setLit(!lit_); }
+
+    static QColor discColor() { return QColor(0x80, 0x80, 0x80); }
+    static QColor lightColor() { return QColor(0xF8, 0xF1, 0xEF); }
+
+    QSize sizeHint() const override { return {20, 20}; }
+
+signals:
+    void toggled(bool lit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool lit_ = false;
+};
+
+}  // namespace pipkorn
