@@ -1,7 +1,8 @@
 // Pipkorn: start-up, the six windows in their order, the command line and the event loop.
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 
+#include "storage/settings.h"
 #include "ui/debug_inspector.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -11,11 +12,7 @@
 
 namespace {
 
-// The settings file: the program's own path with the extension ".INI".
-QString settingsPath() {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".INI");
-}
+QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
 }  // namespace
 
@@ -25,7 +22,10 @@ int main(int argc, char* argv[]) {
 
     // Created once, in this order, and kept for the whole run; the main window comes first,
     // and closing it ends the program.
-    TForm1 form1(settingsPath());
+    // The settings file: the program's own path with the extension ".INI", or its copy in the
+    // user's configuration folder once the program's folder turned out to be read-only.
+    const std::filesystem::path exe(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    TForm1 form1(fromPath(pipkorn::ActiveSettingsPath(exe)), nullptr, fromPath(pipkorn::UserSettingsPath(exe)));
     TFormAbout formAbout(&form1);
     TFormWin formWin(&form1);
     TFormSettings formSettings(&form1);
@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
     TForm6 form6(&form1);
     formAbout.setReadmeViewer(&form6);
     form1.setHelpWindow(&formAbout);
+    form1.setWinnerForm(&formWin);
+    form1.setSettingsForm(&formSettings);
     form1.setDebugWindow(&formTest);
     // Only the main window's closing ends the program, whatever else is still open.
     for (QWidget* w : std::initializer_list<QWidget*>{&formAbout, &formWin, &formSettings, &formTest, &form6})

@@ -96,6 +96,8 @@ public:
     // with the clock); tests put in a source of their own to replay a game.
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
+    // The hint-removal setting the player chose: automatic play holds fDeleteH on while it runs.
+    int playerDeleteH() const { return autoRunning_ ? autoSavedDeleteH_ : s_.fDeleteH; }
     // True while automatic play or the hint's blink waits on the window's events.
     bool busy() const { return autoRunning_ || blinking_; }
     // Columns the game in play counts by: the board's own, which is numcols unless a game

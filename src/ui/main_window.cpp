@@ -308,8 +308,8 @@ private:
 
 // ---- the window ----
 
-TForm1::TForm1(const QString& iniPath, QWidget* parent)
-    : QMainWindow(parent), iniPath_(iniPath), game_(std::make_unique<pipkorn::Game>(*this)) {
+TForm1::TForm1(const QString& iniPath, QWidget* parent, const QString& userIniPath)
+    : QMainWindow(parent), iniPath_(iniPath), userIniPath_(userIniPath), game_(std::make_unique<pipkorn::Game>(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
     QPalette pal = palette();
@@ -562,17 +562,11 @@ void TForm1::FormCreate() {
 
     game_->state().UndoCounter = 0;
     game_->state().fScores = false;
+    setUpPersistence();
     run([this] { LoadSettingsAndWinners(); });
     showSettings();
     game_->UpdateUndoButton();
 }
-
-void TForm1::LoadSettingsAndWinners() {
-    // The settings and the top ten live in the INI file beside the program; until their
-    // reader is in place the game runs on its built-in settings.
-}
-
-void TForm1::SaveWinners() {}
 
 void TForm1::showSettings() {
     const pipkorn::GameState& s = game_->state();
@@ -669,16 +663,12 @@ void TForm1::syncViews() {
     if (UndoArray->isVisible()) undoModel_->sync();
 }
 
-void TForm1::MFileOpenClick() { run([] {}); }
-void TForm1::MFileSaveClick() { run([] {}); }
 void TForm1::MFileExitClick() { close(); }
 void TForm1::MGameNewClick() { run([this] { game_->MGameNewClick(); }); }
 void TForm1::MGameNextClick() { run([this] { game_->MGameNextClick(); }); }
 void TForm1::MGameUndoClick() { run([this] { game_->MGameUndoClick(); }); }
 void TForm1::MGameHintClick() { run([this] { game_->MGameHintClick(); }); }
 void TForm1::MGameAutoClick() { run([this] { game_->MGameAutoClick(); }); }
-void TForm1::MGameWinnersClick() { run([] {}); }
-void TForm1::MGameSettingsClick() { run([] {}); }
 void TForm1::MHelpPravClick() {
     run([this] {
         if (helpWindow_) helpWindow_->MHelpPravClick();
@@ -694,7 +684,6 @@ void TForm1::MHelpAboutClick() {
         if (helpWindow_) helpWindow_->MHelpAboutClick();
     });
 }
-void TForm1::ButtonCloseWinClick() { run([] {}); }
 void TForm1::Timer1Timer() { run([this] { game_->Timer1Timer(); }); }
 
 void TForm1::ToolButtonScoreClick() {
@@ -840,10 +829,3 @@ void TForm1::wait(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// The top-ten panel and the winner's entry are not on this window yet: no place is ever
-// found and the panel never opens.
-void TForm1::checkShowScores() {}
-bool TForm1::makeNewRecord(int) { return false; }
-void TForm1::showWinnerForm() {}
-void TForm1::updateHighScore(int, bool) {}

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -53,15 +54,24 @@ class BoardView;
 class ColorButton;
 }  // namespace pipkorn
 
+class QFileDialog;
 class TFormAbout;
+class TFormSettings;
+class TFormWin;
+class TopTenPanel;
 class UndoArrayModel;
+
+namespace pipkorn {
+class FileError;
+}
 
 class TForm1 : public QMainWindow, public pipkorn::Shell {
     Q_OBJECT
 
 public:
-    // iniPath: the settings file beside the program.
-    explicit TForm1(const QString& iniPath, QWidget* parent = nullptr);
+    // iniPath: the settings file beside the program. userIniPath: where the same file goes when
+    // iniPath cannot be written (empty: nowhere else).
+    explicit TForm1(const QString& iniPath, QWidget* parent = nullptr, const QString& userIniPath = QString());
     ~TForm1() override;
 
     pipkorn::Game& game() { return *game_; }
@@ -74,6 +84,12 @@ public:
     void setDebugWindow(QWidget* window) { debugWindow_ = window; }
     // The help and About window that the help commands open.
     void setHelpWindow(TFormAbout* window) { helpWindow_ = window; }
+    // The winner's form and the settings dialog, created after this window.
+    void setWinnerForm(TFormWin* form) { winForm_ = form; }
+    void setSettingsForm(TFormSettings* form);
+    TopTenPanel& topTen() const { return *scores_; }
+    QFileDialog* saveDialog() const { return SaveDialog1; }
+    QFileDialog* openDialog() const { return OpenDialog1; }
 
     // Commands and events, one handler each, whichever control calls them.
     void MFileOpenClick();
@@ -141,18 +157,37 @@ private:
     void run(const std::function<void()>& command);
     void syncViews();
 
-    // Top ten: the table is written when the window closes.
+    // Settings file and top ten (main_window_persist.cpp).
+    void setUpPersistence();
     void SaveWinners();
     void LoadSettingsAndWinners();
+    // Takes the settings from the file into the game and the "Установки" labels.
+    void LoadSettings();
+    // The dialog's "сохранить" once its numbers were read; true when the dialog may close.
+    bool saveSettingsFromDialog(int numklet, int numcols, int fRandom, int fDelete, int fDeleteH, int fFlash);
+    // Runs a write of the settings file; when that file cannot be written, it moves (with what
+    // it held) to the user's copy and the write is made there. Throws FileError when both fail.
+    void writeIni(const std::function<void(const std::filesystem::path&)>& write);
+    std::filesystem::path iniFile() const;
+    void showFileError(const pipkorn::FileError& error);
+    void showBox(const std::string& caption, const std::string& text, pipkorn::Icon icon);
 
     QWidget* controlWidget(pipkorn::Control control) const;
     QAction* controlAction(pipkorn::Control control) const;
 
     QString iniPath_;
+    QString userIniPath_;
+    // Neither settings file could be written at start: built-in settings, free top ten.
+    bool iniBroken_ = false;
     std::unique_ptr<pipkorn::Game> game_;
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
     QWidget* debugWindow_ = nullptr;
     TFormAbout* helpWindow_ = nullptr;
+    TFormWin* winForm_ = nullptr;
+    TFormSettings* settingsForm_ = nullptr;
+    TopTenPanel* scores_ = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
     bool placingDebug_ = false;
     bool shownBefore_ = false;
 

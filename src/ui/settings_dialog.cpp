@@ -28,7 +28,7 @@ constexpr int kTitle = 18;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QFont font(int px, bool bold) {
+QFont uiFont(int px, bool bold) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(px);
     f.setBold(bold);
@@ -89,7 +89,7 @@ SettingsButton::SettingsButton(const QString& caption, QWidget* parent) : QPushB
     setAutoDefault(false);
     setDefault(false);
     setAttribute(Qt::WA_Hover);
-    setFont(font(11, true));
+    setFont(uiFont(11, true));
 }
 
 void SettingsButton::setHot(bool hot) {
@@ -140,7 +140,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(font(11, false));
+    setFont(uiFont(11, false));
 
     auto* close = new CloseBox(this);
     close->setGeometry(width() - kFrame - 2 - 16, kFrame + 2, 16, 14);
@@ -169,7 +169,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         e->setGeometry(176, y, 51, 20);
         e->setRange(1, max);
         e->setFrame(false);
-        e->setFont(font(11, true));
+        e->setFont(uiFont(11, true));
         return e;
     };
     label("Число клеток при старте:", 18, 20 + 3);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "storage/cp1251.h"
 #include "ui/widgets/art_label.h"
 
 namespace {
@@ -78,24 +79,13 @@ void laurel(QPainter& p, QPointF base, bool mirror) {
 
 // ---- the name field's character set ----
 
-bool Cp1251Validator::fits(QChar c) {
-    const char16_t v = c.unicode();
-    if (v >= 0x20 && v < 0x7F) return true;
-    if (v >= 0x0410 && v <= 0x044F) return true;  // А..я
-    // The upper half of the code page outside the main Cyrillic block (0x98 is unassigned).
-    static const char16_t upper[] = {
-        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-        0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x2122, 0x0459,
-        0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-        0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491,
-        0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-    for (char16_t x : upper)
-        if (x == v) return true;
-    return false;
+bool Cp1251Validator::fits(char32_t c) {
+    // A control character would break the line it is stored on.
+    return c >= 0x20 && c != 0x7F && pipkorn::FitsCp1251(c);
 }
 
 QValidator::State Cp1251Validator::validate(QString& input, int&) const {
-    for (QChar c : input)
+    for (char32_t c : input.toUcs4())
         if (!fits(c)) return Invalid;
     return Acceptable;
 }

@@ -15,7 +15,7 @@ class Cp1251Validator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
-    static bool fits(QChar c);
+    static bool fits(char32_t c);
 };
 
 // The animated picture: a trophy whose glint and stars move while it plays.

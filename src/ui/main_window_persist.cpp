@@ -1,0 +1,278 @@
+// TForm1's files: the settings file and the top ten at start and close, the settings dialog's
+// command, the top-ten panel's commands and the winner's entry, saving and opening a game.
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/texts.h"
+#include "storage/file_error.h"
+#include "storage/ini_file.h"
+#include "storage/saved_game.h"
+#include "storage/settings.h"
+#include "storage/top_ten.h"
+#include "ui/main_window.h"
+#include "ui/settings_dialog.h"
+#include "ui/top_ten_panel.h"
+#include "ui/widgets/art_label.h"
+#include "ui/widgets/color_button.h"
+#include "ui/winner_form.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+std::filesystem::path toPath(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }
+
+// Saved games: the case of the extension does not matter, so "game.pkn" is listed too.
+const char* const kFilter = "Сохранёнки (.PKN) (*.[pP][kK][nN]);;Все файлы (*)";
+
+QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QFileDialog::AcceptMode mode) {
+    auto* d = new QFileDialog(parent, u(title));
+    d->setObjectName(QString::fromLatin1(name));
+    // Our own dialog, not the desktop's: it speaks Russian through Qt's catalogue and matches
+    // the filter without regard to case.
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setOption(QFileDialog::HideNameFilterDetails);
+    d->setAcceptMode(mode);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setNameFilter(QString());
+    d->setNameFilters(u(kFilter).split(QStringLiteral(";;")));
+    d->setDefaultSuffix(QStringLiteral("pkn"));
+    d->setSizeGripEnabled(true);
+    return d;
+}
+
+}  // namespace
+
+void TForm1::setUpPersistence() {
+    SaveDialog1 = fileDialog(this, "SaveDialog1", "Сохранение игры", QFileDialog::AcceptSave);
+    OpenDialog1 = fileDialog(this, "OpenDialog1", "Восстановление игры", QFileDialog::AcceptOpen);
+
+    TopTenPanel::Hooks hooks;
+    hooks.showGameArea = [this](bool shown) {
+        for (QWidget* w : {PanelGame, static_cast<QWidget*>(ButtonNew), static_cast<QWidget*>(ButtonNext),
+                           static_cast<QWidget*>(ButtonUndo), PanelStat})
+            w->setVisible(shown);
+    };
+    hooks.status = [this] { return LabelStat->text(); };
+    hooks.setStatus = [this](const QString& text) { LabelStat->setText(text); };
+    hooks.placeCloseButton = [this] { FormResize(); };
+    scores_ = new TopTenPanel(game_->state(), Wallpaper1, ButtonCloseWin, std::move(hooks), this);
+}
+
+std::filesystem::path TForm1::iniFile() const { return toPath(iniPath_); }
+
+void TForm1::writeIni(const std::function<void(const std::filesystem::path&)>& write) {
+    try {
+        write(iniFile());
+        return;
+    } catch (const pipkorn::FileError&) {
+        if (userIniPath_.isEmpty() || userIniPath_ == iniPath_) throw;
+    }
+    // An installed program's folder is read-only: the file lives on in the user's folder.
+    const std::filesystem::path user = toPath(userIniPath_);
+    std::error_code ec;
+    std::filesystem::create_directories(user.parent_path(), ec);
+    if (!std::filesystem::exists(user, ec)) {
+        pipkorn::IniFile old(iniFile());
+        old.UpdateFileAs(user);
+    }
+    write(user);
+    iniPath_ = userIniPath_;
+}
+
+void TForm1::showBox(const std::string& caption, const std::string& text, pipkorn::Icon icon) {
+    ask(caption, text, icon, pipkorn::Buttons::Ok);
+}
+
+void TForm1::showFileError(const pipkorn::FileError& error) {
+    QString text = pipkorn::ui::errorBoxText(QString::fromUtf8(error.what()));
+    if (!error.detail().empty()) text += QLatin1Char('\n') + QString::fromUtf8(error.detail().c_str());
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(pipkorn::text::AppTitle), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+// ---- start and close ----
+
+void TForm1::LoadSettingsAndWinners() {
+    try {
+        writeIni([](const std::filesystem::path& p) { pipkorn::WriteDefaultSettingsIfMissing(p); });
+    } catch (const pipkorn::FileError& e) {
+        // Neither place can hold the file: play on the built-in settings with a free top ten.
+        iniBroken_ = true;
+        const std::string reason = e.what();
+        QTimer::singleShot(0, this, [this, reason] {
+            showBox(pipkorn::text::CapAttention,
+                    "Файл настроек не удаётся записать:\r" + reason +
+                        "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.",
+                    pipkorn::Icon::Information);
+        });
+        return;
+    }
+    LoadSettings();
+    game_->state().Winners = pipkorn::LoadWinners(iniFile());
+}
+
+void TForm1::LoadSettings() {
+    const pipkorn::Settings s = pipkorn::LoadSettings(iniFile());
+    game_->ApplySettings(s.numcols, s.numklet, s.fRandom, s.fDelete, s.fDeleteH, s.fFlash);
+    showSettings();
+}
+
+void TForm1::SaveWinners() {
+    try {
+        writeIni([this](const std::filesystem::path& p) { pipkorn::SaveWinners(p, game_->state().Winners); });
+    } catch (const pipkorn::FileError& e) {
+        // Said once; the window closes all the same.
+        showFileError(e);
+    }
+}
+
+// ---- settings ----
+
+void TForm1::setSettingsForm(TFormSettings* form) {
+    settingsForm_ = form;
+    if (!form) return;
+    form->setSource([this] {
+        const pipkorn::GameState& s = game_->state();
+        TFormSettings::Values v;
+        v.numklet = s.numklet;
+        v.numcols = s.numcols;
+        v.fRandom = s.fRandom;
+        v.fDelete = s.fDelete;
+        // Automatic play holds fDeleteH on while it runs; the dialog shows the player's own.
+        v.fDeleteH = game_->playerDeleteH();
+        v.fFlash = s.fFlash;
+        return v;
+    });
+    form->setSaver([this](const TFormSettings::Values& v) {
+        bool close = false;
+        run([&] { close = saveSettingsFromDialog(v.numklet, v.numcols, v.fRandom, v.fDelete, v.fDeleteH, v.fFlash); });
+        return close;
+    });
+}
+
+void TForm1::MGameSettingsClick() {
+    if (settingsForm_) settingsForm_->exec();
+}
+
+bool TForm1::saveSettingsFromDialog(int numklet, int numcols, int fRandom, int fDelete, int fDeleteH, int fFlash) {
+    pipkorn::GameState& s = game_->state();
+    if (s.fplaying &&
+        ask(pipkorn::text::CapAttention, "Текущая игра будет прервана!\r\rПродолжать?", pipkorn::Icon::Question,
+            pipkorn::Buttons::YesNo) != pipkorn::Answer::Yes)
+        return false;
+    game_->StopPlaying();
+    if (s.fScores) {
+        // The panel stays; the stopped game's caption comes back when it closes.
+        s.SavedStat = LabelStat->text().toStdString();
+        LabelStat->setText(QString::fromUtf8(pipkorn::text::StatTopTen));
+    }
+    pipkorn::Settings next;
+    // The numbers keep their low 16 bits as typed; reading them back brings them into range.
+    next.numklet = static_cast<std::uint16_t>(numklet);
+    next.numcols = static_cast<std::uint16_t>(numcols);
+    next.fRandom = fRandom;
+    next.fDelete = fDelete;
+    next.fDeleteH = fDeleteH;
+    next.fFlash = fFlash;
+    try {
+        writeIni([&](const std::filesystem::path& p) { pipkorn::SaveSettings(p, next); });
+    } catch (const pipkorn::FileError& e) {
+        // Nothing was stored, so nothing changes; the dialog stays open.
+        showFileError(e);
+        return false;
+    }
+    iniBroken_ = false;
+    LoadSettings();
+    return true;
+}
+
+// ---- top ten ----
+
+void TForm1::MGameWinnersClick() {
+    // The panel's own controls wait for a running animation to end.
+    if (!scores_->isAnimating()) scores_->ShowScores();
+}
+
+void TForm1::ButtonCloseWinClick() {
+    if (!scores_->isAnimating()) scores_->HideScores();
+}
+
+void TForm1::checkShowScores() { scores_->CheckShowScores(); }
+
+bool TForm1::makeNewRecord(int finalScore) {
+    const int place = pipkorn::MakeNewRecord(game_->state().Winners, finalScore);
+    if (place == 0) return false;
+    game_->state().NewPlace = place;
+    return true;
+}
+
+void TForm1::showWinnerForm() {
+    syncViews();
+    if (winForm_) {
+        winForm_->exec();
+        game_->state().WinnerName = winForm_->winnerName().toStdString();
+    } else {
+        game_->state().WinnerName = pipkorn::ModestGenius;
+    }
+}
+
+void TForm1::updateHighScore(int finalScore, bool placed) {
+    pipkorn::GameState& s = game_->state();
+    if (placed) {
+        const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        pipkorn::EnterWinner(s.Winners, s.NewPlace, s.WinnerName, finalScore, today.toStdString());
+    }
+    syncViews();
+    scores_->ShowScores();
+}
+
+// ---- saved games ----
+
+void TForm1::MFileSaveClick() {
+    run([this] {
+        const pipkorn::GameState& s = game_->state();
+        if (!s.fplaying) {
+            showBox(":)", "Игра не начата - сохранять нечего!", pipkorn::Icon::Information);
+            return;
+        }
+        if (s.fSelect > 0) return;
+        SaveDialog1->selectFile(QString());
+        if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
+        const QString file = SaveDialog1->selectedFiles().constFirst();
+        // The game may have moved on (or ended) while the dialog was open.
+        if (!s.fplaying || s.fSelect > 0) return;
+        scores_->CheckShowScores();
+        const std::vector<std::string> lines = game_->SnapshotForSave();
+        if (lines.empty()) return;
+        try {
+            pipkorn::WriteSavedGame(toPath(file), lines);
+        } catch (const pipkorn::FileError& e) {
+            showFileError(e);
+        }
+    });
+}
+
+void TForm1::MFileOpenClick() {
+    run([this] {
+        if (game_->state().fplaying &&
+            ask(pipkorn::text::CapAttention, "Игра не закончена!\rБудете восстанавливать сохранённую игру?",
+                pipkorn::Icon::Question, pipkorn::Buttons::YesNo) != pipkorn::Answer::Yes)
+            return;
+        scores_->CheckShowScores();
+        OpenDialog1->selectFile(QString());
+        if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
+        const QString file = OpenDialog1->selectedFiles().constFirst();
+        // Read and checked whole before the running game is given up.
+        const pipkorn::SavedGameRead read = pipkorn::ReadSavedGame(toPath(file));
+        if (!read.ok()) {
+            showBox(read.refusal->caption, read.refusal->text, read.refusal->icon);
+            return;
+        }
+        game_->OpenSnapshot(read.lines);
+    });
+}
