@@ -1,0 +1,359 @@
+// Saving and opening games through the main window's commands and file dialogs.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/file_dialog_answerer.h"
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+#include "ui/top_ten_panel.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// Everything of a game that a saved file carries, and what it must leave alone.
+struct GameImage {
+    std::vector<std::string> cells;
+    int cols = 0, rows = 0;
+    int CntScore = 0, CntAll = 0, CntDig = 0, CntMoves = 0, CntHints = 0;
+    int h = 0, m = 0, s = 0, LastX = 0, LastY = 0, fplaying = 0, UndoCounter = 0;
+    bool operator==(const GameImage&) const = default;
+};
+
+GameImage image(const pipkorn::Game& g) {
+    GameImage i;
+    const pipkorn::GameState& s = g.state();
+    i.cols = g.board().colCount();
+    i.rows = g.board().rowCount();
+    for (int r = 0; r < i.rows; ++r)
+        for (int c = 0; c < i.cols; ++c) i.cells.push_back(g.board().text(c, r));
+    i.CntScore = s.CntScore;
+    i.CntAll = s.CntAll;
+    i.CntDig = s.CntDig;
+    i.CntMoves = s.CntMoves;
+    i.CntHints = s.CntHints;
+    i.h = s.CntTimeH;
+    i.m = s.CntTimeM;
+    i.s = s.CntTimeS;
+    i.LastX = s.LastX;
+    i.LastY = s.LastY;
+    i.fplaying = s.fplaying;
+    i.UndoCounter = s.UndoCounter;
+    return i;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class SaveOpenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1& form() { return *form_; }
+    pipkorn::Game& game() { return form_->game(); }
+    QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control named %s", name);
+        return w;
+    }
+    QString label(const char* name) { return child<QLabel>(name)->text(); }
+    void press(int col, int row) {
+        auto* g = child<QTableView>("Grid1");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+    }
+    // A game in order, one pair (the two 1s of the first column) removed, some time gone by.
+    void playSomething() {
+        child<QPushButton>("ButtonNew")->click();
+        press(0, 0);
+        press(0, 1);
+        QCOMPARE(game().state().CntMoves, 1);
+        game().state().CntTimeM = 7;
+        game().state().CntTimeS = 42;
+        game().state().CntHints = 3;
+    }
+    void save(const QString& file, QList<QMessageBox::ButtonRole> boxes = {QMessageBox::AcceptRole}) {
+        // After No to the overwrite question the dialog is still open: cancel it then.
+        FileDialogAnswerer dialogs({file, QString()});
+        ModalAnswerer answers(boxes);
+        child<QAction>("MFileSave")->trigger();
+    }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>(path("pipkorn.INI"));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void dialogsOfferSavedGames() {
+        playSomething();
+        FileDialogAnswerer dialogs({QString(), QString()});
+        child<QAction>("MFileSave")->trigger();
+        ModalAnswerer yes(QMessageBox::YesRole);
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(dialogs.count(), 2);
+        const SeenFileDialog& s = dialogs.seen().at(0);
+        const SeenFileDialog& o = dialogs.seen().at(1);
+        QCOMPARE(s.name, u("SaveDialog1"));
+        QCOMPARE(s.title, u("Сохранение игры"));
+        QCOMPARE(s.mode, QFileDialog::AcceptSave);
+        QCOMPARE(o.name, u("OpenDialog1"));
+        QCOMPARE(o.title, u("Восстановление игры"));
+        QCOMPARE(o.mode, QFileDialog::AcceptOpen);
+        for (const SeenFileDialog& d : {s, o}) {
+            QVERIFY(!d.native);
+            QCOMPARE(d.defaultSuffix, u("pkn"));
+            QCOMPARE(d.filters.size(), 2);
+            QVERIFY(d.filters.at(0).startsWith(u("Сохранёнки (.PKN)")));
+            QVERIFY(!d.selectedFilter.isEmpty() && d.filters.at(0).startsWith(d.selectedFilter));
+            QVERIFY(d.filters.at(1).startsWith(u("Все файлы")));
+            // The saved-games pattern lists either case of the extension, and nothing else.
+            const QString pattern = d.filters.at(0).section(QLatin1Char('('), -1).chopped(1);
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+            for (const char* name : {"a.PKN", "a.pkn", "a.Pkn"}) QVERIFY2(re.match(QString::fromLatin1(name)).hasMatch(), name);
+            QVERIFY(!re.match(u("a.txt")).hasMatch());
+        }
+        // Both dialogs were cancelled: the game goes on as it was.
+        QCOMPARE(game().state().fplaying, 1);
+        QCOMPARE(game().state().CntMoves, 1);
+    }
+
+    void saveThenOpenRestoresTheGame() {
+        playSomething();
+        const GameImage saved = image(game());
+        // Typed without extension: the dialog adds "pkn".
+        save(path("game"));
+        const QByteArray bytes = readAll(path("game.pkn"));
+        QVERIFY(bytes.startsWith("0104\r\n"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.contains("\r\r") && !QByteArray(bytes).replace("\r\n", "").contains('\n'));
+        // The head, then every cell: at least 12 + columns x rows lines.
+        QVERIFY(bytes.count("\r\n") >= 12 + saved.cols * saved.rows);
+        QCOMPARE(image(game()), saved);  // saving changed nothing
+
+        // Play on, then go back to the saved game.
+        press(1, 0);
+        press(8, 0);
+        game().state().CntHints = 5;
+        QVERIFY(image(game()) != saved);
+        FileDialogAnswerer dialogs({path("game.pkn")});
+        ModalAnswerer answers(QMessageBox::YesRole);
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.seen().at(0).caption, u("Внимание!"));
+        QCOMPARE(answers.seen().at(0).text, u("Игра не закончена!\nБудете восстанавливать сохранённую игру?"));
+
+        GameImage back = image(game());
+        QCOMPARE(back.CntHints, 5);  // not part of the file
+        back.CntHints = saved.CntHints;
+        QCOMPARE(back.UndoCounter, 0);  // the history starts afresh
+        back.UndoCounter = saved.UndoCounter;
+        QCOMPARE(back, saved);
+        QCOMPARE(game().state().UndoCounter, 0);
+        QVERIFY(!child<QAction>("MGameUndo")->isEnabled());
+        QVERIFY(child<QTableView>("Grid1")->isVisible());
+        QCOMPARE(label("LabelMoves"), u("1"));
+        QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
+    }
+
+    void saveWithoutGameOrWithSelection() {
+        {
+            FileDialogAnswerer dialogs({path("never")});
+            ModalAnswerer ok(QMessageBox::AcceptRole);
+            child<QAction>("MFileSave")->trigger();
+            QCOMPARE(ok.count(), 1);
+            QCOMPARE(ok.seen().at(0).caption, u(":)"));
+            QCOMPARE(ok.seen().at(0).text, u("Игра не начата - сохранять нечего!"));
+            QCOMPARE(ok.seen().at(0).icon, QMessageBox::Information);
+            QCOMPARE(dialogs.count(), 0);
+        }
+        child<QPushButton>("ButtonNew")->click();
+        press(0, 0);  // one cell selected
+        FileDialogAnswerer dialogs({path("never")});
+        ModalAnswerer ok(QMessageBox::AcceptRole);
+        child<QAction>("MFileSave")->trigger();
+        QTest::qWait(50);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(ok.count(), 0);
+        QVERIFY(!QFile::exists(path("never.pkn")));
+    }
+
+    void overwriteAsksFirst() {
+        playSomething();
+        writeAll(path("old.pkn"), "keep me\r\n");
+        save(path("old.pkn"), {QMessageBox::NoRole});
+        QCOMPARE(readAll(path("old.pkn")), QByteArray("keep me\r\n"));
+        save(path("old.pkn"), {QMessageBox::YesRole});
+        QVERIFY(readAll(path("old.pkn")).startsWith("0104\r\n"));
+    }
+
+    void saveFailureKeepsGameAndFile() {
+        playSomething();
+        writeAll(path("locked.pkn"), "old\r\n");
+        QFile::setPermissions(path("locked.pkn"), QFile::ReadOwner);
+        const GameImage before = image(game());
+        // Overwrite: Yes; then the general error box.
+        FileDialogAnswerer dialogs({path("locked.pkn")});
+        ModalAnswerer answers({QMessageBox::YesRole, QMessageBox::AcceptRole});
+        child<QAction>("MFileSave")->trigger();
+        QCOMPARE(answers.count(), 2);
+        const SeenBox& error = answers.seen().at(1);
+        QCOMPARE(error.caption, u("Pipkorn v.1.04.1"));
+        QVERIFY2(error.text.startsWith(u("Unable to write to ")), qPrintable(error.text));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(image(game()), before);
+        QCOMPARE(readAll(path("locked.pkn")), QByteArray("old\r\n"));
+    }
+
+    void refusedFilesLeaveTheGame_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("textStart");
+        QTest::newRow("old version") << QByteArray("0103\r\n") << u("Ошибка!") << u("Некорректная версия сохранёнки!");
+        QTest::newRow("letters") << QByteArray("abc\r\n1\r\n") << u("Pipkorn v.1.04.1") << u("'abc' is not a valid integer value.");
+        QTest::newRow("empty") << QByteArray() << u("Pipkorn v.1.04.1") << u("'' is not a valid integer value.");
+        QTest::newRow("cut short") << QByteArray("0104\r\n0\r\n27\r\n27\r\n0\r\n0\r\n0\r\n0\r\n8\r\n2\r\n9\r\n4\r\n1\r\n2\r\n")
+                                   << u("Ошибка!") << u("Сохранёнка повреждена");
+        QTest::newRow("missing") << QByteArray("-") << u("Ошибка!") << u("Файл не найден:\n");
+    }
+
+    void refusedFilesLeaveTheGame() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QFETCH(QString, textStart);
+        playSomething();
+        const QString file = path("bad.pkn");
+        if (bytes != "-") writeAll(file, bytes);
+        const GameImage before = image(game());
+        FileDialogAnswerer dialogs({file});
+        ModalAnswerer answers({QMessageBox::YesRole, QMessageBox::AcceptRole});
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(answers.count(), 2);
+        const SeenBox& box = answers.seen().at(1);
+        QCOMPARE(box.caption, caption);
+        QVERIFY2(box.text.startsWith(textStart), qPrintable(box.text));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(image(game()), before);
+        QVERIFY(child<QTableView>("Grid1")->isVisible());
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+    }
+
+    void openAnsweredNoOrCancelled() {
+        playSomething();
+        game().state().fScores = false;
+        form().MGameWinnersClick();
+        QVERIFY(form().topTen().isShown());
+        const GameImage before = image(game());
+        {
+            FileDialogAnswerer dialogs({path("x.pkn")});
+            ModalAnswerer no(QMessageBox::NoRole);
+            child<QAction>("MFileOpen")->trigger();
+            QCOMPARE(no.count(), 1);
+            QCOMPARE(dialogs.count(), 0);
+            QVERIFY(form().topTen().isShown());  // No leaves even the panel as it was
+        }
+        FileDialogAnswerer cancel({QString()});
+        ModalAnswerer yes(QMessageBox::YesRole);
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(cancel.count(), 1);
+        QVERIFY(!form().topTen().isShown());  // Yes closed the panel before the dialog
+        QCOMPARE(image(game()), before);
+    }
+
+    void openWithoutGameAsksNothing() {
+        playSomething();
+        save(path("g.pkn"));
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();  // give up
+        }
+        QCOMPARE(game().state().fplaying, 0);
+        FileDialogAnswerer dialogs({path("g.pkn")});
+        ModalAnswerer none(QMessageBox::AcceptRole);
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(none.count(), 0);
+        QCOMPARE(game().state().fplaying, 1);
+        QCOMPARE(game().state().CntMoves, 1);
+    }
+
+    void laterVersionsAndExtraLinesLoad() {
+        playSomething();
+        save(path("g.pkn"));
+        QByteArray bytes = readAll(path("g.pkn"));
+        bytes.replace(0, 4, "9999");
+        bytes += "junk\r\nmore junk\r\n";
+        writeAll(path("h.pkn"), bytes);
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();
+        }
+        FileDialogAnswerer dialogs({path("h.pkn")});
+        ModalAnswerer none(QMessageBox::AcceptRole);
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(none.count(), 0);
+        QCOMPARE(game().state().CntMoves, 1);
+        QCOMPARE(game().board().text(0, 0), std::string("0"));
+    }
+
+    void gameOfOtherColumnCountPlaysByItsOwn() {
+        playSomething();  // nine columns
+        save(path("nine.pkn"));
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();
+        }
+        game().ApplySettings(5, 27, 0, 0, 0, 0);
+        form().showSettings();
+        FileDialogAnswerer dialogs({path("nine.pkn")});
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(game().board().colCount(), 9);
+        QCOMPARE(game().cols(), 9);
+        QCOMPARE(game().state().numcols, 5);
+        QCOMPARE(label("LabelCols"), u("5"));
+        // 9 over 1 is a pair down the ninth column only when rows are nine cells long.
+        QCOMPARE(game().board().text(8, 0), std::string("9"));
+        QCOMPARE(game().board().text(8, 1), std::string("1"));
+        press(8, 0);
+        press(8, 1);
+        QCOMPARE(game().state().CntMoves, 2);
+        // New games use the setting in force.
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();
+        }
+        child<QPushButton>("ButtonNew")->click();
+        QCOMPARE(game().board().colCount(), 5);
+    }
+};
+
+QTEST_MAIN(SaveOpenTest)
+#include "save_open_test.moc"
