@@ -1,0 +1,352 @@
+// Winning into the top ten: the winner's form, the table, the panel and its animation, and
+// the table written when the window closes.
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "core/board.h"
+#include "storage/top_ten.h"
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+#include "ui/top_ten_panel.h"
+#include "ui/widgets/art_label.h"
+#include "ui/winner_form.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// Types text as key presses carrying it, as a keyboard with that layout would.
+void typeText(QWidget* w, const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Types into the winner's form when it shows and closes it with a key; notes what it saw.
+class WinnerAnswerer : public QObject {
+public:
+    WinnerAnswerer(QString name, Qt::Key key) : name_(std::move(name)), key_(key) {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* form = qobject_cast<TFormWin*>(QApplication::activeModalWidget());
+            if (!form || !form->isVisible() || form == done_) return;
+            done_ = form;
+            ++shown;
+            playing = form->animation()->isPlaying();
+            focused = form->focusWidget() == form->nameField();
+            startText = form->nameField()->text();
+            typeText(form->nameField(), name_);
+            QTest::keyClick(form->nameField(), key_);
+        });
+        timer_.start();
+    }
+    int shown = 0;
+    bool playing = false;
+    bool focused = false;
+    QString startText = u("?");
+
+private:
+    QString name_;
+    Qt::Key key_;
+    QTimer timer_;
+    TFormWin* done_ = nullptr;
+};
+
+}  // namespace
+
+class WinnerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TForm1> form_;
+    TFormWin* win_ = nullptr;
+
+    QString ini() const { return dir_->filePath(QStringLiteral("pipkorn.INI")); }
+    pipkorn::GameState& state() { return form_->game().state(); }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control named %s", name);
+        return w;
+    }
+    QString status() { return child<QLabel>("LabelStat")->text(); }
+    void start(const QByteArray& iniBytes = {}, const QString& userIni = {}) {
+        if (!iniBytes.isNull()) {
+            QFile f(ini());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(iniBytes);
+        }
+        form_ = std::make_unique<TForm1>(ini(), nullptr, userIni);
+        win_ = new TFormWin(form_.get());
+        form_->setWinnerForm(win_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void press(int col, int row) {
+        auto* g = child<QTableView>("Grid1");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+    }
+    // A game left with two fives side by side, won by the next pair at the given final score.
+    void winWithScore(int finalScore) {
+        child<QPushButton>("ButtonNew")->click();
+        pipkorn::Game& g = form_->game();
+        for (int r = 0; r <= g.state().LastY; ++r)
+            for (int c = 0; c < g.board().colCount(); ++c)
+                if (pipkorn::isLiveText(g.board().text(c, r))) g.board().setText(c, r, "0");
+        g.board().setText(0, 0, "5");
+        g.board().setText(1, 0, "5");
+        g.state().CntDig = 2;
+        g.state().CntScore = finalScore - 1;
+        press(0, 0);
+        press(1, 0);
+        QCOMPARE(g.state().fplaying, 0);
+    }
+    QByteArray fullTable(int score) {
+        QByteArray bytes("[TopTen]\r\n");
+        for (int n = 1; n <= 10; ++n)
+            bytes += "Winner" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\r\nWinner" + QByteArray::number(n) +
+                     "score=" + QByteArray::number(score) + "\r\n";
+        return bytes;
+    }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() {
+        form_.reset();
+        win_ = nullptr;
+    }
+
+    void winEntersTheTable_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("enter") << u("Вася") << int(Qt::Key_Return) << u("Вася");
+        QTest::newRow("esc keeps the name") << u("Петя") << int(Qt::Key_Escape) << u("Петя");
+        QTest::newRow("empty") << QString() << int(Qt::Key_Return) << u("Скромный гений");
+    }
+
+    void winEntersTheTable() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        start(fullTable(20));
+        WinnerAnswerer answer(typed, Qt::Key(key));
+        winWithScore(30);
+        QCOMPARE(answer.shown, 1);
+        QVERIFY(answer.playing);
+        QVERIFY(answer.focused);
+        QVERIFY(answer.startText.isEmpty());
+        QVERIFY(!win_->isVisible());
+        QVERIFY(!win_->animation()->isPlaying());
+
+        const pipkorn::tWinners& first = state().Winners[0];
+        QCOMPARE(QString::fromStdString(first.Name), stored);
+        QCOMPARE(first.Score, std::string("30"));  // the won game's score, not the fresh board's 0
+        QCOMPARE(QString::fromStdString(first.Date), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(state().Winners[1].Name, std::string("P1"));
+        QCOMPARE(state().Winners[9].Name, std::string("P9"));  // the old tenth dropped out
+
+        QVERIFY(form_->topTen().isShown());
+        QCOMPARE(status(), u("Десятка лучших:"));
+        const auto labels = form_->topTen().labels();
+        QCOMPARE(labels.size(), 10);
+        QCOMPARE(labels.at(0)->text(), u("1.   ") + stored);
+        QCOMPARE(labels.at(1)->text(), u("2.   P1"));
+        child<QPushButton>("ButtonCloseWin")->click();
+        QVERIFY(!form_->topTen().isShown());
+        QCOMPARE(status(), u("Начнем?"));
+    }
+
+    void winWithoutPlaceAsksNoName() {
+        start(fullTable(15));
+        WinnerAnswerer answer(u("никто"), Qt::Key_Return);
+        winWithScore(15);  // equal to the lowest: no place
+        QTest::qWait(50);
+        QCOMPARE(answer.shown, 0);
+        for (int n = 0; n < 10; ++n) QCOMPARE(state().Winners[n].Name, "P" + std::to_string(n + 1));
+        QVERIFY(form_->topTen().isShown());
+        QCOMPARE(form_->topTen().labels().at(9)->text(), u("10.   P10"));
+    }
+
+    void nameFieldKeepsToTwentyWindows1251Characters() {
+        start();
+        win_->show();
+        QLineEdit* edit = win_->nameField();
+        QCOMPARE(edit->objectName(), u("Edit1"));
+        QCOMPARE(edit->geometry(), QRect(248, 280, 177, 28));
+        typeText(edit, u("Ёж中№«ok»€😀"));
+        QCOMPARE(edit->text(), u("Ёж№«ok»€"));
+        edit->clear();
+        typeText(edit, u("абвгдеёжзийклмнопрстуфх"));
+        QCOMPARE(edit->text().size(), 20);
+        win_->reject();  // the close box
+        QCOMPARE(win_->winnerName(), u("абвгдеёжзийклмнопрст"));
+        QCOMPARE(win_->windowTitle(), u("Слава победителю!!!"));
+        QCOMPARE(win_->size(), QSize(446, 325));
+    }
+
+    void panelShowsAndHides() {
+        start();
+        QCOMPARE(status(), u("Начнём?"));
+        auto* tool = child<QToolButton>("ToolButtonScore");
+        auto* close = child<QPushButton>("ButtonCloseWin");
+        QWidget* client = form_->centralWidget();
+        QVERIFY(close->x() >= client->width());
+
+        tool->click();
+        QVERIFY(form_->topTen().isShown());
+        QVERIFY(!form_->topTen().isAnimating());
+        QCOMPARE(status(), u("Десятка лучших:"));
+        for (const char* name : {"PanelGame", "ButtonNew", "ButtonNext", "ButtonUndo", "PanelStat"})
+            QVERIFY2(!child<QWidget>(name)->isVisible(), name);
+        QVERIFY(close->isVisible() && close->geometry().right() < client->width());
+        const auto labels = form_->topTen().labels();
+        QCOMPARE(labels.size(), 10);
+        for (int n = 1; n <= 10; ++n) {
+            pipkorn::ArtLabel* l = labels.at(n - 1);
+            QCOMPARE(l->text(), QString::number(n) + u(".   "));  // free places: the number alone
+            QCOMPARE(l->pos(), QPoint(40, 50 + 30 * n));
+            QCOMPARE(l->textColor(), TopTenPanel::placeColor(n));
+            QVERIFY(l->isVisible());
+        }
+        QCOMPARE(TopTenPanel::placeColor(1), QColor(0xFF, 0xFF, 0x55));
+        QCOMPARE(TopTenPanel::placeColor(3), QColor(0xCC, 0xDD, 0x22));
+        QCOMPARE(TopTenPanel::placeColor(4), QColor(0xFF, 0xBB, 0x00));
+
+        // F3 only opens: with the panel shown it does nothing.
+        child<QAction>("MGameWinners")->trigger();
+        QVERIFY(form_->topTen().isShown());
+        QCOMPARE(form_->topTen().labels().size(), 10);
+
+        tool->click();  // the same button closes it
+        QVERIFY(!form_->topTen().isShown());
+        QCOMPARE(form_->topTen().labels().size(), 0);
+        QCOMPARE(status(), u("Начнём?"));
+        for (const char* name : {"PanelGame", "ButtonNew", "ButtonNext", "ButtonUndo", "PanelStat"})
+            QVERIFY2(child<QWidget>(name)->isVisible(), name);
+        QVERIFY(close->x() >= client->width());
+    }
+
+    void commandsDuringTheAnimation() {
+        start();
+        // A second click of the tool button while the panel opens is not taken.
+        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
+            QVERIFY(form_->topTen().isAnimating());
+            child<QToolButton>("ToolButtonScore")->click();
+        });
+        child<QToolButton>("ToolButtonScore")->click();
+        QVERIFY(form_->topTen().isShown());
+        QCOMPARE(form_->topTen().labels().size(), 10);
+
+        // A game command while the panel closes finds the board back at once.
+        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
+            QVERIFY(form_->topTen().isAnimating());
+            child<QAction>("MGameNew")->trigger();
+            QVERIFY(child<QTableView>("Grid1")->isVisible());
+        });
+        child<QPushButton>("ButtonCloseWin")->click();
+        QCOMPARE(state().fplaying, 1);
+        QCOMPARE(status(), u("Выбирайте 1-ю клетку"));
+        QVERIFY(child<QWidget>("PanelGame")->isVisible());
+        QCOMPARE(form_->topTen().labels().size(), 0);
+
+        // And while it opens.
+        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
+            QVERIFY(form_->topTen().isAnimating());
+            child<QAction>("MGameNext")->trigger();
+        });
+        const int all = state().CntAll;
+        child<QAction>("MGameWinners")->trigger();
+        QVERIFY(!form_->topTen().isShown());
+        QVERIFY(!form_->topTen().isAnimating());
+        QCOMPARE(form_->topTen().labels().size(), 0);
+        QCOMPARE(state().CntAll, 2 * all);
+        QCOMPARE(status(), u("Выбирайте 1-ю клетку"));
+        QVERIFY(child<QWidget>("PanelGame")->isVisible());
+        QVERIFY(child<QPushButton>("ButtonCloseWin")->x() >= form_->centralWidget()->width());
+    }
+
+    void closingWritesTheTable() {
+        start();
+        state().Winners[0] = {"Ёжик", "12", "01.02.2026"};
+        {
+            ModalAnswerer none(QMessageBox::AcceptRole);
+            QVERIFY(form_->close());
+            QCOMPARE(none.count(), 0);
+        }
+        const QByteArray bytes = readAll(ini());
+        QVERIFY(bytes.contains("\r\n[TopTen]\r\nWinner1=\xA8\xE6\xE8\xEA\r\nWinner1score=12\r\nWinner1date=01.02.2026\r\n"));
+        QVERIFY(bytes.contains("\r\nWinner10=\r\nWinner10score=--\r\nWinner10date=\r\n"));
+        QVERIFY(bytes.startsWith("[GameSettings]\r\n"));
+        // Read back at the next start.
+        form_.reset();
+        start();
+        QCOMPARE(state().Winners[0].Name, std::string("Ёжик"));
+        QCOMPARE(state().Winners[0].Score, std::string("12"));
+    }
+
+    void readOnlySettingsMoveToTheUsersFolder() {
+        QTemporaryDir user;
+        const QString userIni = user.filePath(QStringLiteral("Pipkorn/pipkorn.INI"));
+        start("[GameSettings]\r\nNumKlet=40\r\n", userIni);
+        QFile::setPermissions(ini(), QFile::ReadOwner);
+        state().Winners[0] = {"Вася", "7", "x"};
+        QVERIFY(form_->close());
+        QCOMPARE(readAll(ini()), QByteArray("[GameSettings]\r\nNumKlet=40\r\n"));
+        const QByteArray moved = readAll(userIni);
+        QVERIFY(moved.startsWith("[GameSettings]\r\nNumKlet=40\r\n"));
+        QVERIFY(moved.contains("Winner1score=7\r\n"));
+        QCOMPARE(form_->iniPath(), userIni);
+    }
+
+    void nowhereToWriteSaysSoOnce() {
+        // Both places refuse: the file is read-only and the user's folder lies under a file.
+        QFile blocker(dir_->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString badIni = dir_->filePath(QStringLiteral("blocker/pipkorn.INI"));
+        ModalAnswerer ok(QMessageBox::AcceptRole);
+        form_ = std::make_unique<TForm1>(badIni, nullptr, dir_->filePath(QStringLiteral("blocker/user/pipkorn.INI")));
+        form_->show();
+        QTRY_COMPARE(ok.count(), 1);
+        QCOMPARE(ok.seen().at(0).caption, u("Внимание!"));
+        QCOMPARE(state().numklet, 27);
+        QCOMPARE(child<QLabel>("LabelKlet")->text(), u("27"));
+        child<QToolButton>("ToolButtonScore")->click();
+        QCOMPARE(form_->topTen().labels().at(0)->text(), u("1.   "));
+        child<QToolButton>("ToolButtonScore")->click();
+        QVERIFY(form_->close());
+        QCOMPARE(ok.count(), 2);  // the write error at closing, once
+        QCOMPARE(ok.seen().at(1).caption, u("Pipkorn v.1.04.1"));
+        QVERIFY(ok.seen().at(1).text.startsWith(u("Unable to write to ")));
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+QTEST_MAIN(WinnerTest)
+#include "winner_test.moc"
