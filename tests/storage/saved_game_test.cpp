@@ -124,7 +124,11 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
             const int before = g.state().CntMoves;
             g.MGameHintClick();
             if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();
-            if (!g.state().fplaying || rng() % 5 != 0) continue;
+            if (rng() % 7 == 0) g.MGameUndoClick();
+            // A click on some cell, sometimes leaving it selected while the next steps run.
+            g.Grid1MouseDown(MouseButton::Left, static_cast<int>(rng() % g.board().colCount()),
+                             static_cast<int>(rng() % g.board().rowCount()));
+            if (!g.state().fplaying || g.state().fSelect > 0 || rng() % 5 != 0) continue;
             const auto lines = g.SnapshotForSave();
             ASSERT_FALSE(lines.empty());
             const auto read = ParseSavedGame(joined(lines));
@@ -136,6 +140,29 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
             expectSameGame(g, back);
             ++saves;
         }
+    }
+    EXPECT_GT(saves, 100);
+}
+
+// Saving is open while automatic play waits on the window: what it writes then loads as well.
+TEST(SavedGame, SavesDuringAutomaticPlayLoad) {
+    int saves = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        FakeShell shell;
+        Game g(shell);
+        g.setSeedSource([seed] { return seed; });
+        g.ApplySettings(static_cast<std::uint16_t>(3 + seed % 9), 40, 1, static_cast<int>(seed % 2), 0,
+                        static_cast<int>(seed % 3 == 0));
+        g.InitGame();
+        auto saveNow = [&] {
+            if (!g.state().fplaying || g.state().fSelect > 0) return;
+            const auto read = ParseSavedGame(joined(g.SnapshotForSave()));
+            ASSERT_TRUE(read.ok()) << read.refusal->text << " seed " << seed;
+            ++saves;
+        };
+        shell.onWait = saveNow;
+        shell.answers.assign(50, Answer::No);
+        g.MGameAutoClick();
     }
     EXPECT_GT(saves, 100);
 }
