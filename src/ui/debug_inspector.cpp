@@ -177,7 +177,8 @@ QString TFormTest::inspectorText(int row, int col) const { return model_->data(m
 
 void TFormTest::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    // An activation the window system reports late, after the window closed, must not restart the refresh.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
 }
 
 void TFormTest::showEvent(QShowEvent* event) {

@@ -441,7 +441,8 @@ void TFormAbout::Color95Button1Click() {
 
 void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    // An activation the window system reports late, after the window closed, must not restart the credits.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

@@ -116,7 +116,8 @@ void TForm6::FormActivate() {
 
 void TForm6::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    // An activation the window system reports late, after the window closed, must not restart the loading.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
 }
 
 void TForm6::showEvent(QShowEvent* event) {

@@ -94,7 +94,7 @@ private slots:
         QTimer watcher;
         watcher.setInterval(10);
         connect(&watcher, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() != viewer_.get() || checked) return;
+            if (QApplication::activeModalWidget() != viewer_.get() || !viewer_->isActiveWindow() || checked) return;
             checked = true;
             QVERIFY(viewer_->windowState() & Qt::WindowMaximized);
             QCOMPARE(QApplication::focusWidget(), viewer_->richEdit());
