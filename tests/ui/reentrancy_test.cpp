@@ -12,8 +12,12 @@
 #include <functional>
 #include <memory>
 
+#include "storage/saved_game.h"
+#include "support/file_dialog_answerer.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
+#include "ui/settings_dialog.h"
+#include "ui/widgets/led_switch.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ class ReentrancyTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;  // per test: the settings file is written by some
     std::unique_ptr<TForm1> form_;
 
     TForm1& form() { return *form_; }
@@ -112,14 +116,18 @@ private slots:
     void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
 
     void init() {
-        form_ = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        dir_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>(dir_->filePath(QStringLiteral("pipkorn.INI")));
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         state().fDeleteH = 0;
         newGame();
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        dir_.reset();
+    }
 
     void stopAutoWithYes() {
         ModalAnswerer answer(QMessageBox::YesRole);
@@ -154,19 +162,14 @@ private slots:
     void stopAutoWithNoThenUndoAndAdd() {
         ModalAnswerer answer(QList<QMessageBox::ButtonRole>{QMessageBox::NoRole, QMessageBox::AcceptRole});
         bool undoPressed = false, addPressed = false;
-        // Each step waits for a later pass while its button is out of reach (Undo has nothing
-        // to take back before the computer's first move).
-        std::function<void(int)> undoStep, addStep;
-        addStep = [&](int tries) {
-            addPressed = pressIfReachable(child<QPushButton>("ButtonNext"));
-            if (!addPressed && tries > 0) QTimer::singleShot(0, &form(), [&, tries] { addStep(tries - 1); });
-        };
-        undoStep = [&](int tries) {
+        // Waits for a later pass while Undo has nothing to take back yet, then presses Undo and
+        // Add in the same pass (the computer may end its play once a position comes back).
+        std::function<void(int)> undoStep = [&](int tries) {
             undoPressed = pressIfReachable(child<QPushButton>("ButtonUndo"));
-            if (!undoPressed && tries > 0)
+            if (undoPressed)
+                addPressed = pressIfReachable(child<QPushButton>("ButtonNext"));
+            else if (tries > 0)
                 QTimer::singleShot(0, &form(), [&, tries] { undoStep(tries - 1); });
-            else
-                QTimer::singleShot(0, &form(), [&] { addStep(20); });
         };
         autoWith([&] {
             child<QPushButton>("ButtonNew")->click();
@@ -181,7 +184,7 @@ private slots:
         QVERIFY(state().CntMoves > 0);  // the computer went on after the answer
         checkConsistent();
         if (state().fplaying) {
-            // Stuck at the limit: every step the computer made undoes one by one.
+            // The game goes on in the player's hands: each Undo takes back one step.
             const int depth = state().UndoCounter;
             QVERIFY(depth > 0);
             child<QPushButton>("ButtonUndo")->click();
@@ -210,6 +213,72 @@ private slots:
         QVERIFY(form().isVisible());
         // Play went on to its own end.
         QVERIFY(label("LabelStat") == u("Крут компик, крут...") || label("LabelStat") == u("Всё, автомат дальше не играет!"));
+        checkConsistent();
+    }
+
+    void saveDuringAuto() {
+        const QString file = dir_->filePath(QStringLiteral("auto.pkn"));
+        {
+            FileDialogAnswerer dialogs({file});
+            autoWith([&] { child<QToolButton>("ToolButtonSave")->click(); });
+            QCOMPARE(dialogs.count(), 1);
+        }
+        checkConsistent();
+        const pipkorn::SavedGameRead read = pipkorn::ReadSavedGame(file.toStdString());
+        QVERIFY(read.ok());
+        QCOMPARE(read.lines.front(), std::string("0104"));
+        // What was saved in mid-play is a sound game of its own.
+        ModalAnswerer yes(QMessageBox::YesRole);
+        FileDialogAnswerer dialogs({file});
+        child<QToolButton>("ToolButtonOpen")->click();
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(state().fplaying, 1);
+        checkConsistent();
+    }
+
+    // Opening a game ends automatic play at once and leaves the opened game to the player.
+    void openDuringAuto() {
+        const QString file = dir_->filePath(QStringLiteral("start.pkn"));
+        {
+            FileDialogAnswerer dialogs({file});
+            child<QToolButton>("ToolButtonSave")->click();
+            QCOMPARE(dialogs.count(), 1);
+        }
+        ModalAnswerer yes(QMessageBox::YesRole);
+        FileDialogAnswerer dialogs({file});
+        autoWith([&] { child<QToolButton>("ToolButtonOpen")->click(); });
+        QCOMPARE(yes.count(), 1);
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(state().fplaying, 1);
+        QCOMPARE(state().CntMoves, 0);
+        QCOMPARE(state().CntAll, 27);
+        QCOMPARE(form().game().board().text(0, 1), std::string("1"));
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
+        QVERIFY(child<QPushButton>("ButtonNext")->isVisibleTo(&form()));
+        checkConsistent();
+    }
+
+    // Saved settings stop the game; automatic play ends and keeps the fDeleteH just saved.
+    void settingsDuringAuto() {
+        auto* dialog = new TFormSettings(&form());
+        form().setSettingsForm(dialog);
+        ModalAnswerer yes(QMessageBox::YesRole);
+        bool shown = false;
+        autoWith([&] {
+            QTimer::singleShot(50, &form(), [&] {
+                shown = dialog->isVisible();
+                dialog->LedDelH->setLit(true);
+                dialog->ButtonSave->click();
+            });
+            child<QToolButton>("ToolButtonSet")->click();
+        });
+        QVERIFY(shown);
+        QCOMPARE(yes.count(), 1);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(state().fplaying, 0);
+        QCOMPARE(state().fDeleteH, 1);
+        QCOMPARE(label("LabelDelH"), u("Да"));
         checkConsistent();
     }
 
