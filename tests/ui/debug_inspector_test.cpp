@@ -187,6 +187,29 @@ private slots:
         QCOMPARE(form_->game().state().fSelect, 0);
     }
 
+    // Dragging the splitter trades height between the table and the notepad, contents untouched.
+    void splitterDrag() {
+        form_->setTestMode(true);
+        debug().show();
+        QVERIFY(QTest::qWaitForWindowExposed(debug_.get()));
+        debug().UpdateSSS();
+        auto* memo = debug().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        memo->setPlainText(QStringLiteral("notes"));
+        auto* splitter = debug().findChild<QSplitter*>(QStringLiteral("Splitter1"));
+        QWidget* handle = splitter->handle(1);
+        const int tableBefore = debug().stat1()->height();
+        const int memoBefore = memo->height();
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + QPoint(0, -60));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, -60));
+        QCOMPARE(debug().stat1()->height(), tableBefore - 60);
+        QCOMPARE(memo->height(), memoBefore + 60);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("notes"));
+        QCOMPARE(debug().inspectorRows(), 29);
+        QCOMPARE(value("gameName"), QStringLiteral("Pipkorn"));
+    }
+
     // In debug mode every resize puts the main window back at the top left, full height, as wide as
     // the room left of the debug window, with UndoArray over the right-hand column.
     void mainWindowLayout() {

@@ -1,4 +1,5 @@
 // The help and About window: opening on a page, page switches, credits, arrows, heading, links, README button.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -128,19 +129,23 @@ private slots:
         for (const char* name : {"Memo1", "Memo2"}) QVERIFY(child<QPlainTextEdit>(name)->isReadOnly());
     }
 
-    // F1, Alt+F1 and Ctrl+F1 in the main window open the help modally on their page.
-    void helpKeysOpenTheirPage_data() {
+    // F1, Alt+F1, Ctrl+F1 and the two tool buttons of the main window open the help modally on their page.
+    void helpCommandsOpenTheirPage_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("bold");
-        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << "PanelPravila" << "LabelPravila";
-        QTest::newRow("Alt+F1") << int(Qt::Key_F1) << int(Qt::AltModifier) << "PanelHistory" << "LabelHistory";
-        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << "PanelAbout" << "LabelAbout";
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << "" << "PanelPravila" << "LabelPravila";
+        QTest::newRow("Alt+F1") << int(Qt::Key_F1) << int(Qt::AltModifier) << "" << "PanelHistory" << "LabelHistory";
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << "" << "PanelAbout" << "LabelAbout";
+        QTest::newRow("rules button") << 0 << 0 << "ToolButtonHelp" << "PanelPravila" << "LabelPravila";
+        QTest::newRow("about button") << 0 << 0 << "ToolButtonAbout" << "PanelAbout" << "LabelAbout";
     }
-    void helpKeysOpenTheirPage() {
+    void helpCommandsOpenTheirPage() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(QString, button);
         QFETCH(QString, page);
         QFETCH(QString, bold);
         auto form = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
@@ -166,7 +171,10 @@ private slots:
             shownBold = boldLabels();
             shownIndex = about().creditIndex();
         });
-        QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (button.isEmpty())
+            QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            form->findChild<QAbstractButton*>(button)->click();
         QVERIFY(seen);
         QCOMPARE(shownPage, page);
         QCOMPARE(shownBold, QStringList{bold});
