@@ -505,6 +505,15 @@ private slots:
         QCOMPARE(geo("PanelGame"), QRect(14, 64, 355, 392));
         QCOMPARE(geo("PanelStat"), QRect(385, 247, 161, 209));
         QVERIFY(geo("ButtonCloseWin").left() >= client->width());
+
+        // With the top ten shown, its button rests 20 px in from the right edge, and follows it.
+        child<QToolButton>("ToolButtonScore")->click();
+        QTRY_VERIFY(!child<QPushButton>("ButtonCloseWin")->isHidden());
+        form().resize(form().size() + QSize(40, 0));
+        QTRY_COMPARE(geo("ButtonCloseWin"), QRect(client->width() + kFrameWidth - 125, 40, 105, 25));
+        child<QToolButton>("ToolButtonScore")->click();
+        form().resize(form().size() - QSize(40, 0));
+        QTRY_VERIFY(geo("ButtonCloseWin").left() >= client->width());
     }
 
     void debugModeShowsUndoArray() {
