@@ -56,6 +56,18 @@ private slots:
         QCOMPARE(TForm6::decodeText(bytes), text);
     }
 
+    // Our own readme.txt, the one the build puts beside the program, reads as Russian text.
+    void shippedReadme() {
+        const QString asset = QFINDTESTDATA("../../assets/readme.txt");
+        QVERIFY(!asset.isEmpty());
+        QFile f(asset);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = TForm6::decodeText(f.readAll());
+        QVERIFY(text.contains(QStringLiteral("PIPKORN v.1.04.1")));
+        QVERIFY(text.contains(u("Как играть")));
+        QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
+    }
+
     void lookAtCreation() {
         QCOMPARE(viewer_->windowTitle(), QStringLiteral("Pipkorn README.txt"));
         QCOMPARE(viewer_->palette().color(QPalette::Window), QColor(0xCE, 0xA8, 0x97));
