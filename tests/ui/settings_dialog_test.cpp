@@ -1,4 +1,5 @@
 // The settings dialog: its controls, Save with the values as typed, reset, cancel, refusals.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -251,6 +252,38 @@ private slots:
         for (const char* line : {"fFlash=1", "fRandom=0", "fDelete=1", "fDeleteH=1", "NumKlet=27", "NumCols=9"})
             QVERIFY2(after.contains(QByteArray(line) + "\r\n"), line);
         QCOMPARE(label("LabelDel"), u("Да"));
+    }
+
+    void savedDuringAutomaticPlay_data() {
+        QTest::addColumn<bool>("lampOn");
+        QTest::newRow("lamp left dark") << false;
+        QTest::newRow("lamp lit") << true;
+    }
+
+    // Automatic play holds fDeleteH on while it runs and puts the old value back when it ends:
+    // the dialog must show, and the end must keep, the player's own choice.
+    void savedDuringAutomaticPlay() {
+        QFETCH(bool, lampOn);
+        start();
+        newGame();
+        bool shownLit = true;
+        bool autoWasOn = false;
+        QTimer::singleShot(0, this, [&] {
+            autoWasOn = state().fAuto == 1 && state().fDeleteH == 1;
+            dialog_->show();
+            shownLit = dialog_->LedDelH->isLit();
+            dialog_->LedDelH->setLit(lampOn);
+            ModalAnswerer yes(QMessageBox::YesRole);
+            dialog_->ButtonSave->click();
+        });
+        form_->findChild<QAction*>(QStringLiteral("MGameAuto"))->trigger();
+        QVERIFY(autoWasOn);
+        QVERIFY(!shownLit);
+        QCOMPARE(state().fAuto, 0);
+        QCOMPARE(state().fplaying, 0);
+        QCOMPARE(state().fDeleteH, lampOn ? 1 : 0);
+        QCOMPARE(label("LabelDelH"), lampOn ? u("Да") : u("Нет"));
+        QVERIFY(readAll(ini()).contains(lampOn ? "fDeleteH=1\r\n" : "fDeleteH=0\r\n"));
     }
 
     void lampsLabelsArrowsAndHover() {
