@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
@@ -43,6 +44,15 @@ QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QF
     d->setDefaultSuffix(QStringLiteral("pkn"));
     d->setSizeGripEnabled(true);
     return d;
+}
+
+// Each time the dialog opens its name field starts empty; Qt's own dialog would offer the
+// name chosen last time (selectFile with an empty name leaves it).
+void clearFileName(QFileDialog* d) {
+    if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->clear();
+    else
+        d->selectFile(QString());
 }
 
 }  // namespace
@@ -241,7 +251,7 @@ void TForm1::MFileSaveClick() {
             return;
         }
         if (s.fSelect > 0) return;
-        SaveDialog1->selectFile(QString());
+        clearFileName(SaveDialog1);
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
         const QString file = SaveDialog1->selectedFiles().constFirst();
         // The game may have moved on (or ended) while the dialog was open.
@@ -264,7 +274,7 @@ void TForm1::MFileOpenClick() {
                 pipkorn::Icon::Question, pipkorn::Buttons::YesNo) != pipkorn::Answer::Yes)
             return;
         scores_->CheckShowScores();
-        OpenDialog1->selectFile(QString());
+        clearFileName(OpenDialog1);
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
         const QString file = OpenDialog1->selectedFiles().constFirst();
         // Read and checked whole before the running game is given up.

@@ -44,6 +44,8 @@ void TopTenPanel::Pause(int ms) {
 void TopTenPanel::ShowScores() {
     if (state_.fScores) return;
     if (isAnimating()) closeNow();  // a hide still under way ends at once
+    // The button slides in from its place beyond the right edge.
+    hooks_.placeCloseButton();
     state_.fScores = true;
     const std::uint64_t mine = ++serial_;
     running_ = mine;
@@ -51,7 +53,6 @@ void TopTenPanel::ShowScores() {
     hooks_.showGameArea(false);
     state_.SavedStat = hooks_.status().toStdString();
     hooks_.setStatus(QString::fromUtf8(pipkorn::text::StatTopTen));
-    hooks_.placeCloseButton();
 
     QFont font = QApplication::font();
     font.setPixelSize(20);  // 15 points at 96 dots per inch

@@ -237,6 +237,20 @@ private slots:
         QCOMPARE(readAll(path("locked.pkn")), QByteArray("old\r\n"));
     }
 
+    void dialogsOpenWithAnEmptyName() {
+        playSomething();
+        save(path("first.pkn"));
+        FileDialogAnswerer dialogs({QString(), QString()});
+        child<QAction>("MFileSave")->trigger();
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QAction>("MFileOpen")->trigger();
+        }
+        QCOMPARE(dialogs.count(), 2);
+        QCOMPARE(dialogs.seen().at(0).nameShown, QString());
+        QCOMPARE(dialogs.seen().at(1).nameShown, QString());
+    }
+
     void refusedFilesLeaveTheGame_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("caption");

@@ -255,13 +255,20 @@ private slots:
     void commandsDuringTheAnimation() {
         start();
         // A second click of the tool button while the panel opens is not taken.
+        auto* close = child<QPushButton>("ButtonCloseWin");
+        const int rest = form_->centralWidget()->width() + pipkorn::ui::kFrameWidth - close->width() - 20;
+        int slidingX = 0;
         QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
             QVERIFY(form_->topTen().isAnimating());
+            slidingX = close->x();
             child<QToolButton>("ToolButtonScore")->click();
         });
         child<QToolButton>("ToolButtonScore")->click();
         QVERIFY(form_->topTen().isShown());
         QCOMPARE(form_->topTen().labels().size(), 10);
+        // Mid-way the button was still on its way in from the right; now it rests.
+        QVERIFY2(slidingX > rest, qPrintable(QString::number(slidingX)));
+        QCOMPARE(close->x(), rest);
 
         // A game command while the panel closes finds the board back at once.
         QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {

@@ -15,6 +15,7 @@ struct SeenFileDialog {
     QString selectedFilter;
     QString defaultSuffix;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QString nameShown;  // the file name field as the dialog opened
     bool native = true;
 };
 
