@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "core/texts.h"
@@ -99,10 +98,10 @@ void TForm1::showBox(const std::string& caption, const std::string& text, pipkor
 }
 
 void TForm1::showFileError(const pipkorn::FileError& error) {
-    QString text = pipkorn::ui::errorBoxText(QString::fromUtf8(error.what()));
-    if (!error.detail().empty()) text += QLatin1Char('\n') + QString::fromUtf8(error.detail().c_str());
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(pipkorn::text::AppTitle), text, QMessageBox::Ok, this);
-    box.exec();
+    // The system's reason, when there is one, goes on a line of its own.
+    QString text = QString::fromUtf8(error.what());
+    if (!error.detail().empty()) text = pipkorn::ui::errorBoxText(text) + QLatin1Char('\n') + QString::fromStdString(error.detail());
+    pipkorn::ui::showErrorBox(this, text);
 }
 
 // ---- start and close ----

@@ -119,8 +119,10 @@ private slots:
 
     void dialogsOfferSavedGames() {
         playSomething();
+        form().MGameWinnersClick();
         FileDialogAnswerer dialogs({QString(), QString()});
         child<QAction>("MFileSave")->trigger();
+        QVERIFY(form().topTen().isShown());  // a cancelled save leaves the panel as it was
         ModalAnswerer yes(QMessageBox::YesRole);
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(dialogs.count(), 2);
