@@ -108,7 +108,8 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     const std::string cannotOpen = "Cannot open file \"" + file.string() + "\"";
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open, so a pipe put in the file's place cannot hang the program.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw FileError(cannotOpen, std::strerror(errno));
@@ -120,10 +121,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
         error = errno;
     } else if (S_ISDIR(st.st_mode)) {
         error = EISDIR;
-    } else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    } else if (!S_ISREG(st.st_mode)) {
+        error = EINVAL;
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         error = EFBIG;
     } else {
-        // Read in pieces and stop past the limit, as a device or pipe has no size to check first.
+        // Read in pieces and stop past the limit, in case the file grows while it is read.
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +122,11 @@ TEST(FileFaults, UnreadableSettingsAreNotOverwritten) {
     SaveSettings(ini, Settings{});
     EXPECT_EQ(errorOf([&] { ini.UpdateFile(); }), "Unable to write to " + big.string());
     EXPECT_EQ(std::filesystem::file_size(big), IniFile::kMaxBytes + 1);
+
+    // A pipe in the file's place is not waited on.
+    ASSERT_EQ(::mkfifo((dir / "pipe.INI").c_str(), 0644), 0);
+    EXPECT_FALSE(IniFile(dir / "pipe.INI").readable());
+    EXPECT_FALSE(ReadSavedGame(dir / "pipe.INI").ok());
 
     std::filesystem::create_directory(dir / "folder.INI");
     EXPECT_EQ(LoadSettings(dir / "folder.INI").numklet, 27);
