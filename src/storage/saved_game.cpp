@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -47,17 +48,28 @@ std::string shown(std::string_view line) {
     return out;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes) {
+// Rows a board of cols columns may have: the sequence holds at most maxklet cells, and one row
+// of "+" follows the tail's row.
+constexpr int maxRows(int cols) { return (maxklet - 1) / cols + 2; }
+
+constexpr std::size_t maxSnapshotLines() {
+    std::size_t most = 0;
+    for (int c = 1; c <= kMaxCols; ++c) most = std::max(most, static_cast<std::size_t>(c * maxRows(c)));
+    return kHeadLines + most;
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t limit) {
     // CR LF, LF alone and CR alone all end a line; a last line without an end still counts.
+    // Lines past the largest snapshot are never read, so they are not kept either.
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (std::size_t i = 0; i < bytes.size() && lines.size() < limit; ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
         lines.push_back(bytes.substr(start, i - start));
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    if (start < bytes.size() && lines.size() < limit) lines.push_back(bytes.substr(start));
     return lines;
 }
 
@@ -96,7 +108,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
                                "а сохранёнки пишутся без неё."));
     if (bytes.size() > kMaxSavedGameBytes)
         return refuse(errorBox("Файл слишком велик для сохранёнки."));
-    const auto lines = splitLines(bytes);
+    const auto lines = splitLines(bytes, maxSnapshotLines());
 
     // Head: the version, nine counters, the column and row counts.
     std::array<int, kHeadLines> head{};
@@ -129,11 +141,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     const int rows = head[11];
     if (cols < 1 || cols > kMaxCols)
         return damaged("число столбцов " + std::to_string(cols) + " вне пределов от 1 до 20.");
-    // The sequence holds at most maxklet cells, and one row of "+" follows the tail's row.
-    const int maxRows = (maxklet - 1) / cols + 2;
-    if (rows < 1 || rows > maxRows)
+    if (rows < 1 || rows > maxRows(cols))
         return damaged("число строк поля " + std::to_string(rows) + " вне пределов от 1 до " +
-                       std::to_string(maxRows) + " при " + std::to_string(cols) + " столбцах.");
+                       std::to_string(maxRows(cols)) + " (столбцов: " + std::to_string(cols) + ").");
     if (lastX < 0 || lastX >= cols || lastY < 0 || lastY >= rows)
         return damaged("конец последовательности (столбец " + std::to_string(lastX) + ", строка " +
                        std::to_string(lastY) + ") лежит вне поля.");
@@ -156,8 +166,8 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
                        std::to_string(lastX) + ", строка " + std::to_string(lastY) + ").");
     if (cntAll > maxklet) return damaged("в последовательности больше " + std::to_string(maxklet) + " клеток.");
     if (rows != lastY + 2)
-        return damaged("под строкой конца последовательности должна быть ровно одна строка, а полю дано " +
-                       std::to_string(rows) + " строк.");
+        return damaged("число строк поля " + std::to_string(rows) + ", а с концом последовательности в строке " +
+                       std::to_string(lastY) + " их должно быть " + std::to_string(lastY + 2) + ".");
     int digits = 0;
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r) {
