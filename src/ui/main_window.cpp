@@ -69,8 +69,9 @@ QFont pixelFont(const char* family, int px, bool bold = false, bool italic = fal
 }  // namespace
 
 void setUpApplication(QApplication& app) {
+    // No display name: the window system would append it to every window's caption
+    // ("Внимание! — Pipkorn v.1.04.1"); the task bar shows the main window's caption instead.
     QApplication::setApplicationName(QStringLiteral("Pipkorn"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(text::AppTitle));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     auto* translator = new QTranslator(&app);
@@ -557,7 +558,6 @@ void TForm1::FormCreate() {
     // Tool-tips of the program: TmyHint's look.
     pipkorn::applyHintStyle();
 
-    QApplication::setApplicationDisplayName(QString::fromUtf8(pipkorn::text::AppTitle));
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 
     game_->state().UndoCounter = 0;

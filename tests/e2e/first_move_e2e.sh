@@ -124,10 +124,25 @@ done
 got=$(hex game $(( ox + 3 )) $(( oy + 22 + 11 )))
 [ "$got" != 808040 ] || { echo "FAIL: cell (0,1) showed a dash before the move"; fail=1; }
 
+# F2 in a running game asks first; the box carries its own caption and nothing more.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key F2
+box=""
+for _ in $(seq 30); do
+  box=$(xdotool search --onlyvisible --name "Внимание" 2>/dev/null | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+if [ -z "$box" ]; then
+  echo "FAIL: no question after F2 in a running game"; fail=1
+elif [ "$(xdotool getwindowname "$box")" != "Внимание!" ]; then
+  echo "FAIL: the question's caption is '$(xdotool getwindowname "$box")'"; fail=1
+fi
+
 kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended"; fail=1; }
 if [ $fail -ne 0 ]; then
   cp "$work/after.png" "${TMPDIR:-/tmp}/pipkorn-e2e-after.png" || true
   echo "screenshot kept at ${TMPDIR:-/tmp}/pipkorn-e2e-after.png"
   exit 1
 fi
-echo "ok: title '$name', pair crossed out"
+echo "ok: title '$name', pair crossed out, question captioned 'Внимание!'"
