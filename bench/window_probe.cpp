@@ -66,6 +66,8 @@ struct GameWindows {
           form6(&form1) {
         formAbout.setReadmeViewer(&form6);
         form1.setHelpWindow(&formAbout);
+        form1.setWinnerForm(&formWin);
+        form1.setSettingsForm(&formSettings);
         form1.setDebugWindow(&formTest);
         for (QWidget* w : std::initializer_list<QWidget*>{&formAbout, &formWin, &formSettings, &formTest, &form6})
             w->setAttribute(Qt::WA_QuitOnClose, false);
