@@ -88,8 +88,9 @@ public:
     void setWinnerForm(TFormWin* form) { winForm_ = form; }
     void setSettingsForm(TFormSettings* form);
     TopTenPanel& topTen() const { return *scores_; }
-    QFileDialog* saveDialog() const { return SaveDialog1; }
-    QFileDialog* openDialog() const { return OpenDialog1; }
+    // Built at their first use: two file dialogs cost more at start-up than the rest of the window.
+    QFileDialog* saveDialog();
+    QFileDialog* openDialog();
 
     // Commands and events, one handler each, whichever control calls them.
     void MFileOpenClick();

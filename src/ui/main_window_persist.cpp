@@ -56,10 +56,17 @@ void clearFileName(QFileDialog* d) {
 
 }  // namespace
 
-void TForm1::setUpPersistence() {
-    SaveDialog1 = fileDialog(this, "SaveDialog1", "Сохранение игры", QFileDialog::AcceptSave);
-    OpenDialog1 = fileDialog(this, "OpenDialog1", "Восстановление игры", QFileDialog::AcceptOpen);
+QFileDialog* TForm1::saveDialog() {
+    if (!SaveDialog1) SaveDialog1 = fileDialog(this, "SaveDialog1", "Сохранение игры", QFileDialog::AcceptSave);
+    return SaveDialog1;
+}
 
+QFileDialog* TForm1::openDialog() {
+    if (!OpenDialog1) OpenDialog1 = fileDialog(this, "OpenDialog1", "Восстановление игры", QFileDialog::AcceptOpen);
+    return OpenDialog1;
+}
+
+void TForm1::setUpPersistence() {
     TopTenPanel::Hooks hooks;
     hooks.showGameArea = [this](bool shown) {
         for (QWidget* w : {PanelGame, static_cast<QWidget*>(ButtonNew), static_cast<QWidget*>(ButtonNext),
@@ -250,7 +257,7 @@ void TForm1::MFileSaveClick() {
             return;
         }
         if (s.fSelect > 0) return;
-        clearFileName(SaveDialog1);
+        clearFileName(saveDialog());
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
         const QString file = SaveDialog1->selectedFiles().constFirst();
         // The game may have moved on (or ended) while the dialog was open.
@@ -273,7 +280,7 @@ void TForm1::MFileOpenClick() {
                 pipkorn::Icon::Question, pipkorn::Buttons::YesNo) != pipkorn::Answer::Yes)
             return;
         scores_->CheckShowScores();
-        clearFileName(OpenDialog1);
+        clearFileName(openDialog());
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
         const QString file = OpenDialog1->selectedFiles().constFirst();
         // Read and checked whole before the running game is given up.
