@@ -20,11 +20,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     pipkorn::ui::setUpApplication(app);
 
-    // Created once, in this order, and kept for the whole run; the main window comes first,
-    // and closing it ends the program.
     // The settings file: the program's own path with the extension ".INI", or its copy in the
     // user's configuration folder once the program's folder turned out to be read-only.
     const std::filesystem::path exe(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+
+    // Created once, in this order, and kept for the whole run; the main window comes first,
+    // and closing it ends the program.
     TForm1 form1(fromPath(pipkorn::ActiveSettingsPath(exe)), nullptr, fromPath(pipkorn::UserSettingsPath(exe)));
     TFormAbout formAbout(&form1);
     TFormWin formWin(&form1);
