@@ -119,6 +119,17 @@ private slots:
                                static_cast<QPushButton*>(dialog_->ButtonSave)})
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         QCOMPARE(dialog_->EditNumKlet->parentWidget()->size(), QSize(273, 216));
+
+        // Enter in a number field presses no button; Esc closes without saving.
+        const QByteArray before = readAll(ini());
+        type(dialog_->EditNumKlet, u("55"));
+        QTest::keyClick(dialog_->EditNumKlet, Qt::Key_Return);
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(dialog_->EditNumKlet->text(), u("55"));
+        QTest::keyClick(dialog_->EditNumKlet, Qt::Key_Escape);
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(readAll(ini()), before);
+        QCOMPARE(int(state().numklet), 27);
     }
 
     void saveStoresValuesAsTyped_data() {
