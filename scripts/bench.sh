@@ -18,7 +18,7 @@ for b in core_bench board_view_bench window_bench; do
   grep '^BM_' "$out/$b.txt"
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-cat "$out"/*.txt | grep '^BM_' >"$out/all.txt"
+cat "$out"/core_bench.txt "$out"/board_view_bench.txt "$out"/window_bench.txt | grep "^BM_" >"$out/all.txt"
 
 # Field of one benchmark line: real|cpu in milliseconds, or a counter by name.
 ms() {
