@@ -1,6 +1,7 @@
 // Our own pictures: the 32 board tiles, the menu icons, the tool-bar pictures, the wallpaper.
 #include "ui/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -503,12 +504,47 @@ QImage menuIconImage(int index, int size) {
     return image;
 }
 
+namespace {
+
+// The drawn icon of one index, made once on first use.
+const QIcon& drawnMenuIcon(int index) {
+    static std::array<QIcon, kMenuIconCount> cache;
+    QIcon& icon = cache[std::size_t(index)];
+    if (icon.isNull()) icon = QIcon(QPixmap::fromImage(menuIconImage(index)));
+    return icon;
+}
+
+// Draws its icon only when something first asks for pixels: most menu icons are not on screen
+// at start-up, and drawing all of them there cost a good share of it.
+class LazyMenuIconEngine : public QIconEngine {
+public:
+    explicit LazyMenuIconEngine(int index) : index_(index) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        drawnMenuIcon(index_).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("LazyMenuIconEngine"); }
+    QIconEngine* clone() const override { return new LazyMenuIconEngine(index_); }
+
+private:
+    int index_;
+};
+
+}  // namespace
+
 QIcon menuIcon(int index) {
-    static std::array<QImage, kMenuIconCount> cache;
     if (index < 0 || index >= kMenuIconCount) return {};
-    QImage& image = cache[std::size_t(index)];
-    if (image.isNull()) image = menuIconImage(index);
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(new LazyMenuIconEngine(index));
 }
 
 int toolBarPictureSize(int index) {

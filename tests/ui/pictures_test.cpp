@@ -127,6 +127,8 @@ private slots:
             QVERIFY2(!icon.isNull(), qPrintable(QString("icon %1").arg(index)));
             const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(image.size(), QSize(16, 16));
+            // Drawn on demand, the icon still shows exactly the drawing.
+            QCOMPARE(image, menuIconImage(index).convertToFormat(QImage::Format_ARGB32));
             int opaque = 0;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
