@@ -76,7 +76,8 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
 
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    // Appended rather than "." + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    std::string pattern = (folder / std::string(1, '.').append(target.filename().string()).append(".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) failWrite(requested, errno);
     TempFile temp(fd, pattern);

@@ -153,7 +153,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     if (header < 0) {
         // A blank line keeps the new section apart from the one before it.
         if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back(makeLine(""));
-        lines_.push_back(makeLine("[" + toDisk(section) + "]"));
+        // Appended rather than "[" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on the latter.
+        lines_.push_back(makeLine(std::string(1, '[').append(toDisk(section)).append("]")));
         lines_.push_back(makeLine(toDisk(key) + "=" + diskValue));
         return;
     }

@@ -488,6 +488,9 @@ void TForm1::buildGameArea(QWidget* parent) {
     UndoArray->horizontalHeader()->setDefaultSectionSize(22);
     UndoArray->verticalHeader()->setDefaultSectionSize(22);
     UndoArray->setShowGrid(true);
+    // The 22 px cells clip a long text such as "0104" rather than eliding it to "…".
+    UndoArray->setTextElideMode(Qt::ElideNone);
+    UndoArray->setWordWrap(false);
     UndoArray->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UndoArray->setSelectionMode(QAbstractItemView::ContiguousSelection);
     UndoArray->setGeometry(0, 288, 193, 105);
