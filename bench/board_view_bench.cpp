@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTableView>
 
-#include "bench/null_shell.h"
+#include "core/null_shell.h"
 #include "ui/board_view.h"
 
 using namespace pipkorn;
@@ -17,7 +17,7 @@ constexpr int kCols = 9;
 constexpr int kRows = 112;  // 1008 cells: the 1000-cell limit and the "+" row
 
 struct FullBoard {
-    bench::NullShell shell;
+    NullShell shell;
     Game game{shell};
     BoardModel model{game};
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "null_shell.h"
+#include "core/null_shell.h"
 
 namespace {
 
 using pipkorn::Game;
-using pipkorn::bench::NullShell;
+using pipkorn::NullShell;
 
 constexpr int kCols = 9;
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/null_shell.h"
+#include "core/null_shell.h"
 #include "ui/main_window.h"
 
 extern char** environ;
@@ -125,7 +125,7 @@ protected:
 
 // Passes of automatic play, counted on the core alone with the same settings.
 int corePasses() {
-    struct Counting : pipkorn::bench::NullShell {
+    struct Counting : pipkorn::NullShell {
         int passes = 0;
         void processEvents() override { ++passes; }
     } shell;

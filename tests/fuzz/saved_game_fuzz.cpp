@@ -7,38 +7,12 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/null_shell.h"
 #include "storage/saved_game.h"
 
 namespace {
 
 using namespace pipkorn;
-
-// A window that shows nothing and answers every question with No.
-class QuietShell : public Shell {
-public:
-    void setStatus(const std::string&) override {}
-    void showStatistics(const GameState&) override {}
-    void showTime(const std::string&) override {}
-    void setEnabled(Control, bool) override {}
-    void setVisible(Control, bool) override {}
-    void setNewCaption(const std::string&) override {}
-    void setClockRunning(bool) override {}
-    void setBoardShown(bool) override {}
-    void beep() override {}
-    Answer ask(const std::string&, const std::string&, Icon, Buttons buttons) override {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    Cursor cursor() const override { return Cursor::Default; }
-    void setCursor(Cursor) override {}
-    void repaintWindow() override {}
-    void repaintBoard() override {}
-    void processEvents() override {}
-    void wait(int) override {}
-    void checkShowScores() override {}
-    bool makeNewRecord(int) override { return false; }
-    void showWinnerForm() override {}
-    void updateHighScore(int, bool) override {}
-};
 
 // A broken property: say which, then stop as a crash so the fuzzer keeps the input.
 #define check(ok)                                                                \
@@ -69,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read.lines.size() == 12 + static_cast<std::size_t>(cols) * rows);
     check(cols * rows <= maxklet + 2 * 20);
 
-    QuietShell shell;
+    NullShell shell;
     Game game(shell);
     game.InitGame();
     game.OpenSnapshot(read.lines);

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/null_shell.h"
+#include "core/null_shell.h"
 #include "ui/board_view.h"
 #include "ui/pictures.h"
 
@@ -29,7 +29,7 @@ int tileAt(const BoardModel& model, int col, int row) {
 }
 
 struct Fixture {
-    test::NullShell shell;
+    NullShell shell{Answer::Yes};
     Game game{shell};
     BoardModel model{game};
     BoardView view;

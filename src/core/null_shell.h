@@ -1,12 +1,15 @@
-// A Shell that shows nothing and answers every question with Yes, for tests that need a Game.
+// A shell that shows nothing: the game played headless, by benchmarks, fuzzing and tests.
 #pragma once
 
 #include "core/shell.h"
 
-namespace pipkorn::test {
+namespace pipkorn {
 
 class NullShell : public Shell {
 public:
+    // How Yes/No questions are answered; OK boxes are always acknowledged.
+    explicit NullShell(Answer yesNo = Answer::No) : yesNo_(yesNo) {}
+
     void setStatus(const std::string&) override {}
     void showStatistics(const GameState&) override {}
     void showTime(const std::string&) override {}
@@ -17,7 +20,7 @@ public:
     void setBoardShown(bool) override {}
     void beep() override {}
     Answer ask(const std::string&, const std::string&, Icon, Buttons buttons) override {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+        return buttons == Buttons::Ok ? Answer::Ok : yesNo_;
     }
     Cursor cursor() const override { return cursor_; }
     void setCursor(Cursor shape) override { cursor_ = shape; }
@@ -31,7 +34,8 @@ public:
     void updateHighScore(int, bool) override {}
 
 private:
+    Answer yesNo_;
     Cursor cursor_ = Cursor::Default;
 };
 
-}  // namespace pipkorn::test
+}  // namespace pipkorn
