@@ -1,5 +1,6 @@
 // TFormAbout: the help window with the About page and its credits, the rules and the history.
 #include "ui/help_window.h"
+#include "ui/window_place.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -448,11 +449,7 @@ void TFormAbout::changeEvent(QEvent* event) {
 
 void TFormAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(), frameGeometry().size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    pipkorn::ui::centreOnScreen(*this);
 }
 
 void TFormAbout::done(int result) {

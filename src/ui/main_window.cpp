@@ -1,5 +1,6 @@
 // TForm1: the main window, its controls, layout, command routing and the Shell the game talks to.
 #include "ui/main_window.h"
+#include "ui/window_place.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -597,13 +598,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !game_->state().fTest) {
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    if (!shownBefore_ && !game_->state().fTest) pipkorn::ui::centreOnScreen(*this);
     shownBefore_ = true;
     QMainWindow::showEvent(event);
     FormResize();

@@ -1,5 +1,6 @@
 // TForm6: the viewer of the readme.txt that lies beside the program.
 #include "ui/readme_viewer.h"
+#include "ui/window_place.h"
 
 #include <array>
 
@@ -75,11 +76,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
 
     // The restored size, centred on the desktop; the viewer itself opens maximized.
     resize(640, 480);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    pipkorn::ui::centreOnScreen(*this);
 }
 
 QString TForm6::defaultReadmePath() {

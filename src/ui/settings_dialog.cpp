@@ -1,5 +1,6 @@
 // TFormSettings: the settings dialog with its number fields, lamps and three flat buttons.
 #include "ui/settings_dialog.h"
+#include "ui/window_place.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -205,11 +206,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    pipkorn::ui::centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 // TFormWin: the winner's form that asks for the name, with its outlined texts and animation.
 #include "ui/winner_form.h"
+#include "ui/window_place.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -292,11 +293,7 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 }
 
 void TFormWin::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    pipkorn::ui::centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);
 }
