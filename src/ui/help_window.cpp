@@ -168,11 +168,10 @@ QPixmap portrait(QSize size, const QColor& backdrop, const QColor& shirt, const 
     return pm;
 }
 
-QLabel* makePicture(const char* name, const QRect& place, const QPixmap& pm, QWidget* parent) {
+QLabel* makePicture(const char* name, const QRect& place, QWidget* parent) {
     auto* picture = new QLabel(parent);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(place);
-    picture->setPixmap(pm);
     return picture;
 }
 
@@ -216,15 +215,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     memo2_ = makeMemo("Memo2", historyText(), panelHistory_);
     panelAbout_ = makePage("PanelAbout", this);
 
-    // The About page
-    makePicture("Image1", QRect(8, 8, 100, 104),
-                portrait(QSize(100, 104), QColor(0x9F, 0xB8, 0xC8), QColor(0x5A, 0x6E, 0x8C), QColor(0x4A, 0x32, 0x24),
-                         true),
-                panelAbout_);
-    makePicture("Image2", QRect(8, 120, 100, 94),
-                portrait(QSize(100, 94), QColor(0xB8, 0xC8, 0x9F), QColor(0x8C, 0x3A, 0x3A), QColor(0xB0, 0x8A, 0x3C),
-                         false),
-                panelAbout_);
+    // The About page; its portraits are drawn when the window is first shown.
+    image1_ = makePicture("Image1", QRect(8, 8, 100, 104), panelAbout_);
+    image2_ = makePicture("Image2", QRect(8, 120, 100, 94), panelAbout_);
 
     maxGradLabel1_ = new GradLabel(QStringLiteral("PIPKORN"), panelAbout_);
     maxGradLabel1_->setObjectName(QStringLiteral("MaxGradLabel1"));
@@ -233,9 +226,6 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     heading.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     heading.setPixelSize(32);
     heading.setBold(true);
-    // Where the serif stand-in runs wider than the heading's box, narrow the letters rather than clip them.
-    const int advance = QFontMetrics(heading).horizontalAdvance(maxGradLabel1_->text());
-    if (advance > maxGradLabel1_->width() - 4) heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
     maxGradLabel1_->setFont(heading);
     maxGradLabel1_->setColors(QColor(0xB0, 0x72, 0x57), QColor(0xF2, 0xE8, 0xE3), FormColor);
 
@@ -447,7 +437,26 @@ void TFormAbout::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
 }
 
+// What only a shown window needs, left out of start-up: measuring the heading loads its font,
+// and the portraits are drawn in code.
+void TFormAbout::finishForShow() {
+    if (finishedForShow_) return;
+    finishedForShow_ = true;
+    QFont heading = maxGradLabel1_->font();
+    // Where the serif stand-in runs wider than the heading's box, narrow the letters rather than clip them.
+    const int advance = QFontMetrics(heading).horizontalAdvance(maxGradLabel1_->text());
+    if (advance > maxGradLabel1_->width() - 4) {
+        heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
+        maxGradLabel1_->setFont(heading);
+    }
+    image1_->setPixmap(portrait(QSize(100, 104), QColor(0x9F, 0xB8, 0xC8), QColor(0x5A, 0x6E, 0x8C),
+                                QColor(0x4A, 0x32, 0x24), true));
+    image2_->setPixmap(portrait(QSize(100, 94), QColor(0xB8, 0xC8, 0x9F), QColor(0x8C, 0x3A, 0x3A),
+                                QColor(0xB0, 0x8A, 0x3C), false));
+}
+
 void TFormAbout::showEvent(QShowEvent* event) {
+    finishForShow();
     QDialog::showEvent(event);
     pipkorn::ui::centreOnScreen(*this);
 }

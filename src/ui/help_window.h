@@ -71,6 +71,7 @@ protected:
 
 private:
     void showPage(Page page);
+    void finishForShow();
     void FormClose();
     void pause();
 
@@ -90,6 +91,9 @@ private:
     QPlainTextEdit* memo2_;
     GradLabel* maxGradLabel1_;
     QLabel* labelver_;
+    QLabel* image1_;
+    QLabel* image2_;
+    bool finishedForShow_ = false;
     QLabel* label3_;
     QLabel* label4_;
     UrlLabel* urlLabel1_;

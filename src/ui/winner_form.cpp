@@ -247,10 +247,10 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("ImageBanner"));
-    banner->setGeometry(24, 2, 393, 100);
-    banner->setPixmap(QPixmap::fromImage(bannerImage()));
+    // The banner is drawn when the form is first shown, not at start-up.
+    banner_ = new QLabel(this);
+    banner_->setObjectName(QStringLiteral("ImageBanner"));
+    banner_->setGeometry(24, 2, 393, 100);
 
     animation_ = new WinnerAnimation(this);
     animation_->setObjectName(QStringLiteral("ImageCup"));
@@ -293,6 +293,7 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 }
 
 void TFormWin::showEvent(QShowEvent* event) {
+    if (banner_->pixmap().isNull()) banner_->setPixmap(QPixmap::fromImage(bannerImage()));
     pipkorn::ui::centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);

@@ -72,5 +72,6 @@ private:
 
     QLineEdit* Edit1 = nullptr;
     WinnerAnimation* animation_ = nullptr;
+    QLabel* banner_ = nullptr;
     QString winnerName_;
 };

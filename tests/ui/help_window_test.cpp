@@ -129,6 +129,14 @@ private slots:
         for (const char* name : {"Memo1", "Memo2"}) QVERIFY(child<QPlainTextEdit>(name)->isReadOnly());
     }
 
+    // The portraits are drawn when the window first shows, not at start-up.
+    void portraitsOnShow() {
+        about().show();
+        QCOMPARE(child<QLabel>("Image1")->pixmap().size(), QSize(100, 104));
+        QCOMPARE(child<QLabel>("Image2")->pixmap().size(), QSize(100, 94));
+        QVERIFY(child<QLabel>("Image1")->pixmap().toImage() != child<QLabel>("Image2")->pixmap().toImage());
+    }
+
     // F1, Alt+F1, Ctrl+F1 and the two tool buttons of the main window open the help modally on their page.
     void helpCommandsOpenTheirPage_data() {
         QTest::addColumn<int>("key");

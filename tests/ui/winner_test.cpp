@@ -196,6 +196,10 @@ private slots:
     void nameFieldKeepsToTwentyWindows1251Characters() {
         start();
         win_->show();
+        // The banner, left out of start-up, is there once the form shows.
+        const QLabel* banner = win_->findChild<QLabel*>(QStringLiteral("ImageBanner"));
+        QVERIFY(banner);
+        QCOMPARE(banner->pixmap().size(), QSize(393, 100));
         QLineEdit* edit = win_->nameField();
         QCOMPARE(edit->objectName(), u("Edit1"));
         QCOMPARE(edit->geometry(), QRect(248, 280, 177, 28));
