@@ -439,12 +439,19 @@ public:
 private:
     static float smooth(float t) { return t * t * (3 - 2 * t); }
     float cell(int x, int y) const {
-        x = ((x % period_) + period_) % period_;
-        y = ((y % period_) + period_) % period_;
+        // A power-of-two period wraps with a mask: the divisions were most of the texture's cost.
+        if (mask_ >= 0) {
+            x &= mask_;
+            y &= mask_;
+        } else {
+            x = ((x % period_) + period_) % period_;
+            y = ((y % period_) + period_) % period_;
+        }
         return values_[std::size_t(y) * period_ + x];
     }
 
     int period_;
+    int mask_ = (period_ & (period_ - 1)) == 0 ? period_ - 1 : -1;
     std::vector<float> values_;
 };
 
@@ -455,6 +462,7 @@ QImage makeTexture() {
     const QColor light(0xDD, 0xC2, 0xAE), dark(0xB6, 0x84, 0x66);
     QImage image(n, n, QImage::Format_RGB32);
     for (int y = 0; y < n; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < n; ++x) {
             const float u = float(x) / n, v = float(y) / n;
             float t = 0.40f * coarse.at(u * 4, v * 4) + 0.25f * medium.at(u * 8, v * 8) +
@@ -464,8 +472,7 @@ QImage makeTexture() {
             t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
             t = t * t;
             auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-            image.setPixel(x, y, qRgb(mix(light.red(), dark.red()), mix(light.green(), dark.green()),
-                                      mix(light.blue(), dark.blue())));
+            line[x] = qRgb(mix(light.red(), dark.red()), mix(light.green(), dark.green()), mix(light.blue(), dark.blue()));
         }
     }
     return image;
