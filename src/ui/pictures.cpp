@@ -459,7 +459,8 @@ QImage makeTexture() {
     constexpr int n = kTextureSize;
     // Periods divide the size, so every octave wraps exactly at the picture's edge.
     const Lattice coarse(4, 11), medium(8, 23), fine(16, 37), grain(64, 41), fibre(128, 53);
-    const QColor light(0xDD, 0xC2, 0xAE), dark(0xB6, 0x84, 0x66);
+    // Light paper and dark clouds, red, green and blue.
+    constexpr int light[3] = {0xDD, 0xC2, 0xAE}, dark[3] = {0xB6, 0x84, 0x66};
     QImage image(n, n, QImage::Format_RGB32);
     for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -472,7 +473,7 @@ QImage makeTexture() {
             t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
             t = t * t;
             auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-            line[x] = qRgb(mix(light.red(), dark.red()), mix(light.green(), dark.green()), mix(light.blue(), dark.blue()));
+            line[x] = qRgb(mix(light[0], dark[0]), mix(light[1], dark[1]), mix(light[2], dark[2]));
         }
     }
     return image;
