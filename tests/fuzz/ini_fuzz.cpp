@@ -2,27 +2,17 @@
 // settings and top ten twice gives the same bytes, and what was written reads back.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "storage/cp1251.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "storage/top_ten.h"
+#include "fuzz_check.h"
 
 namespace {
 
 using namespace pipkorn;
-
-// A broken property: say which, then stop as a crash so the fuzzer keeps the input.
-#define check(ok)                                                                \
-    do {                                                                         \
-        if (!(ok)) {                                                             \
-            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #ok); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 bool sameSettings(const Settings& a, const Settings& b) {
     return a.numcols == b.numcols && a.numklet == b.numklet && a.fRandom == b.fRandom && a.fDelete == b.fDelete &&

@@ -2,26 +2,16 @@
 // accepted one opens in a real game, survives play, and saves to a file that is accepted again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "core/game.h"
 #include "core/null_shell.h"
 #include "storage/saved_game.h"
+#include "fuzz_check.h"
 
 namespace {
 
 using namespace pipkorn;
-
-// A broken property: say which, then stop as a crash so the fuzzer keeps the input.
-#define check(ok)                                                                \
-    do {                                                                         \
-        if (!(ok)) {                                                             \
-            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #ok); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string bytes;
