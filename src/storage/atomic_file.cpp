@@ -112,7 +112,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     // Not blocking on open, so a pipe put in the file's place cannot hang the program.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        // A file under a path whose folder is a file does not exist either.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         throw FileError(cannotOpen, std::strerror(errno));
     }
     struct stat st {};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "storage/atomic_file.h"
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
 
@@ -55,6 +56,9 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
 
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable) {
     const auto path = ActiveSettingsPath(executable);
+    // A file that is there but cannot be read is reported: taking another one instead would
+    // quietly leave the player's settings and top ten behind.
+    if (ReadWholeFile(path, IniFile::kMaxBytes)) return path;
     try {
         WriteDefaultSettingsIfMissing(path);
         return path;
@@ -79,7 +83,9 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
         return ini.path();
     } catch (const FileError&) {
         const auto user = UserSettingsPath(executable);
-        if (ini.path() == user) throw;
+        // Only a program folder that cannot take the file moves it; a file that could not be
+        // read stays the one in use.
+        if (ini.path() == user || !ini.readable()) throw;
         const auto first = std::current_exception();
         try {
             std::error_code ec;

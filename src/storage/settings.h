@@ -30,11 +30,13 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path);
 
 // Start-up: the settings file in use (ActiveSettingsPath), created with the built-in settings
 // when missing; when the program's folder cannot be written, created in the user's folder
-// instead. Throws FileError when neither place can be written.
+// instead. Throws FileError when neither place can be written, and "Cannot open file" when the
+// file in use exists but cannot be read (no other file is taken then).
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable);
 // Writes ini to its file; when that fails for the file beside the executable, writes the same
 // content to the user's folder, which is then the file in use. Returns the path written.
-// Throws the first FileError when neither place can be written.
+// Throws the first FileError when neither place can be written, or at once when ini's file
+// could not be read.
 std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable);
 
 // Missing keys and values that are no whole numbers give the built-in values; NumKlet and

@@ -11,6 +11,7 @@
 #include "storage/ini_file.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
+#include "common/read_only_folder.h"
 #include "support.h"
 
 namespace pipkorn {
@@ -45,13 +46,14 @@ TEST(FileFaults, ReadOnlySettingsFileStaysAsItWas) {
 }
 
 TEST(FileFaults, ReadOnlyFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder; the missing-folder case covers this path";
     TempDir dir;
     const auto path = dir / "pipkorn.INI";
     writeBytes(path, kOld);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    test::ReadOnlyFolder readOnly(dir.path());
+    ASSERT_EQ(readOnly.error(), "");
     EXPECT_EQ(errorOf([&] { SaveSettings(path, Settings{}); }), "Unable to write to " + path.string());
     EXPECT_EQ(readBytes(path), kOld);
+    EXPECT_EQ(entryCount(dir.path()), 1);
 }
 
 TEST(FileFaults, TargetFolderVanished) {

@@ -7,6 +7,7 @@
 
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
+#include "common/read_only_folder.h"
 #include "support.h"
 
 namespace pipkorn {
@@ -145,6 +146,73 @@ TEST(Settings, NeitherPlaceWritableGivesTheFirstError) {
     IniFile ini(SettingsPath(exe));
     SaveSettings(ini, Settings{});
     EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
+}
+
+// An installed copy: the program's folder exists and holds no settings, but cannot be written.
+TEST(Settings, ReadOnlyProgramFolderGetsTheBuiltInFileInTheUserFolder) {
+    TempDir dir;
+    UserConfig config(dir / "config");
+    std::filesystem::create_directory(dir / "games");
+    const auto exe = dir / "games" / "pipkorn";
+    test::ReadOnlyFolder readOnly(dir / "games");
+    ASSERT_EQ(readOnly.error(), "");
+
+    const auto user = dir / "config" / "Pipkorn" / "pipkorn.INI";
+    ASSERT_EQ(PrepareSettingsFile(exe), user);
+    WriteDefaultSettingsIfMissing(dir / "beside.INI");
+    EXPECT_EQ(readBytes(user), readBytes(dir / "beside.INI"));
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath(exe)));
+    // The next start finds it there.
+    EXPECT_EQ(PrepareSettingsFile(exe), user);
+}
+
+// A settings file that is there but cannot be read is reported as it is; neither start-up nor a
+// later write quietly moves on to a fresh file in the user's folder.
+TEST(Settings, UnreadableFileIsReportedNotReplaced) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"folder in its place", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"over the size cap",
+         [](const std::filesystem::path& p) {
+             writeBytes(p, "[GameSettings]\r\n");
+             std::filesystem::resize_file(p, IniFile::kMaxBytes + 1);
+         }},
+        {"no permissions",
+         [](const std::filesystem::path& p) {
+             writeBytes(p, "[GameSettings]\r\nNumKlet=50\r\n");
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Root reads a file whatever its permissions; that case needs an ordinary user.
+        if (std::string(c.name) == "no permissions" && ::geteuid() == 0) continue;
+        TempDir dir;
+        UserConfig config(dir / "config");
+        const auto exe = dir / "pipkorn";
+        c.make(SettingsPath(exe));
+        try {
+            PrepareSettingsFile(exe);
+            ADD_FAILURE() << "no error at start-up";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + SettingsPath(exe).string() + "\"");
+            EXPECT_FALSE(e.detail().empty());
+        }
+        IniFile ini(SettingsPath(exe));
+        SaveSettings(ini, Settings{});
+        EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
+        EXPECT_FALSE(std::filesystem::exists(dir / "config"));
+
+        // The same for the copy in the user's folder: the file beside the program is not taken instead.
+        std::filesystem::remove_all(SettingsPath(exe));
+        writeBytes(SettingsPath(exe), "[GameSettings]\r\n");
+        std::filesystem::create_directories(dir / "config" / "Pipkorn");
+        c.make(UserSettingsPath(exe));
+        EXPECT_THROW(PrepareSettingsFile(exe), FileError);
+    }
 }
 
 }  // namespace
