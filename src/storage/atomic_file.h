@@ -16,8 +16,8 @@ namespace pipkorn {
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // The whole file, or nothing when it does not exist (also when a folder on its path is a file).
-// Throws FileError when it exists but cannot
-// be read, is no regular file, or is larger than maxBytes (checked before reading).
+// Throws FileError when it exists but cannot be read, is no regular file, or is larger than
+// maxBytes (checked before reading).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 }  // namespace pipkorn
