@@ -1,8 +1,6 @@
 // Pipkorn: start-up, the six windows in their order, the command line and the event loop.
 #include <QApplication>
-#include <QFile>
 
-#include "storage/settings.h"
 #include "ui/debug_inspector.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -10,23 +8,13 @@
 #include "ui/settings_dialog.h"
 #include "ui/winner_form.h"
 
-namespace {
-
-QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     pipkorn::ui::setUpApplication(app);
 
-    // The settings file: the program's own path with the extension ".INI", or its copy in the
-    // user's configuration folder once the program's folder turned out to be read-only.
-    const std::filesystem::path exe(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-
     // Created once, in this order, and kept for the whole run; the main window comes first,
-    // and closing it ends the program.
-    TForm1 form1(fromPath(pipkorn::ActiveSettingsPath(exe)), nullptr, fromPath(pipkorn::UserSettingsPath(exe)));
+    // and closing it ends the program. The settings file follows the program file's path.
+    TForm1 form1(QCoreApplication::applicationFilePath());
     TFormAbout formAbout(&form1);
     TFormWin formWin(&form1);
     TFormSettings formSettings(&form1);

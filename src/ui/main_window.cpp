@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,6 +29,7 @@
 #include <QTranslator>
 
 #include "core/texts.h"
+#include "storage/settings.h"
 #include "ui/board_view.h"
 #include "ui/help_window.h"
 #include "ui/pictures.h"
@@ -39,6 +42,9 @@
 using pipkorn::Answer;
 using pipkorn::Control;
 using pipkorn::Cursor;
+
+// The icon pictures live in this static library; their resource is registered by hand.
+static void initIconResource() { Q_INIT_RESOURCE(icons); }
 
 namespace pipkorn::ui {
 
@@ -73,6 +79,12 @@ void setUpApplication(QApplication& app) {
     // No display name: the window system would append it to every window's caption
     // ("Внимание! — Pipkorn v.1.04.1"); the task bar shows the main window's caption instead.
     QApplication::setApplicationName(QStringLiteral("Pipkorn"));
+    // The menu entry's picture for every window; the desktop finds the entry by this name.
+    initIconResource();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/pipkorn-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("pipkorn"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     auto* translator = new QTranslator(&app);
@@ -310,8 +322,11 @@ private:
 
 // ---- the window ----
 
-TForm1::TForm1(const QString& iniPath, QWidget* parent, const QString& userIniPath)
-    : QMainWindow(parent), iniPath_(iniPath), userIniPath_(userIniPath), game_(std::make_unique<pipkorn::Game>(*this)) {
+TForm1::TForm1(const QString& executable, QWidget* parent)
+    : QMainWindow(parent),
+      executable_(QFile::encodeName(executable).toStdString()),
+      iniPath_(QFile::decodeName(QByteArray::fromStdString(pipkorn::SettingsPath(executable_).string()))),
+      game_(std::make_unique<pipkorn::Game>(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
     QPalette pal = palette();

@@ -63,19 +63,22 @@ class UndoArrayModel;
 
 namespace pipkorn {
 class FileError;
+class IniFile;
 }
 
 class TForm1 : public QMainWindow, public pipkorn::Shell {
     Q_OBJECT
 
 public:
-    // iniPath: the settings file beside the program. userIniPath: where the same file goes when
-    // iniPath cannot be written (empty: nowhere else).
-    explicit TForm1(const QString& iniPath, QWidget* parent = nullptr, const QString& userIniPath = QString());
+    // executable: the program file; the settings file is named after it, beside it or in the
+    // user's configuration folder (storage/settings.h). A path that already ends in ".INI" names
+    // the file beside the program itself.
+    explicit TForm1(const QString& executable, QWidget* parent = nullptr);
     ~TForm1() override;
 
     pipkorn::Game& game() { return *game_; }
     const pipkorn::Game& game() const { return *game_; }
+    // The settings file in use.
     const QString& iniPath() const { return iniPath_; }
 
     // Debug mode, decided once from the command line: shows UndoArray and pins the window left
@@ -166,9 +169,10 @@ private:
     void LoadSettings();
     // The dialog's "сохранить" once its numbers were read; true when the dialog may close.
     bool saveSettingsFromDialog(int numklet, int numcols, int fRandom, int fDelete, int fDeleteH, int fFlash);
-    // Runs a write of the settings file; when that file cannot be written, it moves (with what
-    // it held) to the user's copy and the write is made there. Throws FileError when both fail.
-    void writeIni(const std::function<void(const std::filesystem::path&)>& write);
+    // Changes the settings file in use and writes it by the storage's one policy: when the
+    // program's folder cannot take it, it moves (with what it held) to the user's folder.
+    // Throws FileError when it cannot be written.
+    void writeIni(const std::function<void(pipkorn::IniFile&)>& change);
     std::filesystem::path iniFile() const;
     void showFileError(const pipkorn::FileError& error);
     void showBox(const std::string& caption, const std::string& text, pipkorn::Icon icon);
@@ -176,9 +180,10 @@ private:
     QWidget* controlWidget(pipkorn::Control control) const;
     QAction* controlAction(pipkorn::Control control) const;
 
+    std::filesystem::path executable_;
     QString iniPath_;
-    QString userIniPath_;
-    // Neither settings file could be written at start: built-in settings, free top ten.
+    // The settings file could not be read or made at start (the player was told): built-in
+    // settings, a free top ten that is not written back.
     bool iniBroken_ = false;
     std::unique_ptr<pipkorn::Game> game_;
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;

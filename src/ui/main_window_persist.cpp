@@ -25,6 +25,7 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }
+QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
 // Saved games: the case of the extension does not matter, so "game.pkn" is listed too.
 const char* const kFilter = "Сохранёнки (.PKN) (*.[pP][kK][nN]);;Все файлы (*)";
@@ -81,23 +82,10 @@ void TForm1::setUpPersistence() {
 
 std::filesystem::path TForm1::iniFile() const { return toPath(iniPath_); }
 
-void TForm1::writeIni(const std::function<void(const std::filesystem::path&)>& write) {
-    try {
-        write(iniFile());
-        return;
-    } catch (const pipkorn::FileError&) {
-        if (userIniPath_.isEmpty() || userIniPath_ == iniPath_) throw;
-    }
-    // An installed program's folder is read-only: the file lives on in the user's folder.
-    const std::filesystem::path user = toPath(userIniPath_);
-    std::error_code ec;
-    std::filesystem::create_directories(user.parent_path(), ec);
-    if (!std::filesystem::exists(user, ec)) {
-        pipkorn::IniFile old(iniFile());
-        old.UpdateFileAs(user);
-    }
-    write(user);
-    iniPath_ = userIniPath_;
+void TForm1::writeIni(const std::function<void(pipkorn::IniFile&)>& change) {
+    pipkorn::IniFile ini(iniFile());
+    change(ini);
+    iniPath_ = fromPath(pipkorn::UpdateWithFallback(ini, executable_));
 }
 
 void TForm1::showBox(const std::string& caption, const std::string& text, pipkorn::Icon icon) {
@@ -115,14 +103,16 @@ void TForm1::showFileError(const pipkorn::FileError& error) {
 
 void TForm1::LoadSettingsAndWinners() {
     try {
-        writeIni([](const std::filesystem::path& p) { pipkorn::WriteDefaultSettingsIfMissing(p); });
+        iniPath_ = fromPath(pipkorn::PrepareSettingsFile(executable_));
     } catch (const pipkorn::FileError& e) {
-        // Neither place can hold the file: play on the built-in settings with a free top ten.
+        // The file cannot be read, or neither place can hold it: said once, here; the game
+        // plays on the built-in settings with a free top ten.
         iniBroken_ = true;
-        const std::string reason = e.what();
+        std::string reason = e.what();
+        if (!e.detail().empty()) reason += "\r" + e.detail();
         QTimer::singleShot(0, this, [this, reason] {
             showBox(pipkorn::text::CapAttention,
-                    "Файл настроек не удаётся записать:\r" + reason +
+                    "Файл настроек недоступен:\r" + reason +
                         "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.",
                     pipkorn::Icon::Information);
         });
@@ -139,8 +129,10 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::SaveWinners() {
+    // The player was told at start that the table would not be kept.
+    if (iniBroken_) return;
     try {
-        writeIni([this](const std::filesystem::path& p) { pipkorn::SaveWinners(p, game_->state().Winners); });
+        writeIni([this](pipkorn::IniFile& ini) { pipkorn::SaveWinners(ini, game_->state().Winners); });
     } catch (const pipkorn::FileError& e) {
         // Said once; the window closes all the same.
         showFileError(e);
@@ -196,7 +188,7 @@ bool TForm1::saveSettingsFromDialog(int numklet, int numcols, int fRandom, int f
     next.fDeleteH = fDeleteH;
     next.fFlash = fFlash;
     try {
-        writeIni([&](const std::filesystem::path& p) { pipkorn::SaveSettings(p, next); });
+        writeIni([&](pipkorn::IniFile& ini) { pipkorn::SaveSettings(ini, next); });
     } catch (const pipkorn::FileError& e) {
         // Nothing was stored, so nothing changes; the dialog stays open.
         showFileError(e);

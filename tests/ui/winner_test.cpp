@@ -84,6 +84,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TForm1> form_;
     TFormWin* win_ = nullptr;
+    QByteArray configHome_;
 
     QString ini() const { return dir_->filePath(QStringLiteral("pipkorn.INI")); }
     pipkorn::GameState& state() { return form_->game().state(); }
@@ -94,13 +95,15 @@ private:
         return w;
     }
     QString status() { return child<QLabel>("LabelStat")->text(); }
-    void start(const QByteArray& iniBytes = {}, const QString& userIni = {}) {
+    // configHome: the user's configuration folder for this test (the fallback's place).
+    void start(const QByteArray& iniBytes = {}, const QString& configHome = {}) {
         if (!iniBytes.isNull()) {
             QFile f(ini());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(iniBytes);
         }
-        form_ = std::make_unique<TForm1>(ini(), nullptr, userIni);
+        if (!configHome.isEmpty()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+        form_ = std::make_unique<TForm1>(ini());
         win_ = new TFormWin(form_.get());
         form_->setWinnerForm(win_);
         form_->show();
@@ -135,10 +138,14 @@ private:
 
 private slots:
     void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        configHome_ = qgetenv("XDG_CONFIG_HOME");
+    }
     void cleanup() {
         form_.reset();
         win_ = nullptr;
+        qputenv("XDG_CONFIG_HOME", configHome_);
     }
 
     void winEntersTheTable_data() {
@@ -324,7 +331,7 @@ private slots:
     void readOnlySettingsMoveToTheUsersFolder() {
         QTemporaryDir user;
         const QString userIni = user.filePath(QStringLiteral("Pipkorn/pipkorn.INI"));
-        start("[GameSettings]\r\nNumKlet=40\r\n", userIni);
+        start("[GameSettings]\r\nNumKlet=40\r\n", user.path());
         QFile::setPermissions(ini(), QFile::ReadOwner);
         state().Winners[0] = {"Вася", "7", "x"};
         QVERIFY(form_->close());
@@ -342,7 +349,8 @@ private slots:
         blocker.close();
         const QString badIni = dir_->filePath(QStringLiteral("blocker/pipkorn.INI"));
         ModalAnswerer ok(QMessageBox::AcceptRole);
-        form_ = std::make_unique<TForm1>(badIni, nullptr, dir_->filePath(QStringLiteral("blocker/user/pipkorn.INI")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("blocker/user"))));
+        form_ = std::make_unique<TForm1>(badIni);
         form_->show();
         QTRY_COMPARE(ok.count(), 1);
         QCOMPARE(ok.seen().at(0).caption, u("Внимание!"));
@@ -352,9 +360,9 @@ private slots:
         QCOMPARE(form_->topTen().labels().at(0)->text(), u("1.   "));
         child<QToolButton>("ToolButtonScore")->click();
         QVERIFY(form_->close());
-        QCOMPARE(ok.count(), 2);  // the write error at closing, once
-        QCOMPARE(ok.seen().at(1).caption, u("Pipkorn v.1.04.1"));
-        QVERIFY(ok.seen().at(1).text.startsWith(u("Unable to write to ")));
+        // The start-up box said the table would not be kept; closing says nothing more.
+        QCOMPARE(ok.count(), 1);
+        QVERIFY(ok.seen().at(0).text.contains(u("Unable to write to ")));
         QVERIFY(!form_->isVisible());
     }
 };
