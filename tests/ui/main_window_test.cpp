@@ -78,6 +78,16 @@ private slots:
         form_.reset();
     }
 
+    // Every window carries the menu entry's picture, in each size the theme has up to 128 px.
+    void windowIconIsTheMenuEntrysPicture() {
+        const QIcon icon = form().windowIcon();
+        for (int size : {16, 24, 32, 48, 64, 128}) QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage shown = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, QImage(QStringLiteral(":/icons/pipkorn-48.png")).convertToFormat(QImage::Format_ARGB32));
+        // Not a blank square: the tiles' yellow is there.
+        QVERIFY(shown.pixelColor(40, 30) == QColor(0xFF, 0xFF, 0x80));
+    }
+
     void startState() {
         QCOMPARE(form().objectName(), u("Form1"));
         for (const char* name :
