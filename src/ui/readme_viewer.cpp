@@ -1,4 +1,4 @@
-// TForm6: the viewer of the readme.txt that lies beside the program.
+// TForm6: the viewer of the readme.txt that lies beside the program or in its installed data folder.
 #include "ui/readme_viewer.h"
 #include "ui/window_place.h"
 
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -79,8 +80,16 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     pipkorn::ui::centreOnScreen(*this);
 }
 
-QString TForm6::defaultReadmePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.txt"));
+QString TForm6::defaultReadmePath() { return readmeFor(QCoreApplication::applicationDirPath()); }
+
+QString TForm6::readmeFor(const QString& programDir) {
+    const QString beside = QDir(programDir).filePath(QStringLiteral("readme.txt"));
+    if (QFileInfo(beside).isFile()) return beside;
+    // An installed program's data folder, as the install rules lay it out.
+    const QString installed =
+        QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(PIPKORN_DATA_FROM_PROGRAM "/readme.txt")));
+    if (QFileInfo(installed).isFile()) return installed;
+    return beside;
 }
 
 int TForm6::exec() {

@@ -1,4 +1,4 @@
-// TForm6: the viewer of the readme.txt that lies beside the program.
+// TForm6: the viewer of the readme.txt that lies beside the program or in its installed data folder.
 #pragma once
 
 #include <QByteArray>
@@ -12,10 +12,13 @@ class TForm6 : public QDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
-    // readme.txt in the program's folder unless set otherwise.
+    // readmeFor(the program's folder) unless set otherwise.
     QString readmePath() const { return readmePath_; }
     void setReadmePath(const QString& path) { readmePath_ = path; }
     static QString defaultReadmePath();
+    // readme.txt beside a program in programDir when it is there, else the one in the installed
+    // data folder (share/pipkorn beside the games folder) when that is there, else the one beside.
+    static QString readmeFor(const QString& programDir);
 
     // Shows the viewer modally, maximized.
     int exec() override;

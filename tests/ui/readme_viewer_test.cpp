@@ -1,6 +1,8 @@
 // The README viewer: decoding readme.txt either way, reloading on activation, Escape, its look.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -54,6 +56,21 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(TForm6::decodeText(bytes), text);
+    }
+
+    // Beside the program first, then the installed data folder; neither: the one beside, which
+    // the About window reports as missing.
+    void readmeIsFoundBesideOrInstalled() {
+        const QString games = dir_.filePath(QStringLiteral("usr/games"));
+        const QString installed = dir_.filePath(QStringLiteral("usr/share/pipkorn/readme.txt"));
+        const QString beside = games + QStringLiteral("/readme.txt");
+        QVERIFY(QDir().mkpath(games));
+        QCOMPARE(TForm6::readmeFor(games), beside);
+        QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+        QVERIFY(QFile(installed).open(QIODevice::WriteOnly));
+        QCOMPARE(TForm6::readmeFor(games), installed);
+        QVERIFY(QFile(beside).open(QIODevice::WriteOnly));
+        QCOMPARE(TForm6::readmeFor(games), beside);
     }
 
     // Our own readme.txt, the one the build puts beside the program, reads as Russian text.
