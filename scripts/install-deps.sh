@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pipkorn needs to build, test and run, only when missing.
+# Installs the Debian packages Pipkorn needs, only those that are missing. The one list of them.
+#   scripts/install-deps.sh             building and running (scripts/run.sh)
+#   scripts/install-deps.sh --package   and making the Debian package (scripts/package.sh)
+#   scripts/install-deps.sh --test      and every test tool of the test command (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# Building and running: compiler, Qt, and what the program loads at run time (its fonts and
+# Qt's Russian texts).
+build_run=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xdotool imagemagick x11-utils
   fonts-liberation2 fonts-dejavu-core
 )
+# Making the package: dpkg-shlibdeps (dpkg-dev) and file, which CPack's DEB generator calls.
+package=(dpkg-dev file)
+# The test command: unit tests, benchmarks, fuzzing (clang), the e2e run under Xvfb, and the
+# validators of the desktop entry and the AppStream metainfo.
+test_tools=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  desktop-file-utils appstream
+)
+
+packages=("${build_run[@]}")
+for arg in "$@"; do
+  case "$arg" in
+    --package) packages+=("${package[@]}") ;;
+    --test) packages+=("${package[@]}" "${test_tools[@]}") ;;
+    *) echo "install-deps: unknown option $arg (use --package or --test)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

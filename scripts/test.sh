@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the whole
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build, the Debian package
+# made from it and checked, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 
 echo "== build and test"
-./scripts/build.sh
+./scripts/build.sh -DPIPKORN_TESTS=ON -DPIPKORN_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== Debian package: build and check"
+./scripts/package.sh
+./scripts/check-package.sh
 
 echo "== build and test under ASan + UBSan"
 BUILD_DIR=build-asan ./scripts/build.sh -DPIPKORN_SANITIZE=ON -DPIPKORN_BENCH=OFF
