@@ -12,13 +12,12 @@
 #include <memory>
 
 #include "support/file_dialog_answerer.h"
+#include "support/file_bytes.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // Everything of a game that a saved file carries, and what it must leave alone.
 struct GameImage {
@@ -49,12 +48,6 @@ GameImage image(const pipkorn::Game& g) {
     i.fplaying = s.fplaying;
     i.UndoCounter = s.UndoCounter;
     return i;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 void writeAll(const QString& path, const QByteArray& bytes) {

@@ -10,23 +10,12 @@
 #include <QToolButton>
 #include <memory>
 
+#include "support/file_bytes.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
-
-namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-}  // namespace
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT

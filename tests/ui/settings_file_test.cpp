@@ -12,20 +12,13 @@
 #include "common/read_only_folder.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
+#include "support/file_bytes.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/widgets/spin_edit.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);

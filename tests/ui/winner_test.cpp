@@ -18,6 +18,7 @@
 
 #include "core/board.h"
 #include "storage/top_ten.h"
+#include "support/file_bytes.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
@@ -25,14 +26,6 @@
 #include "ui/winner_form.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 // Types text as key presses carrying it, as a keyboard with that layout would.
 void typeText(QWidget* w, const QString& text) {

@@ -1,0 +1,15 @@
+// Whole-file bytes for the UI tests, and the UTF-8 literal helper they all use.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The file's bytes, or empty when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
