@@ -26,10 +26,12 @@ public:
             if (ec) error_ = "chmod: " + ec.message();
             return;
         }
-        // The namespace is private, so the mounts below never reach the machine's own.
+        // With "/" private the mounts below never reach the machine's own namespace. In a chroot
+        // "/" is no mount point and cannot be made private (EINVAL); the bind mount then shows
+        // outside only if the folder's mount is shared there, and goes again with this object.
         if (::unshare(CLONE_NEWNS) != 0) {
             fail("unshare(CLONE_NEWNS)");
-        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 && errno != EINVAL) {
             fail("mount --make-rprivate /");
         } else if (::mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
             fail("mount --bind");
