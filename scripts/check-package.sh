@@ -42,13 +42,13 @@ if [ $solver -eq 1 ]; then
   expected+=("-rwxr-xr-x /usr/games/pipkorn-solve" "-rw-r--r-- /usr/share/man/man6/pipkorn-solve.6.gz")
 fi
 for entry in "${expected[@]}"; do
-  grep -qxF "$entry" "$work/modes" || bad "missing or wrong mode: $entry (have: $(grep " ${entry#* }$" "$work/modes" || echo none))"
+  grep -qxF -e "$entry" "$work/modes" || bad "missing or wrong mode: $entry (have: $(grep " ${entry#* }$" "$work/modes" || echo none))"
 done
 # Nothing else: folders 755, and no file that the list above does not name.
 while read -r mode path; do
   case "$mode" in
     d*) [ "$mode" = drwxr-xr-x ] || bad "folder $path has mode $mode" ;;
-    *) printf '%s\n' "${expected[@]}" | grep -qxF "$mode $path" || bad "unexpected file $mode $path" ;;
+    *) printf '%s\n' "${expected[@]}" | grep -qxF -e "$mode $path" || bad "unexpected file $mode $path" ;;
   esac
 done <"$work/modes"
 echo "files: $(grep -c '^-' "$work/modes"), folders: $(grep -c '^d' "$work/modes")"
@@ -64,7 +64,7 @@ echo "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
 
 if command -v lintian >/dev/null; then
   echo "-- lintian"
-  lintian --fail-on error --no-tag-display-limit "$deb" || bad "lintian reports errors"
+  lintian --fail-on error --tag-display-limit 0 "$deb" || bad "lintian reports errors"
 else
   echo "-- lintian is not installed: skipped"
 fi
