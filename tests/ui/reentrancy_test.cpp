@@ -444,6 +444,7 @@ private slots:
         QCOMPARE(state().CntMoves, 0);
         QCOMPARE(state().CntHints, 0);
         QCOMPARE(label("LabelMoves"), u("0"));
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
         checkConsistent();
     }
 };
