@@ -345,6 +345,9 @@ private slots:
         start();
         newGame();
         open();
+        // The main window's own activation may come late; the dialog is the active one here.
+        dialog_->activateWindow();
+        QTRY_VERIFY(dialog_->isActiveWindow());
         type(dialog_->EditNumKlet, u("500"));
         QVERIFY(dialog_->EditNumKlet->hasFocus());
         {
