@@ -17,6 +17,14 @@ protected:
         shell.scoresShown = true;
         shell.onHideScores = std::move(meanwhile);
     }
+    // A small position saved, then a fresh game in its place: opening gives the position back.
+    Position saveThenLayOut(Strings& lines) {
+        setPosition(game, 3, {"736", "42"});
+        lines = game.SnapshotForSave();
+        const Position saved = positionOf(game);
+        game.InitGame();
+        return saved;
+    }
     void giveUp() {
         shell.answers = {Answer::Yes};
         game.MGameNewClick();
@@ -44,10 +52,8 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
 }
 
 TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameOpenedMeanwhile) {
-    setPosition(game, 3, {"736", "42"});
-    const Strings lines = game.SnapshotForSave();
-    const Position opened = positionOf(game);
-    game.InitGame();
+    Strings lines;
+    const Position opened = saveThenLayOut(lines);
     s.fDeleteH = 1;
     panelShownThen([&] { game.OpenSnapshot(lines); });
     game.MGameHintClick();
@@ -59,10 +65,8 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameOpenedMeanwhile) {
 
 // Automatic play: the panel is shown between two passes, and the next hint hides it.
 TEST_F(ReentryTest, AutoPlayLeavesAGameOpenedWhileItsHintHidesThePanel) {
-    setPosition(game, 3, {"736", "42"});
-    const Strings lines = game.SnapshotForSave();
-    const Position opened = positionOf(game);
-    game.InitGame();
+    Strings lines;
+    const Position opened = saveThenLayOut(lines);
     shell.onEvents = [&] {
         if (shell.eventPasses == 1) panelShownThen([&] { game.OpenSnapshot(lines); });
     };

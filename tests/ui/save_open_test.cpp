@@ -361,6 +361,10 @@ private slots:
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(game().board().colCount(), 9);
         QCOMPARE(game().cols(), 9);
+        // The new column count reset the board's model; a cell is current all the same.
+        auto* grid = child<QTableView>("Grid1");
+        QCOMPARE(grid->model()->columnCount(), 9);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
         QCOMPARE(game().state().numcols, 5);
         QCOMPARE(label("LabelCols"), u("5"));
         // 9 over 1 is a pair down the ninth column only when rows are nine cells long.
@@ -369,6 +373,11 @@ private slots:
         press(8, 0);
         press(8, 1);
         QCOMPARE(game().state().CntMoves, 2);
+        // Add and Undo keep it where the last click put it.
+        for (const char* button : {"ButtonNext", "ButtonUndo"}) {
+            child<QPushButton>(button)->click();
+            QCOMPARE(grid->currentIndex(), grid->model()->index(1, 8));
+        }
         // New games use the setting in force.
         {
             ModalAnswerer yes(QMessageBox::YesRole);
@@ -427,32 +436,6 @@ private slots:
         QCOMPARE(typedBack, u("game.pkn"));
         QVERIFY(QFile::exists(path("game.pkn")));
         QCOMPARE(QDir(dir_->path()).entryList({u("game*")}, QDir::Files), QStringList{u("game.pkn")});
-    }
-
-    // Opening a game of another column count resets the board's model: a cell must be current
-    // all the same, and stay so through Undo and Add.
-    void openedGameOfOtherColumnCountHasACurrentCell() {
-        playSomething();  // nine columns
-        save(path("nine.pkn"));
-        {
-            ModalAnswerer yes(QMessageBox::YesRole);
-            child<QPushButton>("ButtonNew")->click();
-        }
-        game().ApplySettings(5, 27, 0, 0, 0, 0);
-        auto* grid = child<QTableView>("Grid1");
-        FileDialogAnswerer dialogs({path("nine.pkn")});
-        child<QAction>("MFileOpen")->trigger();
-        QCOMPARE(dialogs.count(), 1);
-        QCOMPARE(grid->model()->columnCount(), 9);
-        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
-        press(2, 1);
-        press(2, 1);  // and again, which takes the selection back
-        QCOMPARE(game().state().fSelect, 0);
-        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
-        child<QPushButton>("ButtonNext")->click();
-        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
-        child<QPushButton>("ButtonUndo")->click();
-        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
     }
 };
 
