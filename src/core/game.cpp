@@ -46,6 +46,23 @@ private:
 
 }  // namespace
 
+// Taken by a command before it calls into the shell in a way that lets events through; asked
+// right after each such call. Whatever ran meanwhile may have stopped the game, laid out or
+// opened another (both bump gameSerial_) or changed the position (changeSerial_).
+class Game::Hold {
+public:
+    explicit Hold(const Game& game) : game_(game), gameSerial_(game.gameSerial_), changeSerial_(game.changeSerial_) {}
+    // The game the command began in is still the one in hand, in the same running state.
+    bool stillCurrent() const { return game_.gameSerial_ == gameSerial_; }
+    // ...and nothing changed its position either.
+    bool unchanged() const { return stillCurrent() && game_.changeSerial_ == changeSerial_; }
+
+private:
+    const Game& game_;
+    const std::uint64_t gameSerial_;
+    const std::uint64_t changeSerial_;
+};
+
 namespace {
 std::string convertMessage(std::string_view text) {
     // Built by appending: g++ 12 warns falsely on "'" + std::string at -O2.
@@ -283,7 +300,9 @@ void Game::Otboy() {
 // ---- Add ----
 
 void Game::MGameNextClick() {
+    const Hold hold(*this);
     shell_.checkShowScores();
+    if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.CntAll + s_.CntDig > maxklet) {
         shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
@@ -337,11 +356,13 @@ void Game::DeleteEmpty(int row) {
 void Game::MGameNewClick() {
     shell_.setVisible(Control::ButtonUndo, true);
     shell_.setVisible(Control::ButtonNext, true);
+    const Hold hold(*this);
     shell_.checkShowScores();
+    if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.fplaying) {
-        if (shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo) == Answer::Yes)
-            StopPlaying();
+        const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
+        if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
     } else {
         InitGame();
         UpdateStat();
@@ -375,13 +396,17 @@ void Game::Winner() {
     Stat(text::StatWon);
     const int finalScore = s_.CntScore;
     const bool placed = shell_.makeNewRecord(finalScore);
+    const Hold hold(*this);
     if (placed) shell_.showWinnerForm();
-    StopPlaying();
-    // A fresh lay-out resets the panel's counters; the clock label keeps the won game's time.
-    InitGame();
-    StopPlaying();
-    UpdateStat();
-    UpdateUndoButton();
+    // The win stands and earns its entry, but a game stopped meanwhile is not reset again.
+    if (hold.stillCurrent()) {
+        StopPlaying();
+        // A fresh lay-out resets the panel's counters; the clock label keeps the won game's time.
+        InitGame();
+        StopPlaying();
+        UpdateStat();
+        UpdateUndoButton();
+    }
     shell_.updateHighScore(finalScore, placed);
 }
 
@@ -426,14 +451,14 @@ void Game::Timer1Timer() {
         ++s_.CntTimeH;
     }
     if (s_.CntTimeH == 100 && !askingHours_) {
-        const std::uint64_t game = gameSerial_;
+        const Hold hold(*this);
         bool stop = false;
         {
             Flag asking(askingHours_);
             stop = shell_.ask(text::CapHours, text::AskHours, Icon::Error, Buttons::YesNo) == Answer::Yes;
         }
         // The answer is about the game that was asked of, not one started meanwhile.
-        if (stop && s_.fplaying && gameSerial_ == game) StopPlaying();
+        if (stop && hold.stillCurrent()) StopPlaying();
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
 }
@@ -488,7 +513,9 @@ void Game::RestoreUndo() {
 }
 
 void Game::MGameUndoClick() {
+    const Hold hold(*this);
     shell_.checkShowScores();
+    if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.fSelect > 0 || !s_.fplaying || s_.UndoCounter == 0) return;
     const int h = s_.CntTimeH;
@@ -547,7 +574,7 @@ bool Game::findPair(int& first, int& second) const {
 
 bool Game::blinkPair(int i, int j) {
     Flag blinking(blinking_);
-    const std::uint64_t serial = changeSerial_;
+    const Hold hold(*this);
     const int n = cols();
     auto setBoth = [&](bool marked) {
         for (int k : {i, j}) {
@@ -559,7 +586,7 @@ bool Game::blinkPair(int i, int j) {
         for (bool marked : {false, true}) {
             shell_.wait(kBlinkMs);
             // Whatever the player did meanwhile (Undo, Add, New, Open...) wins over the blink.
-            if (changeSerial_ != serial || !s_.fplaying) return false;
+            if (!hold.unchanged()) return false;
             setBoth(marked);
         }
     }
@@ -585,7 +612,12 @@ Game::HintRun Game::runHint() {
     s_.fHintFound = 0;
     const Cursor previous = shell_.cursor();
     if (!quiet) shell_.setCursor(Cursor::Busy);
+    const Hold hold(*this);
     shell_.checkShowScores();
+    if (!hold.stillCurrent() || s_.fSelect > 0) {
+        if (!quiet) shell_.setCursor(previous);
+        return HintRun::Refused;
+    }
     ClearHint();
     int i = 0;
     int j = 0;
@@ -605,10 +637,11 @@ Game::HintRun Game::runHint() {
     if (!s_.fDeleteH) return HintRun::Marked;
     if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
     const int moves = s_.CntMoves;
-    const std::uint64_t game = gameSerial_;
+    const Hold removal(*this);
     CheckCell(i % n, i / n);
     CheckCell(j % n, j / n);
-    return s_.CntMoves != moves || gameSerial_ != game ? HintRun::Removed : HintRun::NotRemoved;
+    // The last pair ends the game through Winner, which lets events through on its own.
+    return s_.CntMoves != moves || !removal.stillCurrent() ? HintRun::Removed : HintRun::NotRemoved;
 }
 
 // ---- automatic play ----
@@ -657,16 +690,15 @@ void Game::MGameAutoClick() {
 
     // The player may stop the game, open another or save new settings whenever events are
     // handled; automatic play then ends at once and leaves the new state alone.
-    const std::uint64_t game = gameSerial_;
-    auto ours = [&] { return s_.fAuto && gameSerial_ == game; };
+    const Hold hold(*this);
     std::unordered_set<std::uint64_t> seen;
     for (bool playing = true; playing;) {
         shell_.processEvents();
-        if (!ours()) break;
+        if (!hold.stillCurrent()) break;
         s_.fHintFound = 1;
         while (s_.fHintFound == 1) {
             const HintRun run = runHint();
-            if (!ours()) {
+            if (!hold.stillCurrent()) {
                 playing = false;
                 break;
             }
@@ -681,6 +713,7 @@ void Game::MGameAutoClick() {
         shell_.repaintBoard();
         if (s_.CntAll + s_.CntDig > maxklet) break;
         MGameNextClick();
+        if (!hold.stillCurrent()) break;
         // With empty rows taken out the sequence can shrink as fast as Add grows it, and
         // play then goes round the same positions for ever: stop at the first repeat.
         if (!seen.insert(positionKey()).second) break;
@@ -689,7 +722,7 @@ void Game::MGameAutoClick() {
     if (autoFinished_) {
         Stat(text::StatAutoCleared);
         showAutoControls(false);
-    } else if (gameSerial_ != game) {
+    } else if (!hold.stillCurrent()) {
         showAutoControls(true);
     } else {
         shell_.setVisible(Control::ButtonUndo, true);

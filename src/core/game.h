@@ -105,6 +105,10 @@ public:
     int cols() const { return board_.colCount(); }
 
 private:
+    // A command's hold on the game it runs in, taken before a call into the shell that lets
+    // events through (see Shell); defined in game.cpp.
+    class Hold;
+
     // How one run of the hint ended; automatic play decides on it.
     enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved };
     HintRun runHint();

@@ -2,6 +2,7 @@
 #include "ui/board_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -205,7 +206,21 @@ void BoardView::setModel(QAbstractItemModel* model) {
 }
 
 void BoardView::sync() {
-    if (boardModel_) boardModel_->sync();
+    if (!boardModel_) return;
+    const QModelIndex before = currentIndex();
+    const int row = before.isValid() ? before.row() : 0;
+    const int col = before.isValid() ? before.column() : 0;
+    boardModel_->sync();
+    const int rows = model()->rowCount();
+    const int cols = model()->columnCount();
+    if (currentIndex().isValid() || rows == 0 || cols == 0) return;
+    setCurrentIndex(model()->index(std::min(row, rows - 1), std::min(col, cols - 1)));
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before) scrollTo(currentIndex());
 }
 
 void BoardView::makeTopLeftCurrent() {

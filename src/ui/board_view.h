@@ -78,7 +78,9 @@ public:
     // Model must be a BoardModel for sync(); other models are shown as they are.
     void setModel(QAbstractItemModel* model) override;
     BoardModel* boardModel() const { return boardModel_; }
-    // Brings the model up to date (when it is a BoardModel).
+    // Brings the model up to date (when it is a BoardModel). One cell stays current: the one
+    // that was, or the nearest that still exists when the board lost it (a new column count
+    // resets the model and with it the current cell).
     void sync();
     // A new game starts at the top-left cell, scrolled to the top.
     void makeTopLeftCurrent();
@@ -91,6 +93,8 @@ signals:
     void cellPressed(pipkorn::MouseButton button, int col, int row);
 
 protected:
+    // The cursor keys move the current cell; the view follows it (clicks never scroll).
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

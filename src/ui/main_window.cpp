@@ -360,6 +360,8 @@ TForm1::~TForm1() {
 
 void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
+    // Drawn in the program's colours inside the window, also on desktops with a global menu bar.
+    bar->setNativeMenuBar(false);
     bar->setStyle(&menuStyle());
     const QFont menuFont = pixelFont(kSans, 11, true);
     bar->setFont(menuFont);

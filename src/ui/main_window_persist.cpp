@@ -27,8 +27,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }
 QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
-// Saved games: the case of the extension does not matter, so "game.pkn" is listed too.
-const char* const kFilter = "Сохранёнки (.PKN) (*.[pP][kK][nN]);;Все файлы (*)";
+// Saved games. A plain pattern: on a change of filter the save dialog puts the pattern's suffix
+// in place of the typed one, so a bracket pattern would end up in the file name. The dialog's
+// listing matches it without regard to case, so "game.PKN" is listed too.
+const char* const kFilter = "Сохранёнки (.PKN) (*.pkn);;Все файлы (*)";
 
 QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QFileDialog::AcceptMode mode) {
     auto* d = new QFileDialog(parent, u(title));
@@ -174,8 +176,8 @@ bool TForm1::saveSettingsFromDialog(int numklet, int numcols, int fRandom, int f
             pipkorn::Buttons::YesNo) != pipkorn::Answer::Yes)
         return false;
     game_->StopPlaying();
-    if (s.fScores) {
-        // The panel stays; the stopped game's caption comes back when it closes.
+    if (s.fScores || scores_->isAnimating()) {
+        // The panel stays (or goes on hiding); the stopped game's caption comes back when it closes.
         s.SavedStat = LabelStat->text().toStdString();
         LabelStat->setText(QString::fromUtf8(pipkorn::text::StatTopTen));
     }
@@ -232,7 +234,8 @@ void TForm1::showWinnerForm() {
 void TForm1::updateHighScore(int finalScore, bool placed) {
     pipkorn::GameState& s = game_->state();
     if (placed) {
-        const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        // The system's date format, not the Russian locale the texts are set up with.
+        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         pipkorn::EnterWinner(s.Winners, s.NewPlace, s.WinnerName, finalScore, today.toStdString());
     }
     syncViews();

@@ -86,7 +86,10 @@ public:
     }
     void checkShowScores() override {
         ++scoreChecks;
+        const bool hiding = scoresShown;
         scoresShown = false;
+        // Hiding a shown panel lets events through, as its animation does.
+        if (hiding && onHideScores) onHideScores();
     }
     bool makeNewRecord(int score) override {
         recordAsked.push_back(score);
@@ -158,6 +161,7 @@ public:
     std::function<void()> onWait;
     std::function<void()> onEvents;
     std::function<void()> onRecord;
+    std::function<void()> onHideScores;
     // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
     std::vector<std::string> log;
     std::vector<std::pair<Control, bool>> visibility;

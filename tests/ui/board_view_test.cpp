@@ -262,6 +262,55 @@ private slots:
         f.view.clearFocus();
         QVERIFY(framedCells().isEmpty());
     }
+
+    // Whatever the game does to the board, one cell stays current: where it was when that cell
+    // still exists, else the nearest one.
+    void oneCellStaysCurrentThroughBoardChanges() {
+        Fixture f(9, 6, std::vector<std::string>(45, "3"));
+        f.view.setCurrentIndex(f.model.index(4, 3));
+        const auto current = [&f] { return QPoint(f.view.currentIndex().column(), f.view.currentIndex().row()); };
+        struct Step {
+            const char* what;
+            int cols, rows;
+            QPoint expected;
+        };
+        const Step steps[] = {
+            {"another column count resets the model", 5, 7, {3, 4}},
+            {"rows added at the end", 5, 12, {3, 4}},
+            {"fewer columns than the current one", 2, 12, {1, 4}},
+            {"fewer rows than the current one", 2, 3, {1, 2}},
+            {"the column count of before", 9, 3, {1, 2}},
+        };
+        for (const Step& step : steps) {
+            layOut(f.game, step.cols, step.rows, std::vector<std::string>(step.cols * (step.rows - 1), "3"));
+            f.view.sync();
+            QVERIFY2(f.view.currentIndex().isValid(), step.what);
+            QCOMPARE(current(), step.expected);
+        }
+    }
+
+    // The cursor keys move the current cell out of the shown part of a tall board: the view
+    // follows it down and back up.
+    void cursorKeysScrollTheCurrentCellIntoView() {
+        Fixture f(9, 50, std::vector<std::string>(441, "3"), {9 * kCell + 20, 6 * kCell});
+        f.view.show();
+        f.view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.view));
+        f.view.setFocus();
+        f.view.makeTopLeftCurrent();
+        const auto inView = [&f] {
+            return f.view.viewport()->rect().contains(f.view.visualRect(f.view.currentIndex()));
+        };
+        for (int k = 0; k < 30; ++k) {
+            QTest::keyClick(&f.view, Qt::Key_Down);
+            QVERIFY2(inView(), qPrintable(QString::number(f.view.currentIndex().row())));
+        }
+        QCOMPARE(f.view.currentIndex().row(), 30);
+        QVERIFY(f.view.verticalScrollBar()->value() > 0);
+        for (int k = 0; k < 30; ++k) QTest::keyClick(&f.view, Qt::Key_Up);
+        QCOMPARE(f.view.currentIndex().row(), 0);
+        QVERIFY(inView());
+    }
 };
 
 QTEST_MAIN(BoardViewTest)

@@ -17,6 +17,7 @@
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
+#include "ui/top_ten_panel.h"
 #include "ui/widgets/led_switch.h"
 
 namespace {
@@ -110,6 +111,21 @@ private:
         state().fFlash = 0;
         QTimer::singleShot(0, &form(), during);
         child<QAction>("MGameAuto")->trigger();
+    }
+
+    // Shows the top ten; `meanwhile` runs once, inside the animation of the next hide.
+    void showPanelThen(const std::function<void()>& meanwhile) {
+        child<QAction>("MGameWinners")->trigger();
+        QVERIFY(state().fScores);
+        QVERIFY(!form().topTen().isAnimating());
+        // The hide takes the lines away from the last one up.
+        connect(child<QObject>("ScoreLabel10"), &QObject::destroyed, &form(),
+                [this, meanwhile] { QTimer::singleShot(0, &form(), meanwhile); });
+    }
+    void saveStartFile(const QString& file) {
+        FileDialogAnswerer dialogs({file});
+        child<QToolButton>("ToolButtonSave")->click();
+        QCOMPARE(dialogs.count(), 1);
     }
 
 private slots:
@@ -366,6 +382,69 @@ private slots:
             QCOMPARE(b.text(0, 1).substr(0, 1), std::string("1"));
         }
         QCOMPARE(state().fSelect, 0);
+        checkConsistent();
+    }
+
+    // The player's hint hides the shown panel first; giving up in the meantime ends the game the
+    // hint was asked for, and the hint takes no pair from it.
+    void hintHidingThePanelAfterGivingUp() {
+        state().fDeleteH = 1;
+        state().fFlash = 0;
+        ModalAnswerer yes(QMessageBox::YesRole);
+        showPanelThen([this] { child<QAction>("MGameNew")->trigger(); });
+        child<QAction>("MGameHint")->trigger();
+        QTRY_VERIFY(!form().topTen().isAnimating());
+        QCOMPARE(yes.count(), 1);
+        QCOMPARE(yes.seen()[0].caption, u("Внимание!"));
+        QCOMPARE(state().fplaying, 0);
+        QCOMPARE(state().CntMoves, 0);
+        QCOMPARE(state().CntHints, 0);
+        QCOMPARE(label("LabelMoves"), u("0"));
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
+        QVERIFY(!state().fScores);
+        checkConsistent();
+    }
+
+    // The same for automatic play: the panel is shown between two passes and a game opened while
+    // the next hint hides it is left to the player as it was saved.
+    void autoHintHidingThePanelAfterOpen() {
+        const QString file = dir_->filePath(QStringLiteral("start.pkn"));
+        saveStartFile(file);
+        ModalAnswerer yes(QMessageBox::YesRole);
+        FileDialogAnswerer dialogs({file});
+        autoWith([this] { showPanelThen([this] { child<QToolButton>("ToolButtonOpen")->click(); }); });
+        QTRY_VERIFY(!form().topTen().isAnimating());
+        QCOMPARE(yes.count(), 1);
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(state().fplaying, 1);
+        QCOMPARE(state().CntMoves, 0);
+        QCOMPARE(state().CntHints, 0);
+        QCOMPARE(state().CntAll, 27);
+        QCOMPARE(form().game().board().text(0, 0), std::string("1"));
+        QCOMPARE(form().game().board().text(0, 1), std::string("1"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
+        checkConsistent();
+    }
+
+    // And settings saved while the next hint hides the panel stop the game for good.
+    void autoHintHidingThePanelAfterSettings() {
+        auto* dialog = new TFormSettings(&form());
+        form().setSettingsForm(dialog);
+        ModalAnswerer yes(QMessageBox::YesRole);
+        autoWith([this, dialog] {
+            showPanelThen([this, dialog] {
+                QTimer::singleShot(50, dialog, [dialog] { dialog->ButtonSave->click(); });
+                child<QToolButton>("ToolButtonSet")->click();
+            });
+        });
+        QTRY_VERIFY(!form().topTen().isAnimating());
+        QCOMPARE(yes.count(), 1);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(state().fplaying, 0);
+        QCOMPARE(state().CntMoves, 0);
+        QCOMPARE(state().CntHints, 0);
+        QCOMPARE(label("LabelMoves"), u("0"));
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
         checkConsistent();
     }
 };

@@ -1,8 +1,12 @@
 // Saving and opening games through the main window's commands and file dialogs.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -134,9 +138,11 @@ private slots:
             QVERIFY(d.filters.at(0).startsWith(u("Сохранёнки (.PKN)")));
             QVERIFY(!d.selectedFilter.isEmpty() && d.filters.at(0).startsWith(d.selectedFilter));
             QVERIFY(d.filters.at(1).startsWith(u("Все файлы")));
-            // The saved-games pattern lists either case of the extension, and nothing else.
+            // The saved-games pattern, matched without regard to case as the dialog lists files,
+            // takes either case of the extension, and nothing else.
             const QString pattern = d.filters.at(0).section(QLatin1Char('('), -1).chopped(1);
-            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                        QRegularExpression::CaseInsensitiveOption);
             for (const char* name : {"a.PKN", "a.pkn", "a.Pkn"}) QVERIFY2(re.match(QString::fromLatin1(name)).hasMatch(), name);
             QVERIFY(!re.match(u("a.txt")).hasMatch());
         }
@@ -348,6 +354,10 @@ private slots:
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(game().board().colCount(), 9);
         QCOMPARE(game().cols(), 9);
+        // The new column count reset the board's model; a cell is current all the same.
+        auto* grid = child<QTableView>("Grid1");
+        QCOMPARE(grid->model()->columnCount(), 9);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
         QCOMPARE(game().state().numcols, 5);
         QCOMPARE(label("LabelCols"), u("5"));
         // 9 over 1 is a pair down the ninth column only when rows are nine cells long.
@@ -356,6 +366,11 @@ private slots:
         press(8, 0);
         press(8, 1);
         QCOMPARE(game().state().CntMoves, 2);
+        // Add and Undo keep it where the last click put it.
+        for (const char* button : {"ButtonNext", "ButtonUndo"}) {
+            child<QPushButton>(button)->click();
+            QCOMPARE(grid->currentIndex(), grid->model()->index(1, 8));
+        }
         // New games use the setting in force.
         {
             ModalAnswerer yes(QMessageBox::YesRole);
@@ -363,6 +378,57 @@ private slots:
         }
         child<QPushButton>("ButtonNew")->click();
         QCOMPARE(game().board().colCount(), 5);
+    }
+
+    // The save dialog lists saved games whatever the case of their extension.
+    void saveDialogListsEitherCase() {
+        for (const char* name : {"a.PKN", "b.pkn", "c.Pkn", "d.txt"}) writeAll(path(name), "0104\r\n");
+        QFileDialog* d = form().saveDialog();
+        d->setDirectory(dir_->path());
+        d->show();
+        auto* view = d->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        const auto listed = [view] {
+            QStringList names;
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < view->model()->rowCount(root); ++r)
+                names << view->model()->index(r, 0, root).data().toString();
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(listed(), (QStringList{u("a.PKN"), u("b.pkn"), u("c.Pkn")}));
+        d->reject();
+    }
+
+    // Switching the file type to "Все файлы" and back puts the saved-games pattern's suffix in
+    // place of the typed one: the file still gets the name that was typed.
+    void savedNameSurvivesAChangeOfFilter() {
+        playSomething();
+        QString typedBack;
+        QTimer driver;
+        driver.setInterval(10);
+        connect(&driver, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            driver.stop();
+            d->setDirectory(dir_->path());
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (!edit || !types) {
+                d->reject();
+                return;
+            }
+            edit->setText(u("game.pkn"));
+            QTest::keyClick(types, Qt::Key_Down);
+            QTest::keyClick(types, Qt::Key_Up);
+            typedBack = edit->text();
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        });
+        driver.start();
+        child<QAction>("MFileSave")->trigger();
+        QCOMPARE(typedBack, u("game.pkn"));
+        QVERIFY(QFile::exists(path("game.pkn")));
+        QCOMPARE(QDir(dir_->path()).entryList({u("game*")}, QDir::Files), QStringList{u("game.pkn")});
     }
 };
 

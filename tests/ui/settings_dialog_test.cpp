@@ -326,6 +326,42 @@ private slots:
         dialog_->reject();
         QCOMPARE(dialog_->ButtonSave->text(), u("сохранить"));
     }
+
+    // The question box takes the focus from the window, not from one control to another: "Нет"
+    // leaves the typed 500 as it was, and "Да" then saves it as typed. Moving on to the other
+    // field is what corrects a value.
+    void questionBoxLeavesATypedValueAlone() {
+        start();
+        newGame();
+        open();
+        // The main window's own activation may come late; the dialog is the active one here.
+        dialog_->activateWindow();
+        QTRY_VERIFY(dialog_->isActiveWindow());
+        type(dialog_->EditNumKlet, u("500"));
+        QVERIFY(dialog_->EditNumKlet->hasFocus());
+        {
+            ModalAnswerer no(QMessageBox::NoRole);
+            dialog_->ButtonSave->click();
+            QCOMPARE(no.count(), 1);
+        }
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(dialog_->EditNumKlet->text(), u("500"));
+        QCOMPARE(state().fplaying, 1);
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            dialog_->ButtonSave->click();
+            QCOMPARE(yes.count(), 1);
+        }
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(readAll(ini()).contains("NumKlet=500\r\n"));
+        QCOMPARE(int(state().numklet), 100);
+
+        open();
+        type(dialog_->EditNumCol, u("25"));
+        dialog_->EditNumKlet->setFocus(Qt::TabFocusReason);
+        QCOMPARE(dialog_->EditNumCol->text(), u("20"));
+        dialog_->reject();
+    }
 };
 
 QTEST_MAIN(SettingsDialogTest)

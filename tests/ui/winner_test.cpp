@@ -167,7 +167,7 @@ private slots:
         const pipkorn::tWinners& first = state().Winners[0];
         QCOMPARE(QString::fromStdString(first.Name), stored);
         QCOMPARE(first.Score, std::string("30"));  // the won game's score, not the fresh board's 0
-        QCOMPARE(QString::fromStdString(first.Date), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(QString::fromStdString(first.Date), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QCOMPARE(state().Winners[1].Name, std::string("P1"));
         QCOMPARE(state().Winners[9].Name, std::string("P9"));  // the old tenth dropped out
 
@@ -180,6 +180,23 @@ private slots:
         child<QPushButton>("ButtonCloseWin")->click();
         QVERIFY(!form_->topTen().isShown());
         QCOMPARE(status(), u("Начнем?"));
+    }
+
+    // The date is written as the system writes dates, whatever locale the program's texts use.
+    void winnersDateInTheSystemsShortFormat() {
+        struct RestoreLocale {
+            QLocale texts;
+            ~RestoreLocale() { QLocale::setDefault(texts); }
+        } restore;
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));  // surely not the system's
+        start(fullTable(20));
+        WinnerAnswerer answer(u("Вася"), Qt::Key_Return);
+        winWithScore(30);
+        QCOMPARE(answer.shown, 1);
+        const QDate today = QDate::currentDate();
+        QVERIFY(QLocale::system().toString(today, QLocale::ShortFormat) !=
+                QLocale(QLocale::Japanese, QLocale::Japan).toString(today, QLocale::ShortFormat));
+        QCOMPARE(QString::fromStdString(state().Winners[0].Date), QLocale::system().toString(today, QLocale::ShortFormat));
     }
 
     void winWithoutPlaceAsksNoName() {

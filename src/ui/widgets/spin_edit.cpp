@@ -1,6 +1,7 @@
 // A one-line number field with small up/down arrows, in the manner of a classic spin edit.
 #include "ui/widgets/spin_edit.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -83,7 +84,9 @@ void SpinEdit::clampToRange() {
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-    clampToRange();
+    // Only when focus moves on within the window: a question box or another window taking it
+    // leaves the value as typed.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) clampToRange();
     QLineEdit::focusOutEvent(event);
 }
 

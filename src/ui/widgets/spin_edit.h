@@ -9,7 +9,8 @@ class QToolButton;
 namespace pipkorn {
 
 // Digits and a sign can be typed, also beyond the range: the value is brought into the range
-// when the field loses the keyboard focus, and the arrows step by one within it.
+// when the keyboard focus moves to another control of the window, and the arrows step by one
+// within it.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 

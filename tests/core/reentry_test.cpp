@@ -1,0 +1,122 @@
+// Commands that reach the game while one of its own calls into the window lets events through:
+// the command that waited must not act on a game that was stopped, replaced or changed meanwhile.
+#include <gtest/gtest.h>
+
+#include "core/texts.h"
+#include "support.h"
+
+namespace pipkorn::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ReentryTest : public GameTest {
+protected:
+    // The top-ten panel is shown; the next command that hides it runs `meanwhile` in its animation.
+    void panelShownThen(std::function<void()> meanwhile) {
+        shell.scoresShown = true;
+        shell.onHideScores = std::move(meanwhile);
+    }
+    // A small position saved, then a fresh game in its place: opening gives the position back.
+    Position saveThenLayOut(Strings& lines) {
+        setPosition(game, 3, {"736", "42"});
+        lines = game.SnapshotForSave();
+        const Position saved = positionOf(game);
+        game.InitGame();
+        return saved;
+    }
+    void giveUp() {
+        shell.answers = {Answer::Yes};
+        game.MGameNewClick();
+    }
+};
+
+TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
+    game.InitGame();
+    s.fDeleteH = 1;
+    for (const int flash : {0, 1}) {
+        SCOPED_TRACE(flash);
+        game.InitGame();
+        s.fFlash = flash;
+        const int hints = s.CntHints;
+        panelShownThen([&] { giveUp(); });
+        game.MGameHintClick();
+        EXPECT_EQ(s.fplaying, 0);
+        EXPECT_EQ(s.CntMoves, 0);
+        EXPECT_EQ(s.CntHints, hints);
+        EXPECT_TRUE(shell.waits.empty());
+        EXPECT_EQ(shell.status, text::StatStopped);
+        EXPECT_EQ(shell.cursorShape, Cursor::Default);
+        EXPECT_FALSE(game.busy());
+    }
+}
+
+TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameOpenedMeanwhile) {
+    Strings lines;
+    const Position opened = saveThenLayOut(lines);
+    s.fDeleteH = 1;
+    panelShownThen([&] { game.OpenSnapshot(lines); });
+    game.MGameHintClick();
+    EXPECT_EQ(positionOf(game), opened);
+    EXPECT_EQ(s.CntHints, 0);
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+// Automatic play: the panel is shown between two passes, and the next hint hides it.
+TEST_F(ReentryTest, AutoPlayLeavesAGameOpenedWhileItsHintHidesThePanel) {
+    Strings lines;
+    const Position opened = saveThenLayOut(lines);
+    shell.onEvents = [&] {
+        if (shell.eventPasses == 1) panelShownThen([&] { game.OpenSnapshot(lines); });
+    };
+    game.MGameAutoClick();
+    EXPECT_EQ(shell.scoreChecks, 1) << "the first hint hid the panel";
+    EXPECT_EQ(positionOf(game), opened);
+    EXPECT_EQ(s.CntHints, 0);
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(s.fAuto, 0);
+    EXPECT_EQ(s.fDeleteH, 0);
+    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
+    EXPECT_TRUE(invariantsHold(game));
+}
+
+TEST_F(ReentryTest, AutoPlayLeavesAGameStoppedBySettingsWhileItsHintHidesThePanel) {
+    game.InitGame();
+    shell.onEvents = [&] {
+        if (shell.eventPasses == 1) panelShownThen([&] {
+            game.StopPlaying();
+            game.ApplySettings(9, 27, 0, 0, 1, 0);
+        });
+    };
+    game.MGameAutoClick();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(s.CntMoves, 0);
+    EXPECT_EQ(s.CntHints, 0);
+    EXPECT_EQ(s.fDeleteH, 1);
+    EXPECT_EQ(shell.eventPasses, 1);
+}
+
+// Add, Undo and New hide the panel first; a game stopped or replaced meanwhile is not theirs.
+TEST_F(ReentryTest, CommandsThatHideThePanelLeaveAGameReplacedMeanwhile) {
+    for (auto command : {&Game::MGameNextClick, &Game::MGameUndoClick, &Game::MGameNewClick}) {
+        game.InitGame();
+        game.MGameNextClick();  // something to undo
+        ASSERT_EQ(s.UndoCounter, 1);
+        // Given up meanwhile and a fresh game laid out: one command does not end both.
+        panelShownThen([&] {
+            giveUp();
+            game.MGameNewClick();
+            shell.answers = {Answer::Yes};  // would stop the fresh game if New still asked
+        });
+        (game.*command)();
+        EXPECT_EQ(s.fplaying, 1);
+        EXPECT_EQ(s.CntAll, 27);
+        EXPECT_EQ(s.UndoCounter, 0);
+        EXPECT_TRUE(invariantsHold(game));
+        shell.answers.clear();
+    }
+}
+
+}  // namespace
+}  // namespace pipkorn::test
