@@ -69,18 +69,21 @@ private slots:
     // Every command that opens another window opens the one created at start-up.
     void commandsReachTheirWindows() {
         auto& w = start({u("pipkorn")});
+        // The first frame draws the main window alone; the others follow right after it.
+        QVERIFY(!w.formAbout);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+        QTRY_VERIFY(w.formAbout);
         QCOMPARE(w.form1.windowTitle(), u("Pipkorn v.1.04.1"));
-        QVERIFY(!w.formTest.isVisible());
+        QVERIFY(!w.formTest->isVisible());
         QVERIFY(!w.form1.findChild<QTableView*>(QStringLiteral("UndoArray"))->isVisible());
         // The first start wrote the built-in settings beside the program.
         QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("pipkorn.INI"))));
 
-        QCOMPARE(modalOpenedBy([&] { action("MGameSettings")->trigger(); }), &w.formSettings);
-        QCOMPARE(modalOpenedBy([&] { action("MHelpPrav")->trigger(); }), &w.formAbout);
-        QCOMPARE(w.formAbout.currentPage(), TFormAbout::Page::Pravila);
-        QCOMPARE(modalOpenedBy([&] { action("MHelpAbout")->trigger(); }), &w.formAbout);
-        QCOMPARE(w.formAbout.readmeViewer(), &w.form6);
+        QCOMPARE(modalOpenedBy([&] { action("MGameSettings")->trigger(); }), w.formSettings.get());
+        QCOMPARE(modalOpenedBy([&] { action("MHelpPrav")->trigger(); }), w.formAbout.get());
+        QCOMPARE(w.formAbout->currentPage(), TFormAbout::Page::Pravila);
+        QCOMPARE(modalOpenedBy([&] { action("MHelpAbout")->trigger(); }), w.formAbout.get());
+        QCOMPARE(w.formAbout->readmeViewer(), w.form6.get());
 
         // A won game with the top ten still free asks the winner's name in the winner's form.
         action("MGameNew")->trigger();
@@ -95,14 +98,24 @@ private slots:
                      game.CheckCell(0, 0);
                      game.CheckCell(1, 0);
                  }),
-                 &w.formWin);
+                 w.formWin.get());
         QCOMPARE(game.state().fplaying, 0);
 
         // Only the main window's closing ends the program.
-        for (QWidget* other : std::initializer_list<QWidget*>{&w.formAbout, &w.formWin, &w.formSettings, &w.formTest,
-                                                               &w.form6})
+        for (QWidget* other : std::initializer_list<QWidget*>{w.formAbout.get(), w.formWin.get(), w.formSettings.get(),
+                                                               w.formTest.get(), w.form6.get()})
             QVERIFY2(!other->testAttribute(Qt::WA_QuitOnClose), qPrintable(other->objectName()));
         QVERIFY(w.form1.testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    // A key or click that comes before the first frame finds the other windows built.
+    void inputBeforeTheFirstFrameBuildsTheOthers() {
+        auto& w = start({u("pipkorn")});
+        QVERIFY(!w.formSettings);
+        QTest::keyClick(&w.form1, Qt::Key_Shift);
+        QVERIFY(w.formSettings);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+        QCOMPARE(modalOpenedBy([&] { action("MGameSettings")->trigger(); }), w.formSettings.get());
     }
 
     void debugModeFromTheCommandLine_data() {
@@ -118,16 +131,19 @@ private slots:
         QFETCH(bool, debug);
         auto& w = start(arguments);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-        QCOMPARE(w.formTest.isVisible(), debug);
+        // The debug window shows with the main one, so all are built before the first frame.
+        QCOMPARE(bool(w.formTest), debug);
+        if (!debug) QTRY_VERIFY(w.formTest);
+        QCOMPARE(w.formTest->isVisible(), debug);
         QCOMPARE(w.form1.findChild<QTableView*>(QStringLiteral("UndoArray"))->isVisible(), debug);
         QCOMPARE(w.form1.game().state().fTest, debug);
         if (!debug) return;
         // The inspector shows the main window's game.
         action("MGameNew")->trigger();
-        w.formTest.UpdateSSS();
+        w.formTest->UpdateSSS();
         QString playing;
-        for (int r = 0; r < w.formTest.inspectorRows(); ++r)
-            if (w.formTest.inspectorText(r, 0) == u("fplaying")) playing = w.formTest.inspectorText(r, 1);
+        for (int r = 0; r < w.formTest->inspectorRows(); ++r)
+            if (w.formTest->inspectorText(r, 0) == u("fplaying")) playing = w.formTest->inspectorText(r, 1);
         QCOMPARE(playing, u("1"));
     }
 };
