@@ -43,16 +43,18 @@ long peakRssKiB() {
     return -1;
 }
 
-// Calls `done` once, right after the first paint of `window` has finished.
+// Calls `done` once, right after the first paint of `window` has finished. It watches the whole
+// application and is installed after the window is shown, so it comes before any other watcher:
+// the game builds its hidden windows right after that paint, and the clock stops before them.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QWidget* window, std::function<void()> done) : done_(std::move(done)) {
-        window->installEventFilter(this);
+    FirstPaint(QWidget* window, std::function<void()> done) : window_(window), done_(std::move(done)) {
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Queued: runs once this paint and the flush of its frame are over.
             QTimer::singleShot(0, this, [this] { done_(); });
@@ -61,6 +63,7 @@ protected:
     }
 
 private:
+    QWidget* window_;
     std::function<void()> done_;
     bool seen_ = false;
 };
@@ -87,7 +90,7 @@ std::unique_ptr<QWidget> textWindow() {
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s startup|rss empty|main|auto <ini>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|rss empty|text|main|auto <ini>\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -114,6 +117,8 @@ int main(int argc, char* argv[]) {
         shown = &windows->form1;
     }
 
+    if (windows) windows->show();
+    else shown->show();
     FirstPaint probe(shown, [&] {
         if (what == "startup") {
             std::printf("%lld\n", monotonicNs());
@@ -132,7 +137,5 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         QApplication::exit(0);
     });
-    if (windows) windows->show();
-    else shown->show();
     return QApplication::exec();
 }
