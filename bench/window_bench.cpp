@@ -1,5 +1,5 @@
 // Window figures: start-up to the first frame, automatic play in the real main window, peak memory.
-// Each comes with its floor measured in the same run (an empty Qt window started the same way).
+// Each comes with its floor measured in the same run (Qt windows started the same way).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -71,26 +71,34 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
 }
 
-// Spawn to first painted frame of the empty window (the floor) and of the game's start-up, started
-// alternately so that both meet the same load; medians, as a busy machine gives long outliers.
+// Spawn to first painted frame of the game's start-up and of two floors, started alternately so
+// that all meet the same load: an empty window, and a small main window with a menu, a label, a
+// 9 x 3 table of digits and a button (fonts, text and a grid, as the game's first frame needs).
+// Medians, as a busy machine gives long outliers.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    for (const char* kind : {"empty", "main"}) runProbe("startup", kind);  // settings file, caches
-    std::vector<double> empty, main;
+    const char* const kinds[] = {"empty", "text", "main"};
+    for (const char* kind : kinds) runProbe("startup", kind);  // settings file, caches
+    std::vector<double> ms[3];
     for (auto _ : state) {
-        for (auto* into : {&empty, &main}) {
+        double sum = 0;
+        for (int k = 0; k < 3; ++k) {
             long long t0 = 0;
-            const long long painted = runProbe("startup", into == &empty ? "empty" : "main", &t0);
+            const long long painted = runProbe("startup", kinds[k], &t0);
             if (painted < 0) {
                 state.SkipWithError("the probe failed");
                 return;
             }
-            into->push_back(static_cast<double>(painted - t0) * 1e-6);
+            ms[k].push_back(static_cast<double>(painted - t0) * 1e-6);
+            sum += ms[k].back();
         }
-        state.SetIterationTime((empty.back() + main.back()) * 1e-3);
+        state.SetIterationTime(sum * 1e-3);
     }
-    state.counters["empty_median_ms"] = median(empty);
-    state.counters["main_median_ms"] = median(main);
-    state.counters["ratio"] = median(main) / median(empty);
+    const double empty = median(ms[0]), text = median(ms[1]), main = median(ms[2]);
+    state.counters["empty_median_ms"] = empty;
+    state.counters["text_median_ms"] = text;
+    state.counters["main_median_ms"] = main;
+    state.counters["ratio"] = main / empty;
+    state.counters["text_ratio"] = main / text;
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 

@@ -1,25 +1,31 @@
-// A process the window benchmarks start: an empty window or the game's start-up, measured from inside.
+// A process the window benchmarks start: an empty window, a small text window or the game's
+// start-up, measured from inside.
 //
-//   window_probe startup empty|main <ini>   prints the monotonic clock (ns) once the first frame is painted
+//   window_probe startup empty|text|main <ini>
+//                                           prints the monotonic clock (ns) once the first frame is painted
 //   window_probe rss empty|auto <ini>       prints the peak resident memory (KiB) once painted, or after
 //                                           automatic play of the default game to the 1000-cell limit
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "ui/debug_inspector.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/readme_viewer.h"
-#include "ui/settings_dialog.h"
-#include "ui/winner_form.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -37,16 +43,18 @@ long peakRssKiB() {
     return -1;
 }
 
-// Calls `done` once, right after the first paint of `window` has finished.
+// Calls `done` once, right after the first paint of `window` has finished. It watches the whole
+// application and is installed after the window is shown, so it comes before any other watcher:
+// the game builds its hidden windows right after that paint, and the clock stops before them.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QWidget* window, std::function<void()> done) : done_(std::move(done)) {
-        window->installEventFilter(this);
+    FirstPaint(QWidget* window, std::function<void()> done) : window_(window), done_(std::move(done)) {
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Queued: runs once this paint and the flush of its frame are over.
             QTimer::singleShot(0, this, [this] { done_(); });
@@ -55,37 +63,34 @@ protected:
     }
 
 private:
+    QWidget* window_;
     std::function<void()> done_;
     bool seen_ = false;
 };
 
-// The game's own start-up: the six windows in their order, the main one shown.
-struct GameWindows {
-    explicit GameWindows(const QString& ini)
-        : form1(ini), formAbout(&form1), formWin(&form1), formSettings(&form1), formTest(form1.game()),
-          form6(&form1) {
-        formAbout.setReadmeViewer(&form6);
-        form1.setHelpWindow(&formAbout);
-        form1.setWinnerForm(&formWin);
-        form1.setSettingsForm(&formSettings);
-        form1.setDebugWindow(&formTest);
-        for (QWidget* w : std::initializer_list<QWidget*>{&formAbout, &formWin, &formSettings, &formTest, &form6})
-            w->setAttribute(Qt::WA_QuitOnClose, false);
-        form1.setTestMode(false);
-    }
-    TForm1 form1;
-    TFormAbout formAbout;
-    TFormWin formWin;
-    TFormSettings formSettings;
-    TFormTest formTest;
-    TForm6 form6;
-};
+// The second floor: the least a window showing a digit grid with text must load, a main window
+// with a menu bar, a label, a 9 x 3 table of digits and a push button, at the game's size.
+std::unique_ptr<QWidget> textWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Выход"));
+    auto* central = new QWidget(window.get());
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(new QLabel(QStringLiteral("Начнём?"), central));
+    auto* table = new QTableWidget(3, 9, central);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 9; ++c) table->setItem(r, c, new QTableWidgetItem(QString::number((r * 9 + c) % 9 + 1)));
+    layout->addWidget(table);
+    layout->addWidget(new QPushButton(QStringLiteral("Начнём!"), central));
+    window->setCentralWidget(central);
+    window->resize(463, 461);
+    return window;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s startup|rss empty|main|auto <ini>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|rss empty|text|main|auto <ini>\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,19 +99,26 @@ int main(int argc, char* argv[]) {
     const QString ini = QString::fromLocal8Bit(argv[3]);
 
     QApplication app(argc, argv);
-    std::unique_ptr<QWidget> empty;
-    std::unique_ptr<GameWindows> windows;
+    std::unique_ptr<QWidget> floor;
+    std::unique_ptr<pipkorn::app::Windows> windows;
     QWidget* shown = nullptr;
     if (kind == "empty") {
-        empty = std::make_unique<QWidget>();
-        empty->resize(640, 480);
-        shown = empty.get();
+        floor = std::make_unique<QWidget>();
+        floor->resize(640, 480);
+        shown = floor.get();
+    } else if (kind == "text") {
+        floor = textWindow();
+        shown = floor.get();
     } else {
+        // As main() starts the game, with the program's path beside the given settings file.
         pipkorn::ui::setUpApplication(app);
-        windows = std::make_unique<GameWindows>(ini);
+        std::filesystem::path exe(QFile::encodeName(ini).toStdString());
+        windows = std::make_unique<pipkorn::app::Windows>(exe.replace_extension(), QStringList{QStringLiteral("pipkorn")});
         shown = &windows->form1;
     }
 
+    if (windows) windows->show();
+    else shown->show();
     FirstPaint probe(shown, [&] {
         if (what == "startup") {
             std::printf("%lld\n", monotonicNs());
@@ -125,6 +137,5 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         QApplication::exit(0);
     });
-    shown->show();
     return QApplication::exec();
 }

@@ -48,6 +48,7 @@ rss_floor=BM_PeakRss/empty_window_floor/iterations:3
 
 hint_us=$(calc "$(ms $hint real) * 1000")
 start_ratio=$(counter $start ratio)
+text_ratio=$(counter $start text_ratio)
 paint_ratio=$(calc "$(ms $paint real) / $(ms $paint_floor real)")
 rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_MiB)")
 
@@ -80,6 +81,7 @@ rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_M
   echo "| Figure | Value | Floor (same run) | Ratio / difference | Target | Met |"
   echo "|---|---|---|---|---|---|"
   echo "| Start-up to the first painted frame (median of 21 process starts each, alternating) | $(counter $start main_median_ms) ms | empty QWidget: $(counter $start empty_median_ms) ms | × $start_ratio | ≤ × 1.5 | $(verdict "$start_ratio <= 1.5") |"
+  echo "| The same start-up against a small text window (menu bar, label, 9 × 3 table of digits, button) | $(counter $start main_median_ms) ms | text window: $(counter $start text_median_ms) ms | × $text_ratio | ≤ × 1.2 | $(verdict "$text_ratio <= 1.2") |"
   echo "| Automatic play of the whole default game in TForm1, flashing off | $(ms $win real) ms (CPU $(ms $win cpu) ms) | | | ≤ 1000 ms | $(verdict "$(ms $win real) <= 1000") |"
   echo "| Board paints per pass of that play ($(counter $win passes) passes) | $(counter $win board_paints_per_pass) | | | 1 | see notes |"
   echo "| Full repaint of a 1000-cell board (9 × 112 cells, all visible) | $(ms $paint real) ms | empty QTableView of that size: $(ms $paint_floor real) ms | × $paint_ratio | ≤ 2 ms | $(verdict "$(ms $paint real) <= 2") |"

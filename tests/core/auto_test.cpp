@@ -92,17 +92,16 @@ TEST_F(AutoTest, WholeDefaultGameCountsEveryStepOnTheStack) {
     game.InitGame();
     const Position start = positionOf(game);
     game.MGameAutoClick();
-    if (s.fplaying) {
-        // Every pass but the last ended in an Add; each Add and each pair is one Undo.
-        EXPECT_EQ(s.UndoCounter, s.CntMoves + shell.boardRepaints - 1);
-        EXPECT_LE(s.CntAll, maxklet);
-        EXPECT_GT(s.CntAll + s.CntDig, maxklet);
-        EXPECT_TRUE(invariantsHold(game));
-        while (s.UndoCounter > 0) game.MGameUndoClick();
-        EXPECT_EQ(positionOf(game), start);
-    } else {
-        EXPECT_EQ(shell.status, text::StatAutoCleared);
-    }
+    // The default game is never cleared: play stops at the limit and gives the game back.
+    ASSERT_EQ(s.fplaying, 1);
+    EXPECT_EQ(shell.status, text::StatAutoGaveUp);
+    // Every pass but the last ended in an Add; each Add and each pair is one Undo.
+    EXPECT_EQ(s.UndoCounter, s.CntMoves + shell.boardRepaints - 1);
+    EXPECT_LE(s.CntAll, maxklet);
+    EXPECT_GT(s.CntAll + s.CntDig, maxklet);
+    EXPECT_TRUE(invariantsHold(game));
+    while (s.UndoCounter > 0) game.MGameUndoClick();
+    EXPECT_EQ(positionOf(game), start);
 }
 
 TEST_F(AutoTest, EndsWhenPlayComesBackToAPositionItHadBefore) {
@@ -267,21 +266,28 @@ TEST_F(AutoTest, UndoAndAddPressedMeanwhileLeaveAConsistentGame) {
         shell.answers = {Answer::No};
         game.MGameNewClick();
     });
-    for (int k = 0; k < 10; ++k) {
+    // Each pass the player takes back the Add that ended the last pass and presses Add again
+    // (six passes: the game reaches the limit after ten).
+    int undos = 0;
+    for (int k = 0; k < 6; ++k) {
         inject([&] {
+            const int before = s.UndoCounter;
             game.MGameUndoClick();
+            undos += s.UndoCounter == before - 1;
             EXPECT_TRUE(invariantsHold(game));
-        });
-        inject([&] {
             game.MGameNextClick();
             EXPECT_TRUE(invariantsHold(game));
         });
     }
     game.MGameAutoClick();
+    EXPECT_TRUE(shell.injected.empty()) << shell.injected.size() << " commands never ran";
+    EXPECT_EQ(undos, 6);
     EXPECT_EQ(s.fAuto, 0);
-    if (s.fplaying) {
-        EXPECT_TRUE(invariantsHold(game));
-    }
+    // The default game still ends at the limit, given back to the player.
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(shell.status, text::StatAutoGaveUp);
+    EXPECT_GT(s.CntAll + s.CntDig, maxklet);
+    EXPECT_TRUE(invariantsHold(game));
 }
 
 TEST_F(AutoTest, NotStartedFromInsideAHintBlink) {

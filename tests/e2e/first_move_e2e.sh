@@ -20,7 +20,8 @@ fi
 
 work=$(dirname "$exe")
 cd "$work"
-"$exe" >"$work/stdout.log" 2>&1 &
+# The X11 platform whatever the caller exported: xdotool and import look at the X server.
+QT_QPA_PLATFORM=xcb "$exe" >"$work/stdout.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

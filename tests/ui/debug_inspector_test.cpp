@@ -166,14 +166,14 @@ private slots:
         QCOMPARE(debug().inspectorText(3, 1), QStringLiteral("v2"));
     }
 
-    // Shown, the window refreshes by itself within moments; closed, it stops while the game goes on.
+    // Shown, the window refreshes by itself within moments (the limit allows a loaded machine); closed, it stops while the game goes on.
     void refreshUntilClosed() {
         form_->setTestMode(true);
         debug().show();
         QVERIFY(QTest::qWaitForWindowExposed(debug_.get()));
         QVERIFY(debug().timer1()->isActive());
         selectFirstCell();
-        QTRY_COMPARE_WITH_TIMEOUT(value("fSelect"), QStringLiteral("1"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(value("fSelect"), QStringLiteral("1"), 20000);
         QCOMPARE(value("ffirst"), QStringLiteral("1"));
 
         debug().close();

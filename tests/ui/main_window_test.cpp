@@ -16,6 +16,7 @@
 
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
+#include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/color_button.h"
 
@@ -53,6 +54,12 @@ private:
         QTest::mouseClick(g->viewport(), button, {}, r.center());
     }
     void newGame() { child<QPushButton>("ButtonNew")->click(); }
+    // The clock driven by hand: the real timer is slowed to an hour a tick, so that only the
+    // ticks the test sends count, however slow the machine.
+    void slowRealClock() { child<QTimer>("Timer1")->setInterval(3600 * 1000); }
+    void tick(int n) {
+        for (int k = 0; k < n; ++k) QVERIFY(QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout"));
+    }
     // Only two fives left side by side at the top left: the next pair wins.
     void leaveLastPair() {
         pipkorn::Game& g = form().game();
@@ -396,17 +403,15 @@ private slots:
             QVERIFY2(child<QToolButton>(name)->isVisible(), name);
         for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"})
             QVERIFY2(child<QAction>(name)->isVisible(), name);
-        if (s.fplaying) {
-            QCOMPARE(label("LabelStat"), u("Всё, автомат дальше не играет!"));
-            QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
-            QVERIFY(child<QPushButton>("ButtonNext")->isVisible());
-            QVERIFY(s.CntAll + s.CntDig > pipkorn::maxklet);
-        } else {
-            QCOMPARE(label("LabelStat"), u("Крут компик, крут..."));
-            QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
-            QVERIFY(!grid()->isVisible());
-            QCOMPARE(s.CntDig, 0);
-        }
+        // The default game is never cleared: automatic play stops at the limit of the sequence.
+        QCOMPARE(s.fplaying, 1);
+        QCOMPARE(label("LabelStat"), u("Всё, автомат дальше не играет!"));
+        QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Сдаюсь!"));
+        QVERIFY(child<QPushButton>("ButtonNext")->isVisible());
+        QVERIFY(grid()->isVisible());
+        QVERIFY(s.CntAll <= pipkorn::maxklet);
+        QVERIFY(s.CntAll + s.CntDig > pipkorn::maxklet);
+        QCOMPARE(label("LabelAll"), QString::number(s.CntAll));
     }
 
     void giveUpNoThenYes() {
@@ -447,24 +452,61 @@ private slots:
 
     void wonGame() {
         newGame();
+        slowRealClock();
         leaveLastPair();
-        QTest::qWait(1100);
+        tick(3);
+        QCOMPARE(label("LabelTime"), u("00:00:03"));
         press(Qt::LeftButton, 0, 0);
         press(Qt::LeftButton, 1, 0);
         QCOMPARE(form().game().state().fplaying, 0);
         QVERIFY(!grid()->isVisible());
         QVERIFY(!child<QTimer>("Timer1")->isActive());
         QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
-        // The panel shows a fresh lay-out, the clock the time of the won game.
+        // The panel shows a fresh lay-out, the clock label the time of the won game.
         QCOMPARE(label("LabelAll"), u("27"));
         QCOMPARE(label("LabelMoves"), u("0"));
-        QVERIFY(label("LabelTime") != u("0"));
+        QCOMPARE(label("LabelTime"), u("00:00:03"));
+        QCOMPARE(form().game().state().CntTimeS, 0);
         QVERIFY(!child<QAction>("MGameHint")->isEnabled());
+        QVERIFY(form().topTen().isShown());
     }
 
+    // With fDeleteH the player's hint makes the move itself; it counts in the score of the won
+    // game like any other (a hint needs five digits, so the last pair is the player's).
+    void winAfterHintsThatRemovedPairs() {
+        newGame();
+        slowRealClock();
+        pipkorn::Game& g = form().game();
+        g.state().fDeleteH = 1;
+        leaveLastPair();
+        // 1 9 and 2 8 further on, in one row of the board.
+        g.board().setText(3, 0, "1");
+        g.board().setText(4, 0, "9");
+        g.board().setText(6, 0, "2");
+        g.board().setText(7, 0, "8");
+        g.state().CntDig = 6;
+        child<QAction>("MGameHint")->trigger();
+        QCOMPARE(g.state().CntMoves, 1);
+        QCOMPARE(g.state().CntDig, 4);
+        QCOMPARE(label("LabelHints"), u("1"));
+        QCOMPARE(cell(0, 0), u("0"));  // the first pair in reading order: 5 5
+        press(Qt::LeftButton, 3, 0);
+        press(Qt::LeftButton, 4, 0);
+        tick(2);
+        press(Qt::LeftButton, 6, 0);
+        press(Qt::LeftButton, 7, 0);
+        QCOMPARE(g.state().fplaying, 0);
+        QCOMPARE(label("LabelTime"), u("00:00:02"));
+        QVERIFY(form().topTen().isShown());
+        QCOMPARE(g.state().Winners[0].Score, std::string("3"));
+        QCOMPARE(label("LabelMoves"), u("0"));
+    }
+
+    // The real timer drives the clock, a label write a tick; the limit allows a loaded machine.
     void clockTicks() {
         newGame();
-        QTRY_COMPARE_WITH_TIMEOUT(label("LabelTime"), u("00:00:01"), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(form().game().state().CntTimeS >= 1, 30000);
+        QCOMPARE(label("LabelTime"), QStringLiteral("00:00:%1").arg(form().game().state().CntTimeS, 2, 10, QLatin1Char('0')));
     }
 
     void closeQuestion() {

@@ -227,8 +227,11 @@ private slots:
         autoWith([&] { closed = form().close(); });
         QVERIFY(!closed);
         QVERIFY(form().isVisible());
-        // Play went on to its own end.
-        QVERIFY(label("LabelStat") == u("Крут компик, крут...") || label("LabelStat") == u("Всё, автомат дальше не играет!"));
+        // Play went on to its own end: the default game stops at the limit of the sequence.
+        QCOMPARE(label("LabelStat"), u("Всё, автомат дальше не играет!"));
+        QCOMPARE(state().fplaying, 1);
+        QCOMPARE(state().fAuto, 0);
+        QVERIFY(state().CntAll + state().CntDig > pipkorn::maxklet);
         checkConsistent();
     }
 

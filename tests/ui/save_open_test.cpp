@@ -322,6 +322,27 @@ private slots:
         QCOMPARE(game().state().CntMoves, 1);
     }
 
+    // An opened game's clock runs again, on from the time in the file.
+    void clockRunsOnAfterOpen() {
+        playSomething();  // 00:07:42
+        save(path("clock.pkn"));
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();  // give up: the clock stops
+        }
+        auto* timer = child<QTimer>("Timer1");
+        QVERIFY(!timer->isActive());
+        FileDialogAnswerer dialogs({path("clock.pkn")});
+        child<QAction>("MFileOpen")->trigger();
+        QCOMPARE(game().state().fplaying, 1);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        // One tick by hand; the real timer is slowed so that it cannot add one of its own.
+        timer->setInterval(3600 * 1000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCOMPARE(label("LabelTime"), u("00:07:43"));
+    }
+
     void laterVersionsAndExtraLinesLoad() {
         playSomething();
         save(path("g.pkn"));

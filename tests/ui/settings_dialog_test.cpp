@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
+#include "ui/top_ten_panel.h"
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -59,6 +61,9 @@ private slots:
     void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() {
+        // A check that failed while the dialog ran modally leaves it open: close it, so that the
+        // next test does not run inside its loop.
+        if (dialog_ && dialog_->isVisible()) dialog_->reject();
         form_.reset();
         dialog_ = nullptr;
     }
@@ -79,6 +84,8 @@ private slots:
         QCOMPARE(label("LabelCols"), u("1"));
         bool seen = false;
         QTimer::singleShot(50, this, [&] {
+            // Closed whatever the checks find: a failed check returns from here at once.
+            const auto close = qScopeGuard([&] { dialog_->ButtonCancel->click(); });
             seen = dialog_->isVisible();
             QVERIFY(dialog_->LedRandom->isLit());
             QVERIFY(dialog_->LedFlash->isLit());
@@ -86,7 +93,6 @@ private slots:
             QVERIFY(!dialog_->LedDelH->isLit());
             QCOMPARE(dialog_->EditNumKlet->text(), u("100"));
             QCOMPARE(dialog_->EditNumCol->text(), u("1"));
-            dialog_->ButtonCancel->click();
         });
         form_->findChild<QToolButton*>(QStringLiteral("ToolButtonSet"))->click();
         QVERIFY(seen);
@@ -223,6 +229,36 @@ private slots:
         QCOMPARE(state().fplaying, 0);
         QCOMPARE(label("LabelStat"), u("Начнем?"));
         QCOMPARE(int(state().numklet), 50);
+    }
+
+    // Saved while the top-ten panel covers the board: the panel stays with its caption, the
+    // settings take effect, and closing the panel brings back the stopped game's caption.
+    void savedWhileTopTenShown() {
+        start();
+        newGame();
+        form_->findChild<QToolButton*>(QStringLiteral("ToolButtonScore"))->click();
+        QVERIFY(form_->topTen().isShown());
+        open();
+        type(dialog_->EditNumKlet, u("40"));
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            dialog_->ButtonSave->click();
+            QCOMPARE(yes.count(), 1);
+        }
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(state().fplaying, 0);
+        QCOMPARE(int(state().numklet), 40);
+        QCOMPARE(label("LabelKlet"), u("40"));
+        QVERIFY(readAll(ini()).contains("NumKlet=40\r\n"));
+        QVERIFY(form_->topTen().isShown());
+        QCOMPARE(form_->topTen().labels().size(), 10);
+        QCOMPARE(label("LabelStat"), u("Десятка лучших:"));
+        form_->findChild<QPushButton*>(QStringLiteral("ButtonCloseWin"))->click();
+        QVERIFY(!form_->topTen().isShown());
+        QCOMPARE(label("LabelStat"), u("Начнем?"));
+        // The next game is laid out with the saved count.
+        newGame();
+        QCOMPARE(state().CntAll, 40);
     }
 
     void resetThenCancelOrSave() {

@@ -2,8 +2,10 @@
 #include "ui/widgets/art_label.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 
@@ -86,23 +88,33 @@ void ArtLabel::paintEvent(QPaintEvent*) {
 
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPen outlinePen(outlineColor_, 2.0 * outlineWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    // The shadow: the outlined letters repeated step by step down and right, so it reads as a
-    // solid extrusion rather than a blurred copy.
-    for (int d = shadowDepth_; d >= 1; --d) {
-        const QPainterPath shadow = path.translated(d, d);
-        p.setPen(QPen(shadowColor_, outlinePen.widthF(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(shadowColor_);
-        p.drawPath(shadow);
-    }
+    // The outline is stroked once and filled where needed: stroking the letters afresh for
+    // each shadow step cost more than the rest of the window's first frame.
+    QPainterPath outline;
     if (outlineWidth_ > 0) {
-        p.setPen(outlinePen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.0 * outlineWidth_);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        outline = stroker.createStroke(path);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(textColor_);
-    p.drawPath(path);
+    // The shadow: the outlined letters repeated step by step down and right, so it reads as a
+    // solid extrusion rather than a blurred copy. They are filled once into an image that is
+    // laid down at each step.
+    if (shadowDepth_ > 0) {
+        const qreal dpr = devicePixelRatioF();
+        QImage shadow((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shadow.setDevicePixelRatio(dpr);
+        shadow.fill(Qt::transparent);
+        QPainter sp(&shadow);
+        sp.setRenderHint(QPainter::Antialiasing);
+        if (outlineWidth_ > 0) sp.fillPath(outline, shadowColor_);
+        sp.fillPath(path, shadowColor_);
+        sp.end();
+        for (int d = shadowDepth_; d >= 1; --d) p.drawImage(QPointF(d, d), shadow);
+    }
+    if (outlineWidth_ > 0) p.fillPath(outline, outlineColor_);
+    p.fillPath(path, textColor_);
 }
 
 }  // namespace pipkorn
