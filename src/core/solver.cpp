@@ -1,6 +1,6 @@
-// The solver: a depth-first search under a budget of pairs and Adds, over a bounded table of
-// positions already shown to fail. A first line is dived for, then the budget is lowered by one
-// until a search fails; that failure proves the last line shortest.
+// The solver: depth-first searches under a budget of pairs and Adds, over a bounded table of
+// positions already shown to fail within some budget. Deepening on pairs from a lower bound finds
+// the shortest line of a small position; a large one gets any line first, then shorter ones.
 #include "core/solver.h"
 
 #include <algorithm>
@@ -119,10 +119,22 @@ struct Solver::Impl {
 
     double elapsed() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+    // A phase of the search may end before the whole budget does.
+    std::uint64_t phaseNodes = 0;
+    Clock::time_point phaseDeadline;
+    bool hasPhaseDeadline = false;
+    // The order of moves at a node: Add first while deepening, last in the dive for a first line.
+    bool addFirst = true;
+
+    bool budgetOver() const {
+        return cancelled->load(std::memory_order_relaxed) || (nodeLimit && nodes >= nodeLimit) ||
+               (hasDeadline && Clock::now() >= deadline);
+    }
+
     void checkStop() {
-        if (cancelled->load(std::memory_order_relaxed)) stopped = true;
-        if (nodeLimit && nodes >= nodeLimit) stopped = true;
-        if (hasDeadline && Clock::now() >= deadline) stopped = true;
+        if (budgetOver()) stopped = true;
+        if (phaseNodes && nodes >= phaseNodes) stopped = true;
+        if (hasPhaseDeadline && Clock::now() >= phaseDeadline) stopped = true;
         if (nodes >= nextReport && *progress) {
             nextReport = nodes + (1u << 18);
             report.nodes = nodes;
@@ -222,7 +234,7 @@ struct Solver::Impl {
             if (adds == 0 || live > pairs)
                 allExact = false;
             else
-                list.insert(list.begin(), SolverMove{true, -1, -1});
+                list.insert(addFirst ? list.begin() : list.end(), SolverMove{true, -1, -1});
         }
         const bool fDelete = pos.fDelete;
         for (std::size_t m = 0; m < moves[d].size() && !stopped; ++m) {
@@ -348,21 +360,55 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         std::count_if(im.pos.digits.begin(), im.pos.digits.end(), [](std::uint8_t d) { return d != 0; }));
     const int minAdds = lower * 2 > live0 ? 1 : 0;
     std::vector<SolverMove> line;
-    // Deepening on pairs: the first budget that admits a line gives the fewest pairs.
+    // Deepening on pairs: the first budget that admits a line gives the fewest pairs. With a
+    // budget, deepening gets half of it; a large position then looks for any line instead.
+    const bool limited = budget.nodes > 0 || budget.seconds > 0;
+    if (limited) {
+        im.phaseNodes = budget.nodes / 2;
+        im.hasPhaseDeadline = budget.seconds > 0;
+        im.phaseDeadline = im.start + (im.deadline - im.start) / 2;
+    }
     const int cap = std::max(lower, im.pos.limit);
     int pairs = lower;
-    for (;; ++pairs) {
-        if (pairs > cap) return finish();
+    bool found = false;
+    for (; pairs <= cap; ++pairs) {
         im.report.lowerBound = pairs;
         const auto outcome = im.search(pairs, kUnbounded, line);
-        if (outcome == Impl::Outcome::Found) break;
-        if (outcome == Impl::Outcome::Stopped) return finish();
+        if (outcome == Impl::Outcome::Found) {
+            found = true;
+            break;
+        }
+        if (outcome == Impl::Outcome::Stopped) break;
         if (outcome == Impl::Outcome::FailedExact) {
             result.answer = SolverAnswer::Impossible;
             return finish();
         }
     }
-    better(line);
+    im.phaseNodes = 0;
+    im.hasPhaseDeadline = false;
+    if (im.budgetOver()) return finish();
+    im.stopped = false;
+    if (found) {
+        better(line);
+    } else {
+        // Any line first, then one pair fewer at a time; a failure proves the last one shortest.
+        const int proven = pairs;  // every budget below this failed
+        im.addFirst = false;
+        const auto outcome = im.search(cap, kUnbounded, line);
+        im.addFirst = true;
+        if (outcome == Impl::Outcome::FailedExact) result.answer = SolverAnswer::Impossible;
+        if (outcome != Impl::Outcome::Found) return finish();
+        better(line);
+        for (;;) {
+            pairs = static_cast<int>(line.size()) - countAdds(line);
+            if (pairs <= proven) break;
+            const auto next = im.search(pairs - 1, kUnbounded, line);
+            if (next == Impl::Outcome::Stopped) return finish();
+            if (next != Impl::Outcome::Found) break;
+            better(line);
+        }
+        line = result.moves;
+    }
     // Then fewer Adds with as many pairs, until a search fails.
     for (int adds = countAdds(line); adds > minAdds; adds = countAdds(line)) {
         const auto outcome = im.search(pairs, adds - 1, line);
