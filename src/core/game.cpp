@@ -381,7 +381,10 @@ void Game::FormClose() {
 
 // ---- status, statistics, clock ----
 
-void Game::Stat(const std::string& text) { shell_.setStatus(text); }
+void Game::Stat(const std::string& text) {
+    status_ = text;
+    shell_.setStatus(text);
+}
 
 void Game::UpdateStat() { shell_.showStatistics(s_); }
 
@@ -398,10 +401,14 @@ void Game::UpdateUndoButton() {
     shell_.setEnabled(Control::MGameNext, play);
     shell_.setEnabled(Control::MGameHint, play);
     shell_.setEnabled(Control::MGameAuto, play);
+    shell_.setEnabled(Control::MGameSolve, play);
+    shell_.setEnabled(Control::MGameSolveShow, play);
+    shell_.setEnabled(Control::MGameReplay, s_.fplaying > 0);
 }
 
 void Game::Timer1Timer() {
     if (!s_.fplaying) return;  // a tick already queued when the game stopped
+    if (replay_) return;       // nor does one queued before a replay stopped the clock
     if (++s_.CntTimeS >= 60) {
         s_.CntTimeS = 0;
         ++s_.CntTimeM;
@@ -626,19 +633,8 @@ void Game::showAutoControls(bool withButtons) {
 void Game::MGameAutoClick() {
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    Stat(text::StatAuto);
-    shell_.repaintWindow();
-    shell_.setCursor(Cursor::AppStarting);
     Flag running(autoRunning_);
-    autoFinished_ = false;
-    s_.fAuto = 1;
-    autoSavedDeleteH_ = s_.fDeleteH;
-    s_.fDeleteH = 1;
-    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
-                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
-                      Control::MGameAuto, Control::ToolButtonAuto})
-        shell_.setVisible(c, false);
-    shell_.setNewCaption(text::NewStop);
+    startMachinePlay(text::StatAuto);
 
     // The player may stop the game, open another or save new settings whenever events are
     // handled; automatic play then ends at once and leaves the new state alone.
@@ -671,6 +667,25 @@ void Game::MGameAutoClick() {
         if (!seen.insert(positionKey()).second) break;
     }
 
+    finishMachinePlay(game);
+}
+
+void Game::startMachinePlay(const char* status) {
+    Stat(status);
+    shell_.repaintWindow();
+    shell_.setCursor(Cursor::AppStarting);
+    autoFinished_ = false;
+    s_.fAuto = 1;
+    autoSavedDeleteH_ = s_.fDeleteH;
+    s_.fDeleteH = 1;
+    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
+                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
+                      Control::MGameAuto, Control::ToolButtonAuto})
+        shell_.setVisible(c, false);
+    shell_.setNewCaption(text::NewStop);
+}
+
+void Game::finishMachinePlay(std::uint64_t game) {
     if (autoFinished_) {
         Stat(text::StatAutoCleared);
         showAutoControls(false);
