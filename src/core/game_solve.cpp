@@ -47,16 +47,16 @@ void Game::markSolutionStep(int step) {
     const int left = static_cast<int>(solution_->moves.size()) - step;
     ClearHint();
     ++s_.CntHints;
-    const std::string count = text::StatSolvedPrefix + movesText(left);
     if (move.add) {
         s_.fHintFound = 0;
-        Stat(text::StatSolveAddNext + count);
+        Stat(text::StatSolveAddNext + movesText(left));
     } else {
         s_.fHintFound = 1;
         const int n = cols();
         board_.appendText(move.first % n, move.first / n, CELLhint);
         board_.appendText(move.second % n, move.second / n, CELLhint);
-        Stat(count + (solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe));
+        const char* fewest = solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe;
+        Stat(text::StatSolvedPrefix + movesText(left) + fewest);
     }
     UpdateStat();
 }

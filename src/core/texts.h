@@ -24,9 +24,9 @@ inline constexpr const char* StatTopTen = "Десятка лучших:";
 // The solution and the replay
 inline constexpr const char* StatSolving = "Ищу решение...";
 inline constexpr const char* StatSolvedPrefix = "Доску можно очистить за ";
-inline constexpr const char* StatSolvedProven = ", быстрее никак";
-inline constexpr const char* StatSolvedMaybe = ", а может, и быстрее";
-inline constexpr const char* StatSolveAddNext = "Сейчас надо добавлять! ";
+inline constexpr const char* StatSolvedProven = ", не меньше";
+inline constexpr const char* StatSolvedMaybe = " или меньше";
+inline constexpr const char* StatSolveAddNext = "Добавляйте! Очистить можно за ";
 inline constexpr const char* StatSolveUnknown = "За 5 секунд решения не нашлось";
 inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
 inline constexpr const char* StatShowing = "Показываю решение...";
