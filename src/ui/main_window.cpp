@@ -756,7 +756,11 @@ void TForm1::searchFinished(const pipkorn::SolverPosition& from, const pipkorn::
     const bool show = showAfterSearch_;
     searchEnded();
     run([&] {
-        if (!game_->TakeSolution(from, result, !show)) return;
+        // The game left the searched position by a way that did not cancel the search.
+        if (!game_->TakeSolution(from, result, !show)) {
+            game_->Stat(pipkorn::text::StatSolveCancelled);
+            return;
+        }
         if (show && result.answer == pipkorn::SolverAnswer::Cleared) game_->MGameSolveShowClick();
     });
 }

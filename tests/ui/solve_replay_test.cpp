@@ -225,7 +225,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
         QCOMPARE(state().CntHints, 0);
         QCOMPARE(hinted(), 0);
-        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolvedPrefix)));
+        QCOMPARE(status(), u(pipkorn::text::StatSolveCancelled));
     }
 
     void shownSolutionWinsFromTheDefaultStartWithEveryMoveUndoable() {
