@@ -120,8 +120,6 @@ public:
     // The search's answer for `from`. False (and nothing shown) when the game left that
     // position meanwhile. A found line is kept, and its next move marked when `mark` is set.
     bool TakeSolution(const SolverPosition& from, const SolverResult& result, bool mark);
-    // Forgets the known line (a new search starts from scratch).
-    void ForgetSolution() { solution_.reset(); }
 
     // "Повтор партии": shows the course of the game from the undo store's snapshots to the
     // present, one frame per ReplayStep, and changes nothing of the game. False when refused.
