@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "core/rules.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -19,12 +20,6 @@ constexpr int kBlinkMs = 90;
 // Ranges of the two number settings.
 constexpr std::uint16_t kMaxCols = 20;
 constexpr std::uint16_t kMaxKlet = 100;
-
-bool pairsByValue(char a, char b) {
-    const int x = a - '0';
-    const int y = b - '0';
-    return x == y || x + y == 10;
-}
 
 std::string twoDigits(int n) {
     char buf[16];
@@ -246,18 +241,8 @@ void Game::CheckCell(int col, int row) {
             if (!quiet) Stat(text::StatChecking);
 
             const int n = cols();
-            const int a = s_.firstrow * n + s_.firstcol;
-            const int b = row * n + col;
-            const int early = std::min(a, b);
-            const int late = std::max(a, b);
-            bool readingClear = true;
-            for (int i = early + 1; i < late && readingClear; ++i) readingClear = firstChar(textAt(i)) == '0';
-            bool columnClear = col == s_.firstcol;
-            const int top = std::min(row, s_.firstrow);
-            const int bottom = std::max(row, s_.firstrow);
-            for (int r = top + 1; r < bottom && columnClear; ++r) columnClear = firstChar(board_.text(col, r)) == '0';
-
-            if (!pairsByValue(s_.ffirst[0], s_.fsecond[0]) || !(readingClear || columnClear)) {
+            const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
+            if (!CanPair(s_.firstrow * n + s_.firstcol, s_.ffirst[0] - '0', row * n + col, t - '0', n, crossed)) {
                 Otboy();
             } else {
                 board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
@@ -421,7 +406,10 @@ void Game::FormClose() {
 
 // ---- status, statistics, clock ----
 
-void Game::Stat(const std::string& text) { shell_.setStatus(text); }
+void Game::Stat(const std::string& text) {
+    status_ = text;
+    shell_.setStatus(text);
+}
 
 void Game::UpdateStat() { shell_.showStatistics(s_); }
 
@@ -438,10 +426,14 @@ void Game::UpdateUndoButton() {
     shell_.setEnabled(Control::MGameNext, play);
     shell_.setEnabled(Control::MGameHint, play);
     shell_.setEnabled(Control::MGameAuto, play);
+    shell_.setEnabled(Control::MGameSolve, play);
+    shell_.setEnabled(Control::MGameSolveShow, play);
+    shell_.setEnabled(Control::MGameReplay, s_.fplaying > 0);
 }
 
 void Game::Timer1Timer() {
     if (!s_.fplaying) return;  // a tick already queued when the game stopped
+    if (replay_) return;       // nor does one queued before a replay stopped the clock
     if (++s_.CntTimeS >= 60) {
         s_.CntTimeS = 0;
         ++s_.CntTimeM;
@@ -537,8 +529,8 @@ bool Game::findPair(int& first, int& second) const {
     const int n = std::min(s_.CntAll, board_.rowCount() * cols());
     const int step = cols();
     auto live = [&](int k) {
-        const std::string& t = textAt(k);
-        return t != "0" && t != CELLnot;
+        const CellKind kind = KindOf(firstChar(textAt(k)));
+        return kind != CellKind::Crossed && kind != CellKind::Past;
     };
     // Nearest live cell after each index in reading order and down its column, built
     // backwards in one pass so a long run of crossed-out cells is walked once, not per cell.
@@ -553,7 +545,7 @@ bool Game::findPair(int& first, int& second) const {
     auto pairs = [&](int a, int b) {
         const std::string& x = textAt(a);
         const std::string& y = textAt(b);
-        return x == y || CellValue(x) + CellValue(y) == 10;
+        return x == y || PairsByValue(CellValue(x), CellValue(y));
     };
     for (int i = 0; i < n; ++i) {
         if (!isLive[i]) continue;
@@ -674,19 +666,8 @@ void Game::showAutoControls(bool withButtons) {
 void Game::MGameAutoClick() {
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    Stat(text::StatAuto);
-    shell_.repaintWindow();
-    shell_.setCursor(Cursor::AppStarting);
     Flag running(autoRunning_);
-    autoFinished_ = false;
-    s_.fAuto = 1;
-    autoSavedDeleteH_ = s_.fDeleteH;
-    s_.fDeleteH = 1;
-    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
-                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
-                      Control::MGameAuto, Control::ToolButtonAuto})
-        shell_.setVisible(c, false);
-    shell_.setNewCaption(text::NewStop);
+    startMachinePlay(text::StatAuto);
 
     // The player may stop the game, open another or save new settings whenever events are
     // handled; automatic play then ends at once and leaves the new state alone.
@@ -719,6 +700,25 @@ void Game::MGameAutoClick() {
         if (!seen.insert(positionKey()).second) break;
     }
 
+    finishMachinePlay(game);
+}
+
+void Game::startMachinePlay(const char* status) {
+    Stat(status);
+    shell_.repaintWindow();
+    shell_.setCursor(Cursor::AppStarting);
+    autoFinished_ = false;
+    s_.fAuto = 1;
+    autoSavedDeleteH_ = s_.fDeleteH;
+    s_.fDeleteH = 1;
+    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
+                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
+                      Control::MGameAuto, Control::ToolButtonAuto})
+        shell_.setVisible(c, false);
+    shell_.setNewCaption(text::NewStop);
+}
+
+void Game::finishMachinePlay(std::uint64_t game) {
     if (autoFinished_) {
         Stat(text::StatAutoCleared);
         showAutoControls(false);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/board.h"
 #include "core/game_state.h"
 #include "core/shell.h"
+#include "core/solver.h"
 #include "core/undo_store.h"
 
 namespace pipkorn {
@@ -104,6 +106,34 @@ public:
     // saved under another column setting was opened.
     int cols() const { return board_.colCount(); }
 
+    // ---- the solution and the replay (game_solve.cpp, game_replay.cpp) ----
+
+    // What a solution command did; Search: no line is known for this position, the caller
+    // searches (off the window's thread) and hands the answer to TakeSolution.
+    enum class SolveRun { Refused, Search, Marked, Played };
+    // "Решение": marks the next move of the line known for this position, as a hint.
+    SolveRun MGameSolveClick();
+    // "Показать решение": plays the known line as automatic play plays, each move undoable.
+    SolveRun MGameSolveShowClick();
+    // Where a search starts: the running game's position; none without a game or with a cell selected.
+    std::optional<SolverPosition> SolvePosition() const;
+    // The search's answer for `from`. False (and nothing shown) when the game left that
+    // position meanwhile. A found line is kept, and its next move marked when `mark` is set.
+    bool TakeSolution(const SolverPosition& from, const SolverResult& result, bool mark);
+
+    // "Повтор партии": shows the course of the game from the undo store's snapshots to the
+    // present, one frame per ReplayStep, and changes nothing of the game. False when refused.
+    bool MGameReplayClick();
+    // The next frame; false once the present was shown (the replay has then ended).
+    bool ReplayStep();
+    // Ends a running replay: the present position is shown again, the clock goes on.
+    void EndReplay();
+    bool replaying() const { return replay_.has_value(); }
+    // Milliseconds between two frames.
+    int replayPace() const { return s_.fFlash ? 400 : 150; }
+    // The board to show: a replay's frame while one runs, else the game's own.
+    const Board& shownBoard() const { return replay_ ? replay_->frame : board_; }
+
 private:
     // A command's hold on the game it runs in, taken before a call into the shell that lets
     // events through (see Shell); defined in game.cpp.
@@ -122,6 +152,30 @@ private:
     std::uint64_t positionKey() const;
     template <class Put>
     void writeSnapshot(Put&& put) const;
+    // The steps automatic play and a shown solution share: the controls hidden and put back.
+    void startMachinePlay(const char* status);
+    void finishMachinePlay(std::uint64_t game);
+
+    // A line found by the solver and the position before each of its moves.
+    struct Solution {
+        SolverPosition start;
+        std::vector<SolverMove> moves;
+        std::vector<std::vector<std::uint8_t>> before;
+        bool proven = false;
+    };
+    // Index of the line's move to play from the current position; -1 when off the line.
+    int solutionStep() const;
+    void markSolutionStep(int step);
+    // Cells of the board from column `column` of the undo store.
+    void readSnapshotBoard(int column, Board& board) const;
+
+    struct Replay {
+        Board frame;
+        int shown = 0;   // frames shown so far
+        int frames = 0;  // undo depth at the start: frames before the present
+        std::uint64_t game = 0;
+        std::string status;  // the caption to put back
+    };
 
     Shell& shell_;
     GameState s_;
@@ -139,6 +193,9 @@ private:
     bool blinking_ = false;
     bool hintRunning_ = false;
     bool askingHours_ = false;
+    std::optional<Solution> solution_;
+    std::optional<Replay> replay_;
+    std::string status_;  // the status caption last set
     std::mt19937 rng_;
     std::function<std::uint32_t()> seedSource_;
 };

@@ -21,6 +21,7 @@ enum class Control {
     MGameNext, ToolButtonNext, ButtonNext,
     MGameHint, ToolButtonHint,
     MGameAuto, ToolButtonAuto,
+    MGameSolve, MGameSolveShow, MGameReplay,
 };
 
 enum class Icon { None, Information, Question, Error };

@@ -21,6 +21,17 @@ inline constexpr const char* StatAuto = "Автоматическая игра..
 inline constexpr const char* StatAutoCleared = "Крут компик, крут...";
 inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальше не играет!";
 inline constexpr const char* StatTopTen = "Десятка лучших:";
+// The solution and the replay
+inline constexpr const char* StatSolving = "Ищу решение...";
+inline constexpr const char* StatSolvedPrefix = "Доску можно очистить за ";
+inline constexpr const char* StatSolvedProven = ", не меньше";
+inline constexpr const char* StatSolvedMaybe = " или меньше";
+inline constexpr const char* StatSolveAddNext = "Добавляйте! Очистить можно за ";
+inline constexpr const char* StatSolveUnknown = "За 5 секунд решения не нашлось";
+inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
+inline constexpr const char* StatShowing = "Показываю решение...";
+inline constexpr const char* StatReplayPrefix = "Повтор: ход ";
+inline constexpr const char* StatReplayOf = " из ";
 
 // Captions of ButtonNew
 inline constexpr const char* NewAtStart = "Начнём!";
@@ -38,5 +49,9 @@ inline constexpr const char* CapHours = "Нифига себе!";
 inline constexpr const char* AskHours = "Вы чего, упупели???\rМожет хватит контупер мучать? ;))";
 inline constexpr const char* CapJoke = ":))";
 inline constexpr const char* HintTooFew = "Да ладно тебе прикалываться...!";
+inline constexpr const char* CapNoSolution = "Увы!";
+inline constexpr const char* NoSolution =
+    "Отсюда доску уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "
+    "из которой очистить можно.";
 
 }  // namespace pipkorn::text

@@ -68,7 +68,8 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const {
 }
 
 void BoardModel::copyBoard() {
-    const Board& board = game_.board();
+    const Board& board = game_.shownBoard();
+    source_ = &board;
     cols_ = board.colCount();
     rows_ = board.rowCount();
     texts_.resize(std::size_t(cols_) * rows_);
@@ -80,7 +81,8 @@ void BoardModel::copyBoard() {
 }
 
 void BoardModel::sync() {
-    const Board& board = game_.board();
+    // A replay shows its own board: a switch between the two compares every cell.
+    const Board& board = game_.shownBoard();
     const char first = firstChar(game_.state().ffirst);
     const char second = firstChar(game_.state().fsecond);
 
@@ -90,7 +92,10 @@ void BoardModel::sync() {
         endResetModel();
         return;
     }
-    if (board.revision() == revision_ && board.rowCount() == rows_ && first == first_ && second == second_) return;
+    if (&board == source_ && board.revision() == revision_ && board.rowCount() == rows_ && first == first_ &&
+        second == second_)
+        return;
+    source_ = &board;
 
     // Rows come and go at the end; what moved up shows as changed texts below.
     const int newRows = board.rowCount();
@@ -258,5 +263,31 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(even
 void BoardView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+// ---- keyboard play ----
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    const int col = current.isValid() ? current.column() : -1;
+    const int row = current.isValid() ? current.row() : -1;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        // A held key would select and let go of the cell over and over.
+        if (!event->isAutoRepeat()) emit cellPressed(MouseButton::Left, col, row);
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        emit cellPressed(MouseButton::Right, col, row);
+        return;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+    // The cursor keys move the current cell; the view follows it.
+    if (currentIndex().isValid() && currentIndex() != current) scrollTo(currentIndex());
+}
 
 }  // namespace pipkorn

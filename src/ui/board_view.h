@@ -50,6 +50,7 @@ private:
     int rows_ = 0;
     std::vector<std::string> texts_;  // row-major copy of what the view shows
     std::uint64_t revision_ = 0;
+    const Board* source_ = nullptr;  // the board last shown: the game's own or a replay's frame
     char first_ = '\0';   // first character of ffirst as last shown
     char second_ = '\0';  // and of fsecond
 };
@@ -66,7 +67,7 @@ public:
 
 // 22 x 22 cells without grid lines or headers on the board's green; scroll bars as needed.
 // A left or right press reports its cell (scroll position included), -1, -1 outside any cell;
-// a left press on a cell makes it current first.
+// a left press on a cell makes it current first. Space, Enter and Esc report the current cell.
 class BoardView : public QTableView {
     Q_OBJECT
 
@@ -99,6 +100,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Keyboard play: Space or Enter press the current cell as the left button does, Esc as
+    // the right one; the cursor keys move the current cell.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     BoardModel* boardModel_ = nullptr;

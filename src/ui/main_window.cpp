@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include "ui/board_view.h"
 #include "ui/help_window.h"
 #include "ui/pictures.h"
+#include "ui/solve_search.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
@@ -348,11 +350,24 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
+    TimerReplay = new QTimer(this);
+    TimerReplay->setObjectName(QStringLiteral("TimerReplay"));
+    connect(TimerReplay, &QTimer::timeout, this, &TForm1::TimerReplayTimer);
+
+    search_ = new pipkorn::SolveSearch(this);
+    search_->setObjectName(QStringLiteral("SolveSearch"));
+    connect(search_, &pipkorn::SolveSearch::progress, this, [this](double seconds) {
+        game_->Stat(std::string(pipkorn::text::StatSolving) + " " +
+                    QLocale().toString(seconds, 'f', 1).toStdString() + " с");
+    });
+    connect(search_, &pipkorn::SolveSearch::finished, this, &TForm1::searchFinished);
+
     resize(kDesignWidth - kFrameWidth, kDesignHeight - kFrameHeight + menuBar()->sizeHint().height());
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    search_->cancel();
     setCursor(Cursor::Default);
     // The game talks to this window until the last moment; let it go before the controls do.
     game_.reset();
@@ -383,6 +398,11 @@ void TForm1::buildMenu() {
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
+        // Connected first, so a search or a replay has given way when the command runs; the
+        // solution commands and the replay decide that themselves.
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay) interrupt();
+        });
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
         return a;
@@ -405,6 +425,13 @@ void TForm1::buildMenu() {
     MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), 15, &TForm1::MGameWinnersClick);
     game->addSeparator();
     MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), 11, &TForm1::MGameSettingsClick);
+    game->addSeparator();
+    MGameSolve = item(game, "MGameSolve", "Решение", QKeySequence(Qt::Key_F6), pipkorn::IconSolve,
+                      &TForm1::MGameSolveClick);
+    MGameSolveShow = item(game, "MGameSolveShow", "Показать решение", QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                          pipkorn::IconSolveShow, &TForm1::MGameSolveShowClick);
+    MGameReplay = item(game, "MGameReplay", "Повтор партии", QKeySequence(Qt::Key_F7), pipkorn::IconReplay,
+                       &TForm1::MGameReplayClick);
 
     QMenu* help = menu("MHelp", "Справка", 3);
     MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), 3, &TForm1::MHelpPravClick);
@@ -429,6 +456,7 @@ void TForm1::buildToolBar(QWidget* parent) {
         b->setIconSize(QSize(16, 16));
         b->setIcon(QIcon(pipkorn::toolBarPicture(icon)));
         b->setToolTip(lines(hint));
+        connect(b, &QToolButton::clicked, this, &TForm1::interrupt);
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
@@ -461,6 +489,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80), pixelFont(kSans, 11), parent);
     ButtonCloseWin->setObjectName(QStringLiteral("ButtonCloseWin"));
     ButtonCloseWin->setGeometry(kDesignWidth + 20, 40, 105, 25);
+    connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::interrupt);
     connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::ButtonCloseWinClick);
 
     PanelGame = greenPanel(parent);
@@ -472,6 +501,12 @@ void TForm1::buildGameArea(QWidget* parent) {
     Grid1->setModel(new pipkorn::BoardModel(*game_, Grid1));
     Grid1->hide();
     connect(Grid1, &pipkorn::BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
+        // A press that ends a replay does nothing else: the player was looking at the past.
+        if (game_->replaying()) {
+            stopReplay();
+            return;
+        }
+        interrupt();
         run([&] { game_->Grid1MouseDown(button, col, row); });
     });
 
@@ -479,6 +514,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), QColor(0x80, 0x00, 0x00), big, parent);
     ButtonNew->setObjectName(QStringLiteral("ButtonNew"));
     ButtonNew->setGeometry(285, 64, 161, 33);
+    connect(ButtonNew, &QPushButton::clicked, this, &TForm1::interrupt);
     connect(ButtonNew, &QPushButton::clicked, this, &TForm1::MGameNewClick);
 
     ButtonUndo = colorButton(QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big, parent);
@@ -486,6 +522,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     ButtonUndo->setGeometry(285, 103, 161, 33);
     ButtonUndo->setTextColor(Qt::white);
     ButtonUndo->setEnabled(false);
+    connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::interrupt);
     connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::MGameUndoClick);
 
     ButtonNext = colorButton(QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big, parent);
@@ -493,6 +530,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     ButtonNext->setGeometry(285, 143, 161, 33);
     ButtonNext->setTextColor(Qt::white);
     ButtonNext->setEnabled(false);
+    connect(ButtonNext, &QPushButton::clicked, this, &TForm1::interrupt);
     connect(ButtonNext, &QPushButton::clicked, this, &TForm1::MGameNextClick);
 
     UndoArray = new QTableView(parent);
@@ -678,6 +716,99 @@ void TForm1::syncViews() {
     if (UndoArray->isVisible()) undoModel_->sync();
 }
 
+// ---- the solution, its show and the replay ----
+
+bool TForm1::searching() const { return search_->running(); }
+
+bool TForm1::interrupt() {
+    bool ran = false;
+    if (search_->running()) {
+        search_->cancel();
+        searchEnded();
+        game_->Stat(pipkorn::text::StatSolveCancelled);
+        ran = true;
+    }
+    if (game_->replaying()) {
+        stopReplay();
+        ran = true;
+    }
+    return ran;
+}
+
+void TForm1::searchEnded() {
+    Grid1->viewport()->unsetCursor();
+    showAfterSearch_ = false;
+}
+
+void TForm1::stopReplay() {
+    TimerReplay->stop();
+    run([this] { game_->EndReplay(); });
+}
+
+void TForm1::MGameSolveClick() { solveCommand(false); }
+
+void TForm1::MGameSolveShowClick() { solveCommand(true); }
+
+void TForm1::solveCommand(bool show) {
+    if (game_->replaying()) stopReplay();
+    // Pressed again while the search runs: it goes on, and plays its line if asked to now.
+    if (search_->running()) {
+        showAfterSearch_ = showAfterSearch_ || show;
+        return;
+    }
+    run([&] {
+        const auto ran = show ? game_->MGameSolveShowClick() : game_->MGameSolveClick();
+        if (ran != pipkorn::Game::SolveRun::Search) return;
+        const std::optional<pipkorn::SolverPosition> from = game_->SolvePosition();
+        if (!from) return;
+        game_->Stat(pipkorn::text::StatSolving);
+        // Busy over the board only: the rest of the window stays at the player's service.
+        Grid1->viewport()->setCursor(Qt::WaitCursor);
+        search_->start(*from);
+        showAfterSearch_ = show;
+    });
+}
+
+void TForm1::searchFinished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result) {
+    const bool show = showAfterSearch_;
+    searchEnded();
+    run([&] {
+        // The game left the searched position by a way that did not cancel the search.
+        if (!game_->TakeSolution(from, result, !show)) {
+            game_->Stat(pipkorn::text::StatSolveCancelled);
+            return;
+        }
+        if (show && result.answer == pipkorn::SolverAnswer::Cleared) game_->MGameSolveShowClick();
+    });
+}
+
+void TForm1::MGameReplayClick() {
+    // F7 during a replay only ends it.
+    if (game_->replaying()) {
+        stopReplay();
+        return;
+    }
+    interrupt();
+    bool started = false;
+    run([&] { started = game_->MGameReplayClick(); });
+    if (started) TimerReplay->start(game_->replayPace());
+}
+
+void TForm1::TimerReplayTimer() {
+    bool more = false;
+    run([&] { more = game_->ReplayStep(); });
+    if (!more) TimerReplay->stop();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc anywhere in the window stops a search or a replay (the board reads its own keys).
+    if (event->key() == Qt::Key_Escape && interrupt()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::MFileExitClick() { close(); }
 void TForm1::MGameNewClick() { run([this] { game_->MGameNewClick(); }); }
 void TForm1::MGameNextClick() { run([this] { game_->MGameNextClick(); }); }
@@ -710,6 +841,7 @@ void TForm1::ToolButtonScoreClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    interrupt();
     bool canClose = true;
     run([&] { canClose = game_->FormCloseQuery(); });
     if (!canClose) {
@@ -755,6 +887,9 @@ QAction* TForm1::controlAction(Control control) const {
     case Control::MGameNext: return MGameNext;
     case Control::MGameHint: return MGameHint;
     case Control::MGameAuto: return MGameAuto;
+    case Control::MGameSolve: return MGameSolve;
+    case Control::MGameSolveShow: return MGameSolveShow;
+    case Control::MGameReplay: return MGameReplay;
     default: return nullptr;
     }
 }

@@ -52,6 +52,9 @@ class ArtLabel;
 class Bevel;
 class BoardView;
 class ColorButton;
+class SolveSearch;
+struct SolverPosition;
+struct SolverResult;
 }  // namespace pipkorn
 
 class QFileDialog;
@@ -112,6 +115,12 @@ public:
     void ButtonCloseWinClick();
     void ToolButtonScoreClick();
     void Timer1Timer();
+    // The solution, its show and the replay; a search runs off the window's thread.
+    void MGameSolveClick();
+    void MGameSolveShowClick();
+    void MGameReplayClick();
+    void TimerReplayTimer();
+    bool searching() const;
 
     // Shell
     void setStatus(const std::string& text) override;
@@ -145,6 +154,7 @@ public:
     using QMainWindow::setCursor;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +170,13 @@ private:
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
     void syncViews();
+    // A search or a replay gives way to whatever the player does next: the search is
+    // cancelled, the replay ends with the present shown again. True when either ran.
+    bool interrupt();
+    void stopReplay();
+    void solveCommand(bool show);
+    void searchFinished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result);
+    void searchEnded();
 
     // Settings file and top ten (main_window_persist.cpp).
     void setUpPersistence();
@@ -211,6 +228,10 @@ private:
     QTableView* UndoArray = nullptr;
     UndoArrayModel* undoModel_ = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* TimerReplay = nullptr;
+    pipkorn::SolveSearch* search_ = nullptr;
+    // Shift+F6 waits for the search to play the line it finds.
+    bool showAfterSearch_ = false;
 
     QLabel* LabelScores = nullptr;
     QLabel* LabelAll = nullptr;
@@ -234,6 +255,9 @@ private:
     QAction* MGameAuto = nullptr;
     QAction* MGameWinners = nullptr;
     QAction* MGameSettings = nullptr;
+    QAction* MGameSolve = nullptr;
+    QAction* MGameSolveShow = nullptr;
+    QAction* MGameReplay = nullptr;
     QAction* MHelpPrav = nullptr;
     QAction* MHelpStory = nullptr;
     QAction* MHelpAbout = nullptr;

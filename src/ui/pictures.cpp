@@ -411,6 +411,50 @@ void drawIcon(QPainter& p, int index) {
         p.restore();
         break;
     }
+    case IconSolve: {
+        // A hinted tile under a magnifying glass: the solver looks for the line.
+        p.setPen(QPen(QColor(0x60, 0x00, 0x00), 1));
+        p.setBrush(QColor(0xE0, 0x20, 0x20));
+        p.drawRect(QRectF(0.5, 0.5, 8, 8));
+        p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.5, 10.5), QPointF(14.5, 14.5));
+        p.setPen(QPen(QColor(0x30, 0x30, 0x40), 1.4));
+        p.setBrush(QColor(0xA0, 0xD8, 0xFF, 0xB0));
+        p.drawEllipse(QPointF(7.5, 7.5), 4.6, 4.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(6, 6), 1.2, 1.2);               // glint
+        break;
+    }
+    case IconSolveShow: {
+        p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setBrush(QColor(0x20, 0xC0, 0x20));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(11.5, 7), QPointF(1.5, 12.5)}));
+        p.setPen(QPen(QColor(0x90, 0x70, 0x00), 0.8));
+        p.setBrush(QColor(0xFF, 0xF0, 0x40));
+        p.drawEllipse(QPointF(12, 10.5), 3, 3);                // bulb
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
+        p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+        p.drawRect(QRectF(10.8, 13.2, 2.4, 2.2));              // its base
+        break;
+    }
+    case IconReplay: {
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+        p.setBrush(QColor(0x40, 0x40, 0x48));
+        p.drawRect(QRectF(1.5, 0.5, 13, 15));                  // the strip
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF0, 0xF0, 0xE0));
+        for (qreal y = 1.5; y < 15; y += 3) {                  // perforations
+            p.drawRect(QRectF(2.5, y, 1.5, 1.5));
+            p.drawRect(QRectF(12, y, 1.5, 1.5));
+        }
+        p.setPen(QPen(QColor(0x10, 0x10, 0x10), 0.6));
+        p.setBrush(QColor(0xFF, 0xF0, 0xA0));
+        p.drawRect(QRectF(5, 1.5, 6, 5.5));                    // two frames
+        p.setBrush(QColor(0xE0, 0x20, 0x20));
+        p.drawRect(QRectF(5, 9, 6, 5.5));
+        break;
+    }
     default:
         break;
     }

@@ -48,11 +48,14 @@ enum MenuIconId {
     IconFile = 14,         // purple floppy disk
     IconWinners = 15,      // golden trophy
     IconGame = 16,         // electric guitar
+    IconSolve = 17,        // magnifying glass over a red tile
+    IconSolveShow = 18,    // green play arrow with a light bulb
+    IconReplay = 19,       // film strip
 };
-inline constexpr int kMenuIconCount = 17;
+inline constexpr int kMenuIconCount = 20;
 inline constexpr int kMenuIconSize = 16;
 
-// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..16.
+// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..19.
 QIcon menuIcon(int index);
 // The same drawing on a transparent image of size x size pixels.
 QImage menuIconImage(int index, int size = kMenuIconSize);

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(boardTile(kTileCount).isNull());
     }
 
-    void menuIconsAreSeventeenDistinctDrawings() {
+    void menuIconsAreDistinctDrawings() {
         QSet<QByteArray> distinct;
         for (int index = 0; index < kMenuIconCount; ++index) {
             const QIcon icon = menuIcon(index);

@@ -1,0 +1,219 @@
+// pipkorn-solve: the shortest line that clears a board, for a saved game or a lay-out.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+#include "core/null_shell.h"
+#include "core/solver.h"
+#include "storage/saved_game.h"
+
+namespace {
+
+using namespace pipkorn;
+
+constexpr int kExitCleared = 0;
+constexpr int kExitImpossible = 1;
+constexpr int kExitUnknown = 2;
+constexpr int kExitBad = 3;
+
+constexpr const char* kUsage =
+    "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
+    "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
+    "  ФАЙЛ.pkn      сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
+    "  --cols N      столбцов, 1..20 (9)\n"
+    "  --cells N     клеток в начале, 1..100 (27)\n"
+    "  --random З    случайная раскладка с этим зерном (иначе числа по порядку)\n"
+    "  --delete      удалять пустые строки\n"
+    "  --paper       правила игры на бумаге: добавлять только когда пар нет\n"
+    "  --seconds S   предел времени в секундах (10; 0 - без предела)\n"
+    "  --nodes N     предел числа узлов поиска (0 - без предела)\n"
+    "  --json        ответ одним объектом JSON\n"
+    "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
+
+struct Options {
+    std::optional<std::string> file;
+    int cols = 9;
+    int cells = 27;
+    std::optional<std::uint32_t> seed;
+    bool fDelete = false;
+    bool paper = false;
+    double seconds = 10;
+    std::uint64_t nodes = 0;
+    bool json = false;
+    bool layout = false;  // --cols, --cells or --random given
+};
+
+struct BadOptions {
+    std::string message;
+};
+
+template <class T>
+T number(std::string_view option, std::string_view text, T low, T high) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw BadOptions{"неверное значение " + std::string(option) + ": \"" + std::string(text) + "\""};
+    return value;
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw BadOptions{"после " + std::string(arg) + " нужно значение"};
+            return argv[++i];
+        };
+        if (arg == "--cols") {
+            o.cols = number<int>(arg, value(), 1, 20);
+            o.layout = true;
+        } else if (arg == "--cells") {
+            o.cells = number<int>(arg, value(), 1, 100);
+            o.layout = true;
+        } else if (arg == "--random") {
+            o.seed = number<std::uint32_t>(arg, value(), 0, 0xFFFFFFFFu);
+            o.layout = true;
+        } else if (arg == "--delete") {
+            o.fDelete = true;
+        } else if (arg == "--paper") {
+            o.paper = true;
+        } else if (arg == "--seconds") {
+            o.seconds = number<double>(arg, value(), 0, 1e6);
+        } else if (arg == "--nodes") {
+            o.nodes = number<std::uint64_t>(arg, value(), 0, ~std::uint64_t{0});
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (arg.starts_with("-")) {
+            throw BadOptions{"неизвестный ключ " + std::string(arg)};
+        } else if (o.file) {
+            throw BadOptions{"больше одного файла: " + std::string(arg)};
+        } else {
+            o.file = std::string(arg);
+        }
+    }
+    if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
+    return o;
+}
+
+// The position, laid out or opened the way the game does it.
+std::optional<SolverPosition> position(const Options& o, std::string& error) {
+    NullShell shell;
+    Game game(shell);
+    game.ApplySettings(static_cast<std::uint16_t>(o.cols), static_cast<std::uint16_t>(o.cells), o.seed ? 1 : 0,
+                       o.fDelete ? 1 : 0, 0, 0);
+    if (o.file) {
+        const SavedGameRead read = ReadSavedGame(*o.file);
+        if (!read.ok()) {
+            error = read.refusal->caption + " " + read.refusal->text;
+            for (char& c : error)
+                if (c == '\r') c = ' ';
+            return std::nullopt;
+        }
+        game.OpenSnapshot(read.lines);
+    } else {
+        const std::uint32_t seed = o.seed.value_or(0);
+        game.setSeedSource([seed] { return seed; });
+        game.InitGame();
+    }
+    auto pos = PositionOf(game.board(), game.state());
+    if (!pos) {
+        error = "в позиции выбрана клетка или поле не читается";
+        return std::nullopt;
+    }
+    pos->paper = o.paper;
+    return pos;
+}
+
+const char* answerName(SolverAnswer a) {
+    switch (a) {
+        case SolverAnswer::Cleared: return "cleared";
+        case SolverAnswer::Impossible: return "impossible";
+        default: return "unknown";
+    }
+}
+
+std::string cell(int index, int cols, bool json) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, json ? "[%d, %d]" : "(%d, %d)", index % cols + 1, index / cols + 1);
+    return buf;
+}
+
+void printJson(const SolverResult& r, int cols) {
+    std::printf("{\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
+                "\"seconds\": %.3f, \"moves\": [",
+                answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
+                static_cast<unsigned long long>(r.nodes), r.seconds);
+    for (std::size_t i = 0; i < r.moves.size(); ++i) {
+        const SolverMove& m = r.moves[i];
+        if (i) std::printf(", ");
+        if (m.add)
+            std::printf("{\"add\": true}");
+        else
+            std::printf("{\"pair\": [%s, %s]}", cell(m.first, cols, true).c_str(), cell(m.second, cols, true).c_str());
+    }
+    std::printf("]}\n");
+}
+
+void printText(const SolverResult& r, int cols) {
+    switch (r.answer) {
+        case SolverAnswer::Cleared:
+            std::printf("Ответ: поле очищается; %s\n", r.provenShortest ? "путь кратчайший (доказано)"
+                                                                         : "что путь кратчайший, не доказано");
+            break;
+        case SolverAnswer::Impossible: std::printf("Ответ: очистить поле нельзя (доказано перебором)\n"); break;
+        default: std::printf("Ответ: неизвестно, за отпущенное время путь не найден\n"); break;
+    }
+    if (!r.moves.empty()) {
+        std::printf("Ходы (столбец, строка):\n");
+        for (std::size_t i = 0; i < r.moves.size(); ++i) {
+            const SolverMove& m = r.moves[i];
+            if (m.add)
+                std::printf("%4zu. Добавить\n", i + 1);
+            else
+                std::printf("%4zu. %s - %s\n", i + 1, cell(m.first, cols, false).c_str(),
+                            cell(m.second, cols, false).c_str());
+        }
+    }
+    std::printf("Пар: %d, добавлений: %d, узлов: %llu, время: %.3f с\n", r.pairs, r.adds,
+                static_cast<unsigned long long>(r.nodes), r.seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options o = parse(argc, argv);
+        std::string error;
+        const auto pos = position(o, error);
+        if (!pos) {
+            std::fprintf(stderr, "pipkorn-solve: %s\n", error.c_str());
+            return kExitBad;
+        }
+        Solver solver;
+        const SolverResult r = solver.solve(*pos, {o.nodes, o.seconds});
+        if (o.json)
+            printJson(r, pos->cols);
+        else
+            printText(r, pos->cols);
+        switch (r.answer) {
+            case SolverAnswer::Cleared: return kExitCleared;
+            case SolverAnswer::Impossible: return kExitImpossible;
+            default: return kExitUnknown;
+        }
+    } catch (const BadOptions& e) {
+        std::fprintf(stderr, "pipkorn-solve: %s\n\n%s", e.message.c_str(), kUsage);
+        return kExitBad;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pipkorn-solve: %s\n", e.what());
+        return kExitBad;
+    }
+}

@@ -1,0 +1,74 @@
+// The replay of a game's course from the undo store; the game itself is left exactly as it was.
+#include <string>
+
+#include "core/game.h"
+#include "core/texts.h"
+
+namespace pipkorn {
+
+namespace {
+// Rows of a snapshot before its cell texts: the version, nine fields, the column and row counts.
+constexpr int kSnapshotColsRow = 10;
+constexpr int kSnapshotRowsRow = 11;
+constexpr int kSnapshotCellsRow = 12;
+}  // namespace
+
+void Game::readSnapshotBoard(int column, Board& board) const {
+    const int colCount = StrToInt(undo_.text(column, kSnapshotColsRow));
+    const int rowCount = StrToInt(undo_.text(column, kSnapshotRowsRow));
+    board.setColCount(colCount);
+    board.setRowCount(rowCount);
+    int line = kSnapshotCellsRow;
+    for (int c = 0; c < board.colCount(); ++c)
+        for (int r = 0; r < board.rowCount(); ++r) board.setText(c, r, undo_.text(column, line++));
+}
+
+bool Game::MGameReplayClick() {
+    if (replay_) {
+        EndReplay();
+        return false;
+    }
+    if (!s_.fplaying || busy() || hintRunning_) return false;
+    replay_.emplace();
+    replay_->frames = s_.UndoCounter;
+    replay_->game = gameSerial_;
+    replay_->status = status_;
+    // The clock stands still while the past is shown.
+    shell_.setClockRunning(false);
+    ReplayStep();
+    return true;
+}
+
+bool Game::ReplayStep() {
+    if (!replay_) return false;
+    Replay& r = *replay_;
+    if (r.shown > r.frames || gameSerial_ != r.game || !s_.fplaying) {
+        EndReplay();
+        return false;
+    }
+    const int k = r.shown;
+    try {
+        if (k < r.frames)
+            readSnapshotBoard(k, r.frame);
+        else
+            r.frame = board_;
+    } catch (...) {
+        EndReplay();
+        throw;
+    }
+    ++r.shown;
+    Stat(text::StatReplayPrefix + std::to_string(k) + text::StatReplayOf + std::to_string(r.frames));
+    shell_.repaintBoard();
+    return true;
+}
+
+void Game::EndReplay() {
+    if (!replay_) return;
+    const std::string status = replay_->status;
+    replay_.reset();
+    Stat(status);
+    if (s_.fplaying) shell_.setClockRunning(true);
+    shell_.repaintBoard();
+}
+
+}  // namespace pipkorn

@@ -1,0 +1,102 @@
+// The solver: the shortest line of moves that clears the board from a position.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/board.h"
+#include "core/game_state.h"
+
+namespace pipkorn {
+
+// A position as the solver reads it: the sequence's digits in reading order, 0 for a crossed-out cell.
+struct SolverPosition {
+    std::vector<std::uint8_t> digits;
+    int cols = 9;
+    bool fDelete = false;
+    int limit = maxklet;
+    // Add only when no pair is left, as on paper.
+    bool paper = false;
+};
+
+// The position of a game in play; none while a cell is selected (as the hint refuses one).
+// Hint marks are read as their digits.
+std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state);
+
+// One move: a pair of sequence indices (first < second) as the board stands at that move, or Add.
+struct SolverMove {
+    bool add = false;
+    int first = -1;
+    int second = -1;
+    bool operator==(const SolverMove&) const = default;
+};
+
+struct SolverBudget {
+    std::uint64_t nodes = 0;  // 0: no limit
+    double seconds = 0;       // 0: no limit
+};
+
+enum class SolverAnswer { Cleared, Impossible, Unknown };
+
+struct SolverResult {
+    SolverAnswer answer = SolverAnswer::Unknown;
+    bool provenShortest = false;
+    std::vector<SolverMove> moves;
+    int pairs = 0;
+    int adds = 0;
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    bool cancelled = false;
+};
+
+struct SolverProgress {
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    // The best line so far (empty when none yet) and its figures.
+    std::vector<SolverMove> best;
+    int pairs = 0;
+    int adds = 0;
+    // No line has fewer pairs than this.
+    int lowerBound = 0;
+};
+
+class Solver {
+public:
+    // The table of failed positions is bounded: 2^tableBits entries of 16 bytes (32 MiB by
+    // default), old entries replaced by new ones.
+    explicit Solver(int tableBits = 21);
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    // Called from the searching thread now and then, and whenever a better line is found.
+    void onProgress(std::function<void(const SolverProgress&)> callback) { progress_ = std::move(callback); }
+
+    // Runs on the caller's thread until answered, out of budget or cancelled.
+    SolverResult solve(const SolverPosition& position, const SolverBudget& budget);
+
+    // Safe from any thread; the running solve returns what it has within a few milliseconds.
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+
+    // Bytes the solver holds (the table and the search stacks), for the memory figures.
+    std::size_t memoryBytes() const;
+
+private:
+    struct Impl;
+    Impl* impl_;
+    std::function<void(const SolverProgress&)> progress_;
+    std::atomic<bool> cancelled_{false};
+};
+
+// Fewest pairs any line from this position can have: each pair takes two digits of one class
+// (1-9, 2-8, 3-7, 4-6, 5-5), so a class of odd count needs an Add, made while its digit is live.
+int PairsLowerBound(const std::vector<std::uint8_t>& digits);
+
+// Plays a line on a copy of the position by the solver's rules; false at the first illegal move.
+// Leaves the position after the last move in `position`.
+bool PlayLine(SolverPosition& position, const std::vector<SolverMove>& line);
+
+}  // namespace pipkorn

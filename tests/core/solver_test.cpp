@@ -1,0 +1,288 @@
+// The solver: its lines played through the real game, its answers against an exhaustive search.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <map>
+#include <queue>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/game.h"
+#include "core/rules.h"
+#include "core/solver.h"
+#include "core/texts.h"
+#include "fake_shell.h"
+#include "support.h"
+
+namespace pipkorn::test {
+namespace {
+
+using Digits = std::vector<std::uint8_t>;
+
+// The in-order lay-out the game makes: 1, 2, ... leaving out numbers with a 0, cut at `cells`.
+Digits inOrder(int cells) {
+    Digits d;
+    for (int n = 1; static_cast<int>(d.size()) < cells; ++n)
+        for (char c : std::to_string(n))
+            if (n % 10 != 0 && static_cast<int>(d.size()) < cells) d.push_back(static_cast<std::uint8_t>(c - '0'));
+    return d;
+}
+
+SolverPosition position(Digits digits, int cols, bool fDelete, bool paper = false, int limit = maxklet) {
+    SolverPosition p;
+    p.digits = std::move(digits);
+    p.cols = cols;
+    p.fDelete = fDelete;
+    p.paper = paper;
+    p.limit = limit;
+    return p;
+}
+
+// Plays a solver line in a game by clicks and the Add command; the game must be won by it.
+// Under paper rules every Add must come when the hint finds no pair.
+void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& line, bool paper) {
+    const int cols = game.cols();
+    for (const SolverMove& m : line) {
+        ASSERT_TRUE(game.state().fplaying) << "the game ended before the line did";
+        if (m.add) {
+            if (paper) {
+                game.MGameHintClick();
+                ASSERT_EQ(game.state().fHintFound, 0) << "Add under paper rules while a pair is left";
+                game.ClearHint();
+            }
+            const int all = game.state().CntAll;
+            game.MGameNextClick();
+            ASSERT_GT(game.state().CntAll, all) << "Add refused";
+        } else {
+            const int moves = game.state().CntMoves;
+            game.Grid1MouseDown(MouseButton::Left, m.first % cols, m.first / cols);
+            game.Grid1MouseDown(MouseButton::Left, m.second % cols, m.second / cols);
+            // The winning pair ends the game, which lays out afresh and so resets the counters.
+            const bool won = !game.state().fplaying && &m == &line.back();
+            ASSERT_TRUE(won || game.state().CntMoves == moves + 1) << "pair refused: " << m.first << "-" << m.second;
+        }
+    }
+    EXPECT_EQ(shell.beeps, 0);
+    EXPECT_TRUE(shell.boxes.empty());
+    const int pairs = static_cast<int>(std::count_if(line.begin(), line.end(), [](auto& m) { return !m.add; }));
+    EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs}) << "the game was not won with the line's score";
+}
+
+struct StartCase {
+    int cols, cells;
+    bool fDelete, paper;
+    int pairs, adds;  // the shortest line
+};
+
+class InOrderStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(InOrderStart, ShortestLineProvenAndWonInTheGame) {
+    const StartCase& c = GetParam();
+    FakeShell shell;
+    Game game(shell);
+    game.ApplySettings(static_cast<std::uint16_t>(c.cols), static_cast<std::uint16_t>(c.cells), 0, c.fDelete, 0, 0);
+    game.InitGame();
+    auto pos = PositionOf(game.board(), game.state());
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->digits, inOrder(c.cells));
+    pos->paper = c.paper;
+
+    Solver solver(18);
+    const SolverResult r = solver.solve(*pos, {});
+    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+    EXPECT_TRUE(r.provenShortest);
+    EXPECT_EQ(r.pairs, c.pairs);
+    EXPECT_EQ(r.adds, c.adds);
+    replayInGame(game, shell, r.moves, c.paper);
+}
+
+// The default game: 34 pairs on paper is the published minimum; Add at any time does better.
+INSTANTIATE_TEST_SUITE_P(Starts, InOrderStart,
+                         testing::Values(StartCase{9, 27, false, true, 34, 2}, StartCase{9, 27, false, false, 25, 1},
+                                         StartCase{9, 27, true, false, 25, 1}, StartCase{9, 27, true, true, 34, 2}));
+
+// ---- an exhaustive search to hold the solver against ----
+
+void dropEmptyRow(Digits& s, int cols, int row) {
+    const std::size_t begin = static_cast<std::size_t>(row) * cols;
+    const std::size_t end = std::min(s.size(), begin + cols);
+    if (begin >= end) return;
+    for (std::size_t k = begin; k < end; ++k)
+        if (s[k]) return;
+    s.erase(s.begin() + static_cast<long>(begin), s.begin() + static_cast<long>(end));
+}
+
+// Fewest (pairs, adds) over every reachable position, or none: Dijkstra over all pairs i < j.
+std::optional<std::pair<int, int>> exhaustive(const SolverPosition& p) {
+    using Cost = std::pair<int, int>;
+    std::map<Digits, Cost> best;
+    std::priority_queue<std::pair<Cost, Digits>, std::vector<std::pair<Cost, Digits>>, std::greater<>> open;
+    open.push({{0, 0}, p.digits});
+    best[p.digits] = {0, 0};
+    while (!open.empty()) {
+        auto [cost, s] = open.top();
+        open.pop();
+        if (best[s] < cost) continue;
+        const int n = static_cast<int>(s.size());
+        int live = 0;
+        for (auto d : s) live += d != 0;
+        if (live == 0) return cost;
+        auto push = [&](Digits next, Cost c) {
+            auto it = best.find(next);
+            if (it != best.end() && it->second <= c) return;
+            best[next] = c;
+            open.push({c, std::move(next)});
+        };
+        bool anyPair = false;
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                if (!s[i] || !s[j] || !CanPair(i, s[i], j, s[j], p.cols, [&](int k) { return s[k] == 0; })) continue;
+                anyPair = true;
+                Digits next = s;
+                next[i] = next[j] = 0;
+                if (p.fDelete) {
+                    dropEmptyRow(next, p.cols, j / p.cols);
+                    if (i / p.cols != j / p.cols) dropEmptyRow(next, p.cols, i / p.cols);
+                }
+                push(std::move(next), {cost.first + 1, cost.second});
+            }
+        }
+        if (n + live <= p.limit && !(p.paper && anyPair)) {
+            Digits next = s;
+            for (int k = 0; k < n; ++k)
+                if (s[k]) next.push_back(s[k]);
+            push(std::move(next), {cost.first, cost.second + 1});
+        }
+    }
+    return std::nullopt;
+}
+
+// Every small in-order start, both settings and both rule sets, under a low cell limit that
+// keeps the exhaustive search small.
+TEST(SolverAgainstExhaustiveSearch, SmallStartsGetTheSameAnswer) {
+    Solver solver(16);
+    int cleared = 0, impossible = 0;
+    for (int cols = 1; cols <= 4; ++cols) {
+        for (int cells = 1; cells <= 9; ++cells) {
+            for (bool fDelete : {false, true}) {
+                for (bool paper : {false, true}) {
+                    const SolverPosition p = position(inOrder(cells), cols, fDelete, paper, 24);
+                    SCOPED_TRACE(testing::Message() << cols << " columns, " << cells << " cells, fDelete "
+                                                    << fDelete << ", paper " << paper);
+                    const auto truth = exhaustive(p);
+                    const SolverResult r = solver.solve(p, {2'000'000, 0});
+                    if (truth) {
+                        ++cleared;
+                        ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+                        EXPECT_TRUE(r.provenShortest);
+                        EXPECT_EQ(std::make_pair(r.pairs, r.adds), *truth);
+                        SolverPosition played = p;
+                        EXPECT_TRUE(PlayLine(played, r.moves));
+                        EXPECT_EQ(PairsLowerBound(played.digits), 0);
+                    } else {
+                        ++impossible;
+                        // With empty rows taken out a position can come back, and a search
+                        // bounded by pairs then never covers everything: no proof, no claim.
+                        if (fDelete)
+                            EXPECT_NE(r.answer, SolverAnswer::Cleared);
+                        else
+                            EXPECT_EQ(r.answer, SolverAnswer::Impossible);
+                    }
+                }
+            }
+        }
+    }
+    // The table must hold both kinds of answer to mean anything.
+    EXPECT_GT(cleared, 20);
+    EXPECT_GT(impossible, 5);
+}
+
+// Hand-built positions, rows top first ("0" crossed out), with the shortest line known.
+struct HandCase {
+    const char* name;
+    int cols;
+    std::vector<std::string> rows;
+    bool fDelete;
+    int pairs, adds;
+};
+
+class HandPosition : public testing::TestWithParam<HandCase> {};
+
+TEST_P(HandPosition, KnownShortestLineWonInTheGame) {
+    const HandCase& c = GetParam();
+    FakeShell shell;
+    Game game(shell);
+    game.ApplySettings(static_cast<std::uint16_t>(c.cols), 27, 0, c.fDelete, 0, 0);
+    setPosition(game, c.cols, c.rows);
+    auto pos = PositionOf(game.board(), game.state());
+    ASSERT_TRUE(pos);
+    Solver solver(16);
+    const SolverResult r = solver.solve(*pos, {});
+    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+    EXPECT_TRUE(r.provenShortest);
+    EXPECT_EQ(r.pairs, c.pairs);
+    EXPECT_EQ(r.adds, c.adds);
+    replayInGame(game, shell, r.moves, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandPosition,
+    testing::Values(
+        // One pair side by side, across a row end, and down a column past live digits.
+        HandCase{"Neighbours", 3, {"550"}, false, 1, 0}, HandCase{"RowEnd", 3, {"196", "400"}, false, 2, 0},
+        HandCase{"Column", 3, {"314", "000", "796"}, false, 3, 0},
+        // A lone digit needs an Add, then pairs with its copy.
+        HandCase{"LoneDigit", 9, {"0000005"}, false, 1, 1},
+        // 1 and 2 in two columns pair only in columns after an Add.
+        HandCase{"TwoColumns", 2, {"12"}, false, 2, 1},
+        // Taking the outer pair first leaves 3 and 7 side by side; the inner pair first strands them.
+        HandCase{"OrderMatters", 9, {"5375"}, false, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverImpossible, AlternatingDigitsNeverPairAndTheSearchProvesIt) {
+    // 1 and 2 alternate in nine columns; every copy keeps the alternation in rows and columns.
+    const SolverPosition p = position({1, 2}, 9, false);
+    Solver solver(16);
+    const SolverResult r = solver.solve(p, {});
+    EXPECT_EQ(r.answer, SolverAnswer::Impossible);
+    EXPECT_TRUE(r.moves.empty());
+    EXPECT_FALSE(exhaustive(position({1, 2}, 9, false, false, 80)));
+}
+
+TEST(SolverPosition, RefusedWithASelectionAndReadsHintMarksAsDigits) {
+    FakeShell shell;
+    Game game(shell);
+    setPosition(game, 3, {"190", "55"});
+    game.board().appendText(0, 0, CELLhint);
+    auto pos = PositionOf(game.board(), game.state());
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->digits, (Digits{1, 9, 0, 5, 5}));
+    game.CheckCell(0, 0);
+    EXPECT_FALSE(PositionOf(game.board(), game.state()));
+}
+
+TEST(SolverCancel, StopsPromptlyFromAnotherThreadWithProgressReported) {
+    // Twenty columns of the in-order numbers with empty rows taken out: no answer for a long time.
+    const SolverPosition p = position(inOrder(60), 20, true);
+    Solver solver(16);
+    std::atomic<std::uint64_t> reported{0};
+    solver.onProgress([&](const SolverProgress& progress) { reported = progress.nodes; });
+    auto running = std::async(std::launch::async, [&] { return solver.solve(p, {}); });
+    // Cancel once the search has reported progress: it is then surely inside.
+    while (reported == 0 && running.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+    }
+    solver.cancel();
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const SolverResult r = running.get();
+    if (r.answer == SolverAnswer::Cleared && r.provenShortest) GTEST_SKIP() << "solved before the cancel";
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_GE(r.nodes, reported.load());
+    EXPECT_NE(r.answer, SolverAnswer::Impossible);
+}
+
+}  // namespace
+}  // namespace pipkorn::test

@@ -1,0 +1,363 @@
+// "Решение", "Показать решение", "Повтор партии" and keyboard play in the real window.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "core/texts.h"
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// How a test ends a search or a replay.
+enum class Ender { AddCommand, HintCommand, WinnersCommand, BoardClick, EscOnBoard };
+
+// Everything a replay must leave as it found it.
+struct Present {
+    std::vector<std::string> cells;
+    std::vector<std::string> undoTop;
+    int CntAll, CntDig, CntMoves, CntScore, CntHints, CntTimeH, CntTimeM, CntTimeS, UndoCounter, fSelect;
+    QString time;
+    bool operator==(const Present&) const = default;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Ender)
+
+class SolveReplayTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TForm1> form_;
+
+    TForm1& form() { return *form_; }
+    pipkorn::GameState& state() { return form_->game().state(); }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control named %s", name);
+        return w;
+    }
+    QTableView* grid() { return child<QTableView>("Grid1"); }
+    QAction* action(const char* name) { return child<QAction>(name); }
+    QString status() { return child<QLabel>("LabelStat")->text(); }
+    void newGame(int cols = 9, int cells = 27, int fDelete = 0) {
+        form().game().ApplySettings(static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
+                                    0);
+        child<QPushButton>("ButtonNew")->click();
+        QVERIFY(state().fplaying);
+    }
+    void press(Qt::MouseButton button, int col, int row) {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
+        QTest::mouseClick(grid()->viewport(), button, {}, r.center());
+    }
+    int hinted() {
+        int n = 0;
+        const pipkorn::Board& b = form().game().board();
+        for (int r = 0; r < b.rowCount(); ++r)
+            for (int c = 0; c < b.colCount(); ++c) n += b.text(c, r).size() == 2 && b.text(c, r)[1] == 'h';
+        return n;
+    }
+    bool waitCursorOnBoard() {
+        return grid()->viewport()->testAttribute(Qt::WA_SetCursor) &&
+               grid()->viewport()->cursor().shape() == Qt::WaitCursor;
+    }
+    void end(Ender how) {
+        switch (how) {
+        case Ender::AddCommand: action("MGameNext")->trigger(); break;
+        case Ender::HintCommand: action("MGameHint")->trigger(); break;
+        case Ender::WinnersCommand: action("MGameWinners")->trigger(); break;
+        case Ender::BoardClick: press(Qt::LeftButton, 1, 0); break;
+        case Ender::EscOnBoard: QTest::keyClick(grid(), Qt::Key_Escape); break;
+        }
+    }
+    Present present() {
+        const pipkorn::Game& g = form().game();
+        const pipkorn::GameState& s = g.state();
+        Present p{{}, {}, s.CntAll, s.CntDig, s.CntMoves, s.CntScore, s.CntHints, s.CntTimeH, s.CntTimeM,
+                  s.CntTimeS, s.UndoCounter, s.fSelect, child<QLabel>("LabelTime")->text()};
+        for (int r = 0; r < g.board().rowCount(); ++r)
+            for (int c = 0; c < g.board().colCount(); ++c) p.cells.push_back(g.board().text(c, r));
+        for (int r = 0; r < g.undoArray().rowCount(); ++r)
+            p.undoTop.emplace_back(g.undoArray().text(s.UndoCounter - 1, r));
+        return p;
+    }
+    // What the board view shows, row by row.
+    QStringList shownRows() {
+        QStringList rows;
+        for (int r = 0; r < grid()->model()->rowCount(); ++r) {
+            QString line;
+            for (int c = 0; c < grid()->model()->columnCount(); ++c)
+                line += grid()->model()->index(r, c).data().toString();
+            rows << line;
+        }
+        return rows;
+    }
+
+private slots:
+    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>(dir_->filePath(QStringLiteral("pipkorn.INI")));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        dir_.reset();
+    }
+
+    void newItemsCloseTheGameMenuAndFollowTheirRules() {
+        const QList<QAction*> items = child<QMenu>("MGame")->actions();
+        QCOMPARE(items.size(), 13);
+        QVERIFY(items[9]->isSeparator());
+        const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay"};
+        const char* captions[] = {"Решение", "Показать решение", "Повтор партии"};
+        const QKeySequence keys[] = {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                                     QKeySequence(Qt::Key_F7)};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[10 + i]->objectName(), QString::fromLatin1(names[i]));
+            QCOMPARE(items[10 + i]->text(), u(captions[i]));
+            QCOMPARE(items[10 + i]->shortcut(), keys[i]);
+            QVERIFY(!items[10 + i]->icon().isNull());
+        }
+
+        auto enabled = [&] {
+            return QList<bool>{action("MGameSolve")->isEnabled(), action("MGameSolveShow")->isEnabled(),
+                               action("MGameReplay")->isEnabled()};
+        };
+        QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+        newGame();
+        QCOMPARE(enabled(), (QList<bool>{true, true, true}));
+        // A selected cell: no position to solve, but the course of the game can still be shown.
+        press(Qt::LeftButton, 0, 0);
+        QCOMPARE(enabled(), (QList<bool>{false, false, true}));
+        QCOMPARE(action("MGameHint")->isEnabled(), action("MGameSolve")->isEnabled());
+        press(Qt::RightButton, 0, 0);
+        // No pair on the board: the hint finds nothing, the solution may still lie in Add.
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();
+        }
+        newGame(9, 9);  // 1 to 9 in one row: no pair
+        action("MGameHint")->trigger();
+        QCOMPARE(state().fHintFound, 0);
+        QCOMPARE(enabled(), (QList<bool>{true, true, true}));
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QPushButton>("ButtonNew")->click();
+        }
+        QVERIFY(!state().fplaying);
+        QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+    }
+
+    void solutionMarksTheFirstPairThenTheSameLineWithoutSearching() {
+        newGame();
+        action("MGameSolve")->trigger();
+        QVERIFY(form().searching());
+        QVERIFY(status().startsWith(u(pipkorn::text::StatSolving)));
+        QVERIFY(waitCursorOnBoard());
+        QVERIFY(!QApplication::overrideCursor());
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
+        QVERIFY(!waitCursorOnBoard());
+        QCOMPARE(status(), u("Доску можно очистить за 26 ходов, не меньше"));
+        QCOMPARE(hinted(), 2);
+        QCOMPARE(state().CntHints, 1);
+        QCOMPARE(child<QLabel>("LabelHints")->text(), QStringLiteral("1"));
+        const pipkorn::Board before = form().game().board();
+
+        action("MGameSolve")->trigger();
+        QVERIFY(!form().searching());
+        QCOMPARE(state().CntHints, 2);
+        QCOMPARE(hinted(), 2);
+        for (int r = 0; r < before.rowCount(); ++r)
+            for (int c = 0; c < before.colCount(); ++c) QCOMPARE(form().game().board().text(c, r), before.text(c, r));
+    }
+
+    void searchIsCancelledAtOnce_data() {
+        QTest::addColumn<Ender>("how");
+        QTest::newRow("Add") << Ender::AddCommand;
+        QTest::newRow("Hint") << Ender::HintCommand;
+        QTest::newRow("board click") << Ender::BoardClick;
+        QTest::newRow("Esc") << Ender::EscOnBoard;
+    }
+    void searchIsCancelledAtOnce() {
+        QFETCH(Ender, how);
+        // Twenty columns of the in-order numbers with empty rows taken out: a long search.
+        newGame(20, 100, 1);
+        grid()->setFocus();
+        action("MGameSolve")->trigger();
+        QVERIFY(form().searching());
+        const int hints = state().CntHints;
+        end(how);
+        QVERIFY(!form().searching());
+        QVERIFY(!waitCursorOnBoard());
+        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolving)));
+        // Nothing of the cancelled search comes back later.
+        QTest::qWait(50);
+        QCOMPARE(state().CntHints, hints + (how == Ender::HintCommand ? 1 : 0));
+        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolveAddNext)));
+        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolvedPrefix)));
+    }
+
+    void answerForAChangedPositionIsDropped() {
+        newGame();
+        action("MGameSolve")->trigger();
+        QVERIFY(form().searching());
+        // The game moves on under the search without a command that would cancel it: 9 and 1.
+        form().game().CheckCell(8, 0);
+        form().game().CheckCell(0, 1);
+        QCOMPARE(state().CntMoves, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
+        QCOMPARE(state().CntHints, 0);
+        QCOMPARE(hinted(), 0);
+        QCOMPARE(status(), u(pipkorn::text::StatSolveCancelled));
+    }
+
+    void shownSolutionWinsFromTheDefaultStartWithEveryMoveUndoable() {
+        newGame();
+        state().fFlash = 0;
+        action("MGameSolve")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
+        QCOMPARE(status(), u("Доску можно очистить за 26 ходов, не меньше"));
+
+        // While it plays, the undo depth grows one move at a time and the controls are hidden.
+        QList<int> depths;
+        bool hiddenDuring = false;
+        QTimer sampler;
+        sampler.setInterval(0);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (!state().fAuto) return;
+            if (depths.isEmpty() || depths.back() != state().UndoCounter) depths << state().UndoCounter;
+            hiddenDuring = !child<QPushButton>("ButtonUndo")->isVisible() && !action("MGameHint")->isVisible();
+        });
+        sampler.start();
+        action("MGameSolveShow")->trigger();
+        sampler.stop();
+
+        QVERIFY(hiddenDuring);
+        QVERIFY(!depths.isEmpty());
+        for (int i = 1; i < depths.size(); ++i) QVERIFY(depths[i] > depths[i - 1]);
+        QVERIFY(depths.back() <= 26);
+        // Every one of the 26 moves went onto the undo stack before the last cleared the board.
+        QCOMPARE(form().game().undoArray().colCount(), 26);
+        QVERIFY(!state().fplaying);
+        QCOMPARE(status(), u(pipkorn::text::StatAutoCleared));
+        QCOMPARE(state().fAuto, 0);
+        QVERIFY(!form().game().busy());
+        QVERIFY(!QApplication::overrideCursor());
+        for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"}) QVERIFY(action(name)->isVisible());
+    }
+
+    void showSearchesFirstWhenNoLineIsKnown() {
+        newGame();
+        state().fFlash = 0;
+        action("MGameSolveShow")->trigger();
+        QVERIFY(form().searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!state().fplaying, 30000);
+        QCOMPARE(status(), u(pipkorn::text::StatAutoCleared));
+    }
+
+    void replayEndedInTheMiddleLeavesThePresentExactly_data() {
+        QTest::addColumn<Ender>("how");
+        QTest::newRow("Esc") << Ender::EscOnBoard;
+        QTest::newRow("board click") << Ender::BoardClick;
+        QTest::newRow("command") << Ender::WinnersCommand;
+    }
+    void replayEndedInTheMiddleLeavesThePresentExactly() {
+        QFETCH(Ender, how);
+        newGame();
+        press(Qt::LeftButton, 8, 0);
+        press(Qt::LeftButton, 0, 1);  // 9 and 1 across the row's end
+        action("MGameNext")->trigger();
+        press(Qt::LeftButton, 1, 1);
+        press(Qt::LeftButton, 2, 1);  // 1 and 1
+        for (int i = 0; i < 75; ++i) form().Timer1Timer();
+        const Present before = present();
+        const QStringList shownBefore = shownRows();
+        const QString statusBefore = status();
+        QCOMPARE(before.UndoCounter, 3);
+        QCOMPARE(before.time, QStringLiteral("00:01:15"));
+
+        action("MGameReplay")->trigger();
+        QVERIFY(form().game().replaying());
+        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        QVERIFY(child<QTimer>("TimerReplay")->isActive());
+        QCOMPARE(status(), u("Повтор: ход 0 из 3"));
+        QCOMPARE(shownRows().first(), QStringLiteral("123456789"));
+        form().TimerReplayTimer();
+        QCOMPARE(status(), u("Повтор: ход 1 из 3"));
+        QCOMPARE(shownRows().first(), QStringLiteral("123456780"));
+        QCOMPARE(shownRows().size(), 4);
+        form().Timer1Timer();  // a tick queued before the clock stopped moves nothing
+
+        grid()->setFocus();
+        end(how);
+        QVERIFY(!form().game().replaying());
+        QVERIFY(!child<QTimer>("TimerReplay")->isActive());
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QVERIFY(present() == before);
+        QCOMPARE(shownRows(), shownBefore);
+        if (how != Ender::WinnersCommand) QCOMPARE(status(), statusBefore);
+    }
+
+    void replayRunsToThePresentAndEnds() {
+        newGame();
+        action("MGameReplay")->trigger();
+        QCOMPARE(status(), u("Повтор: ход 0 из 0"));
+        form().TimerReplayTimer();
+        QVERIFY(!form().game().replaying());
+        QVERIFY(!child<QTimer>("TimerReplay")->isActive());
+        QCOMPARE(status(), u(pipkorn::text::StatChooseFirst));
+    }
+
+    void keyboardPlaysAWholePair() {
+        newGame();
+        grid()->setFocus();
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        // Keys that are no part of keyboard play change nothing.
+        const std::vector<std::string> untouched = present().cells;
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_1, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Tab})
+            QTest::keyClick(grid(), key);
+        QCOMPARE(present().cells, untouched);
+        grid()->setFocus();
+
+        QTest::keyClick(grid(), Qt::Key_Space);
+        QCOMPARE(state().fSelect, 1);
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QCOMPARE(state().fSelect, 0);
+        QTest::keyClick(grid(), Qt::Key_Space);
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 0));
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(state().CntMoves, 1);
+        QCOMPARE(form().game().board().text(0, 0), std::string("0"));
+        QCOMPARE(form().game().board().text(0, 1), std::string("0"));
+    }
+
+    void viewFollowsTheCurrentCell() {
+        newGame(20, 100);
+        grid()->setFocus();
+        for (int i = 0; i < 19; ++i) QTest::keyClick(grid(), Qt::Key_Right);
+        QCOMPARE(grid()->currentIndex().column(), 19);
+        QVERIFY(grid()->horizontalScrollBar()->value() > 0);
+        QVERIFY(grid()->viewport()->rect().contains(grid()->visualRect(grid()->currentIndex())));
+    }
+};
+
+QTEST_MAIN(SolveReplayTest)
+#include "solve_replay_test.moc"
