@@ -41,23 +41,6 @@ private:
 
 }  // namespace
 
-// Taken by a command before it calls into the shell in a way that lets events through; asked
-// right after each such call. Whatever ran meanwhile may have stopped the game, laid out or
-// opened another (both bump gameSerial_) or changed the position (changeSerial_).
-class Game::Hold {
-public:
-    explicit Hold(const Game& game) : game_(game), gameSerial_(game.gameSerial_), changeSerial_(game.changeSerial_) {}
-    // The game the command began in is still the one in hand, in the same running state.
-    bool stillCurrent() const { return game_.gameSerial_ == gameSerial_; }
-    // ...and nothing changed its position either.
-    bool unchanged() const { return stillCurrent() && game_.changeSerial_ == changeSerial_; }
-
-private:
-    const Game& game_;
-    const std::uint64_t gameSerial_;
-    const std::uint64_t changeSerial_;
-};
-
 namespace {
 std::string convertMessage(std::string_view text) {
     // Built by appending: g++ 12 warns falsely on "'" + std::string at -O2.
@@ -700,7 +683,7 @@ void Game::MGameAutoClick() {
         if (!seen.insert(positionKey()).second) break;
     }
 
-    finishMachinePlay(game);
+    finishMachinePlay(hold);
 }
 
 void Game::startMachinePlay(const char* status) {
@@ -718,7 +701,7 @@ void Game::startMachinePlay(const char* status) {
     shell_.setNewCaption(text::NewStop);
 }
 
-void Game::finishMachinePlay(std::uint64_t game) {
+void Game::finishMachinePlay(const Hold& hold) {
     if (autoFinished_) {
         Stat(text::StatAutoCleared);
         showAutoControls(false);

@@ -136,8 +136,23 @@ public:
 
 private:
     // A command's hold on the game it runs in, taken before a call into the shell that lets
-    // events through (see Shell); defined in game.cpp.
-    class Hold;
+    // events through (see Shell) and asked right after each such call. Whatever ran meanwhile
+    // may have stopped the game, laid out or opened another (both bump gameSerial_) or changed
+    // the position (changeSerial_).
+    class Hold {
+    public:
+        explicit Hold(const Game& game)
+            : game_(&game), gameSerial_(game.gameSerial_), changeSerial_(game.changeSerial_) {}
+        // The game the command began in is still the one in hand, in the same running state.
+        bool stillCurrent() const { return game_->gameSerial_ == gameSerial_; }
+        // ...and nothing changed its position either.
+        bool unchanged() const { return stillCurrent() && game_->changeSerial_ == changeSerial_; }
+
+    private:
+        const Game* game_;
+        std::uint64_t gameSerial_;
+        std::uint64_t changeSerial_;
+    };
 
     // How one run of the hint ended; automatic play decides on it.
     enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved };
@@ -154,7 +169,7 @@ private:
     void writeSnapshot(Put&& put) const;
     // The steps automatic play and a shown solution share: the controls hidden and put back.
     void startMachinePlay(const char* status);
-    void finishMachinePlay(std::uint64_t game);
+    void finishMachinePlay(const Hold& hold);
 
     // A line found by the solver and the position before each of its moves.
     struct Solution {
@@ -170,11 +185,11 @@ private:
     void readSnapshotBoard(int column, Board& board) const;
 
     struct Replay {
-        Board frame;
-        int shown = 0;   // frames shown so far
+        Hold hold;  // the game replayed
         int frames = 0;  // undo depth at the start: frames before the present
-        std::uint64_t game = 0;
         std::string status;  // the caption to put back
+        int shown = 0;   // frames shown so far
+        Board frame;
     };
 
     Shell& shell_;

@@ -29,10 +29,7 @@ bool Game::MGameReplayClick() {
         return false;
     }
     if (!s_.fplaying || busy() || hintRunning_) return false;
-    replay_.emplace();
-    replay_->frames = s_.UndoCounter;
-    replay_->game = gameSerial_;
-    replay_->status = status_;
+    replay_.emplace(Replay{Hold(*this), s_.UndoCounter, status_});
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();
@@ -42,7 +39,7 @@ bool Game::MGameReplayClick() {
 bool Game::ReplayStep() {
     if (!replay_) return false;
     Replay& r = *replay_;
-    if (r.shown > r.frames || gameSerial_ != r.game || !s_.fplaying) {
+    if (r.shown > r.frames || !r.hold.stillCurrent() || !s_.fplaying) {
         EndReplay();
         return false;
     }

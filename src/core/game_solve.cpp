@@ -115,8 +115,8 @@ Game::SolveRun Game::MGameSolveShowClick() {
 
     // As in automatic play: whatever the player does while events are handled (Stop, Open, new
     // settings) ends the show at once and leaves the new state alone.
-    const std::uint64_t game = gameSerial_;
-    auto ours = [&] { return s_.fAuto && gameSerial_ == game; };
+    const Hold hold(*this);
+    auto ours = [&] { return s_.fAuto && hold.stillCurrent(); };
     const int n = cols();
     for (; step >= 0; step = solutionStep()) {
         shell_.processEvents();
@@ -139,7 +139,7 @@ Game::SolveRun Game::MGameSolveShowClick() {
         if (!ours()) break;
         shell_.repaintBoard();
     }
-    finishMachinePlay(game);
+    finishMachinePlay(hold);
     return SolveRun::Played;
 }
 
