@@ -364,7 +364,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
     // budget, deepening gets half of it; a large position then looks for any line instead.
     const bool limited = budget.nodes > 0 || budget.seconds > 0;
     if (limited) {
-        im.phaseNodes = budget.nodes / 2;
+        im.phaseNodes = budget.nodes ? std::max<std::uint64_t>(1, budget.nodes / 2) : 0;
         im.hasPhaseDeadline = budget.seconds > 0;
         im.phaseDeadline = im.start + (im.deadline - im.start) / 2;
     }
