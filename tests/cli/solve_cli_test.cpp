@@ -32,6 +32,14 @@ Outcome solve(const std::string& args) {
     return run;
 }
 
+// A path as one shell word. Built by appending: g++ 12 warns falsely on "'" + std::string.
+std::string quoted(const std::filesystem::path& path) {
+    std::string word = "'";
+    word.append(path.string());
+    word.append("'");
+    return word;
+}
+
 struct JsonMove {
     bool add = false;
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -113,10 +121,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     TempDir dir;
     WriteSavedGame(dir / "game.pkn", game.SnapshotForSave());
 
-    std::string args = "'";  // built by appending: g++ 12 warns falsely on "'" + std::string
-    args.append((dir / "game.pkn").string());
-    args.append("' --delete --json");
-    const Outcome run = solve(args);
+    const Outcome run = solve(quoted(dir / "game.pkn") + " --delete --json");
     ASSERT_EQ(run.code, 0) << run.out;
     shell.recordAsked.clear();
     shell.beeps = 0;
@@ -132,7 +137,7 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
         setPosition(game, 9, {"12"});
         WriteSavedGame(dir / "stuck.pkn", game.SnapshotForSave());
     }
-    const Outcome impossible = solve("'" + (dir / "stuck.pkn").string() + "' --json");
+    const Outcome impossible = solve(quoted(dir / "stuck.pkn") + " --json");
     EXPECT_EQ(impossible.code, 1) << impossible.out;
     EXPECT_NE(impossible.out.find("\"answer\": \"impossible\""), std::string::npos);
     EXPECT_NE(impossible.out.find("\"moves\": []"), std::string::npos);
@@ -153,9 +158,9 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
         std::string args, message;
     };
     for (const Bad& bad : {Bad{"--cols 21", "--cols"}, Bad{"--cells x", "--cells"}, Bad{"--seconds", "--seconds"},
-                           Bad{"--frobnicate", "--frobnicate"}, Bad{"'" + (dir / "none.pkn").string() + "'", "Файл не найден"},
-                           Bad{"'" + (dir / "bad.pkn").string() + "'", "Сохранёнка повреждена"},
-                           Bad{"'" + (dir / "bad.pkn").string() + "' --cols 9", "вместе"}}) {
+                           Bad{"--frobnicate", "--frobnicate"}, Bad{quoted(dir / "none.pkn"), "Файл не найден"},
+                           Bad{quoted(dir / "bad.pkn"), "Сохранёнка повреждена"},
+                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе"}}) {
         const Outcome run = solve(bad.args);
         EXPECT_EQ(run.code, 3) << bad.args << "\n" << run.out;
         EXPECT_NE(run.out.find(bad.message), std::string::npos) << bad.args << "\n" << run.out;
