@@ -1,5 +1,6 @@
 // Benchmarks of the solver; prints a Markdown section for bench/RESULTS.md.
-// Usage: solver_bench [--quick]   (--quick: a smaller table of starts, for a try-out)
+// Usage: solver_bench [--quick] [start|cancel|mid|table|memory]...
+// (--quick: a smaller table of starts; naming parts runs only those)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -199,27 +200,28 @@ SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reac
 }
 
 void midGameFigures() {
-    const double budget = 2.0;
+    const double budget = 10.0;
     std::printf("### Mid-game positions from automatic play, budget %.0f s each\n\n", budget);
     std::printf("Positions reached by the automatic player's own moves from an in-order start, stopped once the\n");
-    std::printf("sequence holds the given number of cells (or where automatic play gives up).\n\n");
-    std::printf("| Start | Empty rows | Cells | Live digits | Answer | Pairs | Adds | Nodes | Time | Nodes/s |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("sequence holds at least the given number of cells (the Add that passes it is the last move).\n");
+    std::printf("\"Pairs at least\": no line has fewer pairs, by the searches that failed.\n\n");
+    std::printf("| Start | Empty rows | Cells | Live digits | Answer | Pairs | Adds | Pairs at least | Nodes | Time | Nodes/s (CPU) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     struct Case {
         int cols, numklet;
         bool fDelete;
         int cells;
     };
     Solver solver;
-    for (const Case& c : {Case{9, 27, false, 200}, Case{9, 27, false, 500}, Case{9, 27, false, 800}, Case{9, 27, false, 1000},
+    for (const Case& c : {Case{9, 27, false, 60}, Case{9, 27, false, 200}, Case{9, 27, false, 500}, Case{9, 27, false, 800},
                           Case{7, 40, false, 400}, Case{9, 27, true, 300}, Case{12, 50, true, 600}}) {
         int reached = 0;
         const SolverPosition p = midGame(c.cols, c.numklet, c.fDelete, c.cells, reached);
         const int live = static_cast<int>(std::count_if(p.digits.begin(), p.digits.end(), [](auto d) { return d != 0; }));
         const Timed t = timedSolve(solver, p, {0, budget});
         const SolverResult& r = t.result;
-        std::printf("| %d × %d | %s | %d | %d | %s | %d | %d | %llu | %.2f s | %.2f M |\n", c.cols, c.numklet,
-                    c.fDelete ? "taken out" : "kept", reached, live, answerText(r), r.pairs, r.adds,
+        std::printf("| %d × %d | %s | %d | %d | %s | %d | %d | %d | %llu | %.2f s | %.2f M |\n", c.cols, c.numklet,
+                    c.fDelete ? "taken out" : "kept", reached, live, answerText(r), r.pairs, r.adds, r.lowerBound,
                     static_cast<unsigned long long>(r.nodes), t.wall, static_cast<double>(r.nodes) / t.cpu / 1e6);
     }
     std::printf("\n");
@@ -228,12 +230,12 @@ void midGameFigures() {
 void memoryFigures() {
     // The largest budget of the run: a long search on a large position, to show the table bounded.
     int reached = 0;
-    const SolverPosition p = midGame(9, 27, false, 1000, reached);
+    const SolverPosition p = midGame(9, 27, false, 200, reached);
     Solver solver;
-    const Timed t = timedSolve(solver, p, {0, 10.0});
+    const Timed t = timedSolve(solver, p, {0, 20.0});
     std::printf("### Memory\n\n");
     std::printf("| Figure | Value | Target | Met |\n|---|---|---|---|\n");
-    std::printf("| Solver's own memory (table 2^21 entries + stacks) after a 10 s search of %d cells (%llu nodes) | %.1f MiB | | |\n",
+    std::printf("| Solver's own memory (table 2^21 entries + stacks) after a 20 s search of %d cells (%llu nodes) | %.1f MiB | | |\n",
                 reached, static_cast<unsigned long long>(t.result.nodes),
                 static_cast<double>(solver.memoryBytes()) / 1048576.0);
     const double rss = peakRssMiB();
@@ -244,13 +246,21 @@ void memoryFigures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false;
+    std::vector<std::string> parts;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            parts.emplace_back(argv[i]);
+    }
+    auto want = [&](const char* part) { return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end(); };
     std::printf("## Solver\n\n");
     std::printf("Written by `build-bench/bench/solver_bench` (Release).\n\n");
-    startFigures();
-    cancelFigures();
-    midGameFigures();
-    tableFigures(quick);
-    memoryFigures();
+    if (want("start")) startFigures();
+    if (want("cancel")) cancelFigures();
+    if (want("mid")) midGameFigures();
+    if (want("table")) tableFigures(quick);
+    if (want("memory")) memoryFigures();
     return 0;
 }

@@ -47,6 +47,8 @@ struct SolverResult {
     std::vector<SolverMove> moves;
     int pairs = 0;
     int adds = 0;
+    // No line from the position has fewer pairs than this (searched or counted).
+    int lowerBound = 0;
     std::uint64_t nodes = 0;
     double seconds = 0;
     bool cancelled = false;
