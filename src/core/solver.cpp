@@ -452,6 +452,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
             if (next != Impl::Outcome::Found) break;
             better(line);
         }
+        im.report.lowerBound = pairs;
         line = result.moves;
     }
     // Then fewer Adds with as many pairs, until a search fails.

@@ -72,6 +72,17 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
     EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs}) << "the game was not won with the line's score";
 }
 
+// Solves the game's position: the line must be proven shortest with the figures given, and win.
+void expectShortestWins(Game& game, FakeShell& shell, const SolverPosition& pos, int pairs, int adds) {
+    Solver solver(18);
+    const SolverResult r = solver.solve(pos, {});
+    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+    EXPECT_TRUE(r.provenShortest);
+    EXPECT_EQ(r.pairs, pairs);
+    EXPECT_EQ(r.adds, adds);
+    replayInGame(game, shell, r.moves, pos.paper);
+}
+
 struct StartCase {
     int cols, cells;
     bool fDelete, paper;
@@ -90,14 +101,7 @@ TEST_P(InOrderStart, ShortestLineProvenAndWonInTheGame) {
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->digits, inOrder(c.cells));
     pos->paper = c.paper;
-
-    Solver solver(18);
-    const SolverResult r = solver.solve(*pos, {});
-    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
-    EXPECT_TRUE(r.provenShortest);
-    EXPECT_EQ(r.pairs, c.pairs);
-    EXPECT_EQ(r.adds, c.adds);
-    replayInGame(game, shell, r.moves, c.paper);
+    expectShortestWins(game, shell, *pos, c.pairs, c.adds);
 }
 
 // The default game: 34 pairs on paper is the published minimum; Add at any time does better.
@@ -225,13 +229,7 @@ TEST_P(HandPosition, KnownShortestLineWonInTheGame) {
     setPosition(game, c.cols, c.rows);
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);
-    Solver solver(16);
-    const SolverResult r = solver.solve(*pos, {});
-    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
-    EXPECT_TRUE(r.provenShortest);
-    EXPECT_EQ(r.pairs, c.pairs);
-    EXPECT_EQ(r.adds, c.adds);
-    replayInGame(game, shell, r.moves, false);
+    expectShortestWins(game, shell, *pos, c.pairs, c.adds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
