@@ -425,17 +425,25 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         better(line);
     } else {
         // Any line first, then one pair fewer at a time; a failure proves the last one shortest.
-        const int proven = pairs;  // every budget below this failed
-        // The dive: the first attempt in board order, then restarts in random orders with a
-        // doubling share of nodes, so that no one early choice holds the whole search.
+        int proven = pairs;  // every budget below this failed
+        // The dive: budgets a little above the proven bound, doubling the slack with the node share
+        // of each attempt; the first attempt in board order, the rest in random orders, so that no
+        // one early choice holds the whole search. A tight budget keeps Adds for few live digits.
         im.addFirst = false;
         im.rng.seed(0x5EED);
         Impl::Outcome outcome = Impl::Outcome::Stopped;
-        for (std::uint64_t share = 1 << 12;; share *= 2) {
+        int slack = 1;
+        for (std::uint64_t share = 1 << 12;; share *= 2, slack = std::min(2 * slack, cap)) {
+            const int budgetPairs = std::min(cap, proven + slack);
             im.phaseNodes = im.nodes + share;
-            outcome = im.search(cap, kUnbounded, line);
+            outcome = im.search(budgetPairs, kUnbounded, line);
             im.shuffle = true;
-            if (outcome != Impl::Outcome::Stopped || im.budgetOver()) break;
+            if (outcome == Impl::Outcome::Found || outcome == Impl::Outcome::FailedExact || im.budgetOver()) break;
+            if (outcome == Impl::Outcome::Failed) {
+                if (budgetPairs == cap) break;
+                proven = budgetPairs + 1;  // a whole search failed: a better bound
+                im.report.lowerBound = proven;
+            }
             im.stopped = false;
         }
         im.phaseNodes = 0;
