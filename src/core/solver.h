@@ -67,8 +67,8 @@ struct SolverProgress {
 
 class Solver {
 public:
-    // The table of failed positions is bounded: 2^tableBits entries of 16 bytes (32 MiB by
-    // default), old entries replaced by new ones.
+    // The table of failed positions grows from 1 MiB as it fills, up to 2^tableBits entries of
+    // 16 bytes (32 MiB by default); then new entries replace old ones.
     explicit Solver(int tableBits = 21);
     ~Solver();
     Solver(const Solver&) = delete;
