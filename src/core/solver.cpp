@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <new>
+#include <random>
 #include <cstdlib>
 
 #include "core/rules.h"
@@ -85,13 +86,9 @@ struct Entry {
 }  // namespace
 
 struct Solver::Impl {
-    explicit Impl(int tableBits)
-        : tableSize(std::size_t{1} << tableBits),
-          // calloc: pages the search never reaches are never made resident.
-          table(static_cast<Entry*>(std::calloc(tableSize, sizeof(Entry)))),
-          mask(tableSize - 2) {
-        if (!table) throw std::bad_alloc();
-    }
+    // The table starts small and doubles as it fills, up to 2^maxBits entries; a position that
+    // needs few entries never pays for the pages of a large table.
+    explicit Impl(int maxBits) : maxSize(std::size_t{1} << maxBits) { allocate(std::min<std::size_t>(maxSize, 1 << 16)); }
     ~Impl() { std::free(table); }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -101,9 +98,11 @@ struct Solver::Impl {
     std::vector<Seq> seqs;  // the position at each depth
     std::vector<std::vector<SolverMove>> moves;
     std::vector<SolverMove> path;
-    std::size_t tableSize;
-    Entry* table;
-    std::size_t mask;
+    std::size_t maxSize;
+    std::size_t tableSize = 0;
+    Entry* table = nullptr;
+    std::size_t mask = 0;
+    std::size_t filled = 0;  // slots holding an entry of this generation
     // Entries of earlier solves carry older generations and read as empty.
     std::uint32_t generation = 0;
     std::uint64_t nodes = 0;
@@ -125,6 +124,11 @@ struct Solver::Impl {
     bool hasPhaseDeadline = false;
     // The order of moves at a node: Add first while deepening, last in the dive for a first line.
     bool addFirst = true;
+    // Pairs in a random order, for the restarts of the dive.
+    bool shuffle = false;
+    std::mt19937_64 rng{0x5EED};
+    // The least budget beyond the current one that a cut-off branch of this search would need.
+    int minExcess = 0;
 
     bool budgetOver() const {
         return cancelled->load(std::memory_order_relaxed) || (nodeLimit && nodes >= nodeLimit) ||
@@ -141,6 +145,21 @@ struct Solver::Impl {
             report.seconds = elapsed();
             (*progress)(report);
         }
+    }
+
+    void allocate(std::size_t size) {
+        // calloc: zeroed pages come from the system untouched.
+        auto* fresh = static_cast<Entry*>(std::calloc(size, sizeof(Entry)));
+        if (!fresh) throw std::bad_alloc();
+        Entry* old = table;
+        const std::size_t oldSize = tableSize;
+        table = fresh;
+        tableSize = size;
+        mask = size - 2;
+        filled = 0;
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].used == generation && old[i].used != 0) store(old[i].key, old[i].pairs, old[i].adds);
+        std::free(old);
     }
 
     Entry* probe(std::uint64_t key) {
@@ -161,12 +180,18 @@ struct Solver::Impl {
                 return;
             }
         }
-        if (bucket[0].used != generation || bucket[0].pairs <= pairs) {
-            if (bucket[0].used == generation) bucket[1] = bucket[0];
+        if (bucket[0].used != generation) {
+            ++filled;
+            bucket[0] = fresh;
+        } else if (bucket[0].pairs <= pairs) {
+            if (bucket[1].used != generation) ++filled;
+            bucket[1] = bucket[0];
             bucket[0] = fresh;
         } else {
+            if (bucket[1].used != generation) ++filled;
             bucket[1] = fresh;
         }
+        if (filled > tableSize / 4 * 3 && tableSize < maxSize) allocate(tableSize * 2);
     }
 
     void ensureDepth(std::size_t d) {
@@ -215,26 +240,31 @@ struct Solver::Impl {
             path.resize(d);
             return true;
         }
-        if (boundFrom(live, perClass) > pairs) {
+        if (const int bound = boundFrom(live, perClass); bound > pairs) {
             exact = false;
+            minExcess = std::min(minExcess, bound - pairs);
             return false;
         }
         const std::uint64_t key = hashOf(s);
         if (const Entry* e = probe(key); e && e->pairs >= pairs && e->adds >= adds) {
             exact = e->pairs == kUnbounded && e->adds == kUnbounded;
+            if (e->pairs != kUnbounded) minExcess = std::min(minExcess, e->pairs + 1 - pairs);
             return false;
         }
 
         bool allExact = true;
         // Pairs from the top of the board first: they were found from the bottom.
         std::reverse(list.begin(), list.end());
+        if (shuffle) std::shuffle(list.begin(), list.end(), rng);
         if ((!pos.paper || list.empty()) && n + live <= pos.limit) {
             // After an Add every class is even, so the live digits alone bound what is left.
             // Tried first: it fits the budget only when few digits are left, where it often leads.
-            if (adds == 0 || live > pairs)
+            if (adds == 0 || live > pairs) {
                 allExact = false;
-            else
+                if (live > pairs) minExcess = std::min(minExcess, live - pairs);
+            } else {
                 list.insert(addFirst ? list.begin() : list.end(), SolverMove{true, -1, -1});
+            }
         }
         const bool fDelete = pos.fDelete;
         for (std::size_t m = 0; m < moves[d].size() && !stopped; ++m) {
@@ -272,6 +302,7 @@ struct Solver::Impl {
     Outcome search(int pairs, int adds, std::vector<SolverMove>& line) {
         ensureDepth(0);
         path.clear();
+        minExcess = kUnbounded;
         bool exact = true;
         if (dfs(0, pairs, adds, exact)) {
             line = path;
@@ -330,6 +361,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         std::memset(static_cast<void*>(im.table), 0, im.tableSize * sizeof(Entry));
         im.generation = 1;
     }
+    im.filled = 0;
     im.ensureDepth(0);
     im.seqs[0] = im.pos.digits;
 
@@ -338,6 +370,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
     im.report = SolverProgress{};
     im.report.lowerBound = lower;
     auto finish = [&]() {
+        result.lowerBound = im.report.lowerBound;
         result.nodes = im.nodes;
         result.seconds = im.elapsed();
         result.cancelled = cancelled_.load(std::memory_order_relaxed);
@@ -364,14 +397,14 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
     // budget, deepening gets half of it; a large position then looks for any line instead.
     const bool limited = budget.nodes > 0 || budget.seconds > 0;
     if (limited) {
-        im.phaseNodes = budget.nodes / 2;
+        im.phaseNodes = budget.nodes ? std::max<std::uint64_t>(1, budget.nodes / 2) : 0;
         im.hasPhaseDeadline = budget.seconds > 0;
         im.phaseDeadline = im.start + (im.deadline - im.start) / 2;
     }
     const int cap = std::max(lower, im.pos.limit);
     int pairs = lower;
     bool found = false;
-    for (; pairs <= cap; ++pairs) {
+    for (; pairs <= cap; pairs += std::max(1, im.minExcess)) {
         im.report.lowerBound = pairs;
         const auto outcome = im.search(pairs, kUnbounded, line);
         if (outcome == Impl::Outcome::Found) {
@@ -392,10 +425,30 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         better(line);
     } else {
         // Any line first, then one pair fewer at a time; a failure proves the last one shortest.
-        const int proven = pairs;  // every budget below this failed
+        int proven = pairs;  // every budget below this failed
+        // The dive: budgets a little above the proven bound, doubling the slack with the node share
+        // of each attempt; the first attempt in board order, the rest in random orders, so that no
+        // one early choice holds the whole search. A tight budget keeps Adds for few live digits.
         im.addFirst = false;
-        const auto outcome = im.search(cap, kUnbounded, line);
+        im.rng.seed(0x5EED);
+        Impl::Outcome outcome = Impl::Outcome::Stopped;
+        int slack = 1;
+        for (std::uint64_t share = 1 << 12;; share *= 2, slack = std::min(2 * slack, cap)) {
+            const int budgetPairs = std::min(cap, proven + slack);
+            im.phaseNodes = im.nodes + share;
+            outcome = im.search(budgetPairs, kUnbounded, line);
+            im.shuffle = true;
+            if (outcome == Impl::Outcome::Found || outcome == Impl::Outcome::FailedExact || im.budgetOver()) break;
+            if (outcome == Impl::Outcome::Failed) {
+                if (budgetPairs == cap) break;
+                proven = budgetPairs + 1;  // a whole search failed: a better bound
+                im.report.lowerBound = proven;
+            }
+            im.stopped = false;
+        }
+        im.phaseNodes = 0;
         im.addFirst = true;
+        im.shuffle = false;
         if (outcome == Impl::Outcome::FailedExact) result.answer = SolverAnswer::Impossible;
         if (outcome != Impl::Outcome::Found) return finish();
         better(line);
@@ -407,6 +460,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
             if (next != Impl::Outcome::Found) break;
             better(line);
         }
+        im.report.lowerBound = pairs;
         line = result.moves;
     }
     // Then fewer Adds with as many pairs, until a search fails.

@@ -47,6 +47,8 @@ struct SolverResult {
     std::vector<SolverMove> moves;
     int pairs = 0;
     int adds = 0;
+    // No line from the position has fewer pairs than this (searched or counted).
+    int lowerBound = 0;
     std::uint64_t nodes = 0;
     double seconds = 0;
     bool cancelled = false;
@@ -65,8 +67,8 @@ struct SolverProgress {
 
 class Solver {
 public:
-    // The table of failed positions is bounded: 2^tableBits entries of 16 bytes (32 MiB by
-    // default), old entries replaced by new ones.
+    // The table of failed positions grows from 1 MiB as it fills, up to 2^tableBits entries of
+    // 16 bytes (32 MiB by default); then new entries replace old ones.
     explicit Solver(int tableBits = 21);
     ~Solver();
     Solver(const Solver&) = delete;

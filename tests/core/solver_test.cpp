@@ -72,6 +72,17 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
     EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs}) << "the game was not won with the line's score";
 }
 
+// Solves the game's position: the line must be proven shortest with the figures given, and win.
+void expectShortestWins(Game& game, FakeShell& shell, const SolverPosition& pos, int pairs, int adds) {
+    Solver solver(18);
+    const SolverResult r = solver.solve(pos, {});
+    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+    EXPECT_TRUE(r.provenShortest);
+    EXPECT_EQ(r.pairs, pairs);
+    EXPECT_EQ(r.adds, adds);
+    replayInGame(game, shell, r.moves, pos.paper);
+}
+
 struct StartCase {
     int cols, cells;
     bool fDelete, paper;
@@ -90,14 +101,7 @@ TEST_P(InOrderStart, ShortestLineProvenAndWonInTheGame) {
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->digits, inOrder(c.cells));
     pos->paper = c.paper;
-
-    Solver solver(18);
-    const SolverResult r = solver.solve(*pos, {});
-    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
-    EXPECT_TRUE(r.provenShortest);
-    EXPECT_EQ(r.pairs, c.pairs);
-    EXPECT_EQ(r.adds, c.adds);
-    replayInGame(game, shell, r.moves, c.paper);
+    expectShortestWins(game, shell, *pos, c.pairs, c.adds);
 }
 
 // The default game: 34 pairs on paper is the published minimum; Add at any time does better.
@@ -107,31 +111,36 @@ INSTANTIATE_TEST_SUITE_P(Starts, InOrderStart,
 
 // ---- an exhaustive search to hold the solver against ----
 
-void dropEmptyRow(Digits& s, int cols, int row) {
+// States are kept as strings of digit values: std::map over byte vectors draws a false
+// warning from g++ 12.
+using State = std::string;
+
+void dropEmptyRow(State& s, int cols, int row) {
     const std::size_t begin = static_cast<std::size_t>(row) * cols;
     const std::size_t end = std::min(s.size(), begin + cols);
     if (begin >= end) return;
     for (std::size_t k = begin; k < end; ++k)
         if (s[k]) return;
-    s.erase(s.begin() + static_cast<long>(begin), s.begin() + static_cast<long>(end));
+    s.erase(begin, end - begin);
 }
 
 // Fewest (pairs, adds) over every reachable position, or none: Dijkstra over all pairs i < j.
 std::optional<std::pair<int, int>> exhaustive(const SolverPosition& p) {
     using Cost = std::pair<int, int>;
-    std::map<Digits, Cost> best;
-    std::priority_queue<std::pair<Cost, Digits>, std::vector<std::pair<Cost, Digits>>, std::greater<>> open;
-    open.push({{0, 0}, p.digits});
-    best[p.digits] = {0, 0};
+    const State start(p.digits.begin(), p.digits.end());
+    std::map<State, Cost> best;
+    std::priority_queue<std::pair<Cost, State>, std::vector<std::pair<Cost, State>>, std::greater<>> open;
+    open.push({{0, 0}, start});
+    best[start] = {0, 0};
     while (!open.empty()) {
         auto [cost, s] = open.top();
         open.pop();
         if (best[s] < cost) continue;
         const int n = static_cast<int>(s.size());
         int live = 0;
-        for (auto d : s) live += d != 0;
+        for (char d : s) live += d != 0;
         if (live == 0) return cost;
-        auto push = [&](Digits next, Cost c) {
+        auto push = [&](State next, Cost c) {
             auto it = best.find(next);
             if (it != best.end() && it->second <= c) return;
             best[next] = c;
@@ -142,7 +151,7 @@ std::optional<std::pair<int, int>> exhaustive(const SolverPosition& p) {
             for (int j = i + 1; j < n; ++j) {
                 if (!s[i] || !s[j] || !CanPair(i, s[i], j, s[j], p.cols, [&](int k) { return s[k] == 0; })) continue;
                 anyPair = true;
-                Digits next = s;
+                State next = s;
                 next[i] = next[j] = 0;
                 if (p.fDelete) {
                     dropEmptyRow(next, p.cols, j / p.cols);
@@ -152,7 +161,7 @@ std::optional<std::pair<int, int>> exhaustive(const SolverPosition& p) {
             }
         }
         if (n + live <= p.limit && !(p.paper && anyPair)) {
-            Digits next = s;
+            State next = s;
             for (int k = 0; k < n; ++k)
                 if (s[k]) next.push_back(s[k]);
             push(std::move(next), {cost.first, cost.second + 1});
@@ -220,13 +229,7 @@ TEST_P(HandPosition, KnownShortestLineWonInTheGame) {
     setPosition(game, c.cols, c.rows);
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);
-    Solver solver(16);
-    const SolverResult r = solver.solve(*pos, {});
-    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
-    EXPECT_TRUE(r.provenShortest);
-    EXPECT_EQ(r.pairs, c.pairs);
-    EXPECT_EQ(r.adds, c.adds);
-    replayInGame(game, shell, r.moves, false);
+    expectShortestWins(game, shell, *pos, c.pairs, c.adds);
 }
 
 INSTANTIATE_TEST_SUITE_P(

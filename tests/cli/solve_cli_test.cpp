@@ -1,0 +1,178 @@
+// pipkorn-solve run as a program: exit codes, messages, and JSON lines that win the game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/support.h"
+#include "storage/saved_game.h"
+#include "storage/support.h"
+
+namespace pipkorn::test {
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;  // standard output and error together
+};
+
+Outcome solve(const std::string& args) {
+    Outcome run;
+    const std::string command = std::string(PIPKORN_SOLVE) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+    const int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A path as one shell word. Built by appending: g++ 12 warns falsely on "'" + std::string.
+std::string quoted(const std::filesystem::path& path) {
+    std::string word = "'";
+    word.append(path.string());
+    word.append("'");
+    return word;
+}
+
+struct JsonMove {
+    bool add = false;
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+};
+
+std::vector<JsonMove> movesOf(const std::string& json) {
+    std::vector<JsonMove> moves;
+    const std::regex move(R"(\{"add": true\}|\{"pair": \[\[(\d+), (\d+)\], \[(\d+), (\d+)\]\]\})");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), move); it != std::sregex_iterator(); ++it) {
+        JsonMove m;
+        m.add = !(*it)[1].matched;
+        if (!m.add) {
+            m.c1 = std::stoi((*it)[1]);
+            m.r1 = std::stoi((*it)[2]);
+            m.c2 = std::stoi((*it)[3]);
+            m.r2 = std::stoi((*it)[4]);
+        }
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+int field(const std::string& json, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + name + "\": (\\d+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+// Clicks the JSON line's cells (1-based column and row) and presses Add; the game must be won.
+void playInGame(Game& game, FakeShell& shell, const std::vector<JsonMove>& moves) {
+    int pairs = game.state().CntScore;
+    for (const JsonMove& m : moves) {
+        if (m.add) {
+            game.MGameNextClick();
+            continue;
+        }
+        ++pairs;
+        game.Grid1MouseDown(MouseButton::Left, m.c1 - 1, m.r1 - 1);
+        game.Grid1MouseDown(MouseButton::Left, m.c2 - 1, m.r2 - 1);
+    }
+    EXPECT_EQ(shell.beeps, 0);
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs});
+}
+
+TEST(SolveCli, DefaultLayoutJsonLineIsProvenShortestAndWinsTheGame) {
+    const Outcome run = solve("--cols 9 --cells 27 --json");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\"answer\": \"cleared\", \"proven_shortest\": true"), std::string::npos) << run.out;
+    EXPECT_EQ(field(run.out, "pairs"), 25);
+    EXPECT_EQ(field(run.out, "adds"), 1);
+    const auto moves = movesOf(run.out);
+    ASSERT_EQ(moves.size(), 26u);
+
+    FakeShell shell;
+    Game game(shell);
+    game.ApplySettings(9, 27, 0, 0, 0, 0);
+    game.InitGame();
+    playInGame(game, shell, moves);
+}
+
+TEST(SolveCli, PaperRulesGiveThirtyFourPairs) {
+    const Outcome run = solve("--paper --json");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(field(run.out, "pairs"), 34);
+    EXPECT_NE(run.out.find("\"proven_shortest\": true"), std::string::npos);
+}
+
+TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
+    // A game some moves in, with empty rows taken out, saved the way Save writes it.
+    FakeShell shell;
+    Game game(shell);
+    game.ApplySettings(9, 27, 0, 1, 0, 0);
+    game.InitGame();
+    for (int i = 0; i < 3; ++i) {
+        game.state().fDeleteH = 1;
+        game.MGameHintClick();
+    }
+    TempDir dir;
+    WriteSavedGame(dir / "game.pkn", game.SnapshotForSave());
+
+    const Outcome run = solve(quoted(dir / "game.pkn") + " --delete --json");
+    ASSERT_EQ(run.code, 0) << run.out;
+    shell.recordAsked.clear();
+    shell.beeps = 0;
+    playInGame(game, shell, movesOf(run.out));
+}
+
+TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
+    TempDir dir;
+    {
+        // 1 and 2 alternating in nine columns never pair.
+        FakeShell shell;
+        Game game(shell);
+        setPosition(game, 9, {"12"});
+        WriteSavedGame(dir / "stuck.pkn", game.SnapshotForSave());
+    }
+    const Outcome impossible = solve(quoted(dir / "stuck.pkn") + " --json");
+    EXPECT_EQ(impossible.code, 1) << impossible.out;
+    EXPECT_NE(impossible.out.find("\"answer\": \"impossible\""), std::string::npos);
+    EXPECT_NE(impossible.out.find("\"moves\": []"), std::string::npos);
+
+    const Outcome unknown = solve("--nodes 1 --json");
+    EXPECT_EQ(unknown.code, 2) << unknown.out;
+    EXPECT_NE(unknown.out.find("\"answer\": \"unknown\""), std::string::npos);
+
+    const Outcome text = solve("--nodes 1");
+    EXPECT_EQ(text.code, 2);
+    EXPECT_NE(text.out.find("Ответ: неизвестно"), std::string::npos) << text.out;
+
+    std::FILE* f = std::fopen((dir / "bad.pkn").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("0104\r\n1\r\n", f);
+    std::fclose(f);
+    struct Bad {
+        std::string args, message;
+    };
+    for (const Bad& bad : {Bad{"--cols 21", "--cols"}, Bad{"--cells x", "--cells"}, Bad{"--seconds", "--seconds"},
+                           Bad{"--frobnicate", "--frobnicate"}, Bad{quoted(dir / "none.pkn"), "Файл не найден"},
+                           Bad{quoted(dir / "bad.pkn"), "Сохранёнка повреждена"},
+                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе"}}) {
+        const Outcome run = solve(bad.args);
+        EXPECT_EQ(run.code, 3) << bad.args << "\n" << run.out;
+        EXPECT_NE(run.out.find(bad.message), std::string::npos) << bad.args << "\n" << run.out;
+    }
+}
+
+TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {
+    const Outcome run = solve("--cols 2 --cells 2");  // "12": Add, then two pairs
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("1. Добавить"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Пар: 2, добавлений: 1"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace pipkorn::test
