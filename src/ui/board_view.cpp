@@ -222,12 +222,6 @@ void BoardView::sync() {
     setCurrentIndex(model()->index(std::min(row, rows - 1), std::min(col, cols - 1)));
 }
 
-void BoardView::keyPressEvent(QKeyEvent* event) {
-    const QModelIndex before = currentIndex();
-    QTableView::keyPressEvent(event);
-    if (currentIndex().isValid() && currentIndex() != before) scrollTo(currentIndex());
-}
-
 void BoardView::makeTopLeftCurrent() {
     sync();
     if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0) return;

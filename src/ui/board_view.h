@@ -94,14 +94,13 @@ signals:
     void cellPressed(pipkorn::MouseButton button, int col, int row);
 
 protected:
-    // The cursor keys move the current cell; the view follows it (clicks never scroll).
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Keyboard play: Space or Enter press the current cell as the left button does, Esc as
-    // the right one; the cursor keys move the current cell.
+    // the right one; the cursor keys move the current cell and the view follows it (clicks
+    // never scroll).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
