@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/convert.h"
 #include "core/game_state.h"
 #include "core/shell.h"
 #include "core/solver.h"
@@ -18,16 +19,6 @@
 
 namespace pipkorn {
 
-// A text that is no whole number where one is read; the message is fit to show the player.
-class ConvertError : public std::runtime_error {
-public:
-    explicit ConvertError(std::string_view text);
-};
-
-// Whole decimal number with an optional sign and leading blanks, as a snapshot line is read.
-int StrToInt(std::string_view text);
-// The digits of a cell text, in order; "0" when it has none ("7h" -> "7", "+" -> "0").
-std::string LeaveDigits(std::string_view text);
 // Value of a cell text by its digits, as the hint compares cells.
 int CellValue(std::string_view text);
 // One number of a random lay-out: uniform over 1..99, multiples of ten drawn again.

@@ -1,7 +1,7 @@
 // Windows-style INI file kept as its lines, so lines the program does not touch stay as they were.
 #include "storage/ini_file.h"
 
-#include "core/game.h"
+#include "core/convert.h"
 #include "storage/atomic_file.h"
 #include "storage/cp1251.h"
 #include "storage/file_error.h"

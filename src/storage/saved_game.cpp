@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/game.h"
+#include "core/convert.h"
 #include "core/game_state.h"
 #include "core/texts.h"
 #include "storage/atomic_file.h"

@@ -1,7 +1,7 @@
 // The "TopTen" section and the placing of a new winner.
 #include "storage/top_ten.h"
 
-#include "core/game.h"
+#include "core/convert.h"
 #include "storage/ini_file.h"
 
 namespace pipkorn {
