@@ -8,12 +8,12 @@
 
 #include "core/rules.h"
 #include "core/texts.h"
+#include "core/version.h"
 
 namespace pipkorn {
 
 namespace {
 
-constexpr const char* kSnapshotVersion = "0104";
 constexpr std::uint16_t kMaxUndo = 65535;
 constexpr int kBlinkMs = 90;
 // Ranges of the two number settings.
@@ -404,7 +404,7 @@ void Game::Timer1Timer() {
 
 template <class Put>
 void Game::writeSnapshot(Put&& put) const {
-    put(kSnapshotVersion);
+    put(kSaveVersionText);
     for (int value : {s_.CntScore, s_.CntAll, s_.CntDig, s_.CntMoves, s_.CntTimeH, s_.CntTimeM, s_.CntTimeS,
                       s_.LastX, s_.LastY, board_.colCount(), board_.rowCount()})
         put(std::to_string(value));

@@ -1,9 +1,11 @@
 // The game's own texts: status captions, button captions and message boxes.
 #pragma once
 
+#include "core/version.h"
+
 namespace pipkorn::text {
 
-inline constexpr const char* AppTitle = "Pipkorn v.1.04.1";
+inline constexpr const char* AppTitle = "Pipkorn v." PIPKORN_VERSION;
 
 // Status captions
 inline constexpr const char* StatStart = "Начнём?";

@@ -11,6 +11,7 @@
 #include "core/convert.h"
 #include "core/game_state.h"
 #include "core/texts.h"
+#include "core/version.h"
 #include "storage/atomic_file.h"
 #include "storage/file_error.h"
 
@@ -19,7 +20,6 @@ namespace pipkorn {
 namespace {
 
 constexpr int kHeadLines = 12;
-constexpr int kVersion = 104;
 constexpr int kMaxCols = 20;
 // Score, moves and hours above this are no game anyone played.
 constexpr int kMaxCounter = 999999999;
@@ -121,7 +121,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         } catch (const ConvertError&) {
             return refuse(GeneralErrorBox(ConvertError(shown(line)).what()));
         }
-        if (n == 0 && head[0] < kVersion) return refuse(errorBox("Некорректная версия сохранёнки!"));
+        if (n == 0 && head[0] < kSaveVersion) return refuse(errorBox("Некорректная версия сохранёнки!"));
     }
     for (int n = 1; n <= 7; ++n)
         if (head[n] < 0) return damaged("отрицательное число в строке " + std::to_string(n + 1) + ".");

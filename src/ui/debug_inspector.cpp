@@ -17,6 +17,7 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/version.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ void TFormTest::UpdateSSS() {
     int row = 0;
     const auto put = [&](const char* key, const QString& value) { SetInspectorRow(++row, QString::fromLatin1(key), value); };
     put("gameName", QStringLiteral("Pipkorn"));
-    put("gameVer", QStringLiteral("1.04.1"));
-    put("gamePKNVer", QStringLiteral("0104"));
-    put("gameDate", QStringLiteral("30/10/2001"));
+    put("gameVer", QStringLiteral(PIPKORN_VERSION));
+    put("gamePKNVer", QString::fromLatin1(pipkorn::kSaveVersionText));
+    put("gameDate", QStringLiteral(PIPKORN_VERSION_DATE));
     put("maxklet", num(pipkorn::maxklet));
     put("numcols", num(s.numcols));
     put("numklet", num(s.numklet));

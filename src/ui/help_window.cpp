@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/version.h"
 #include "ui/readme_viewer.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
@@ -285,7 +286,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     connect(timer2_, &QTimer::timeout, this, &TFormAbout::Timer2Timer);
 
     // FormCreate
-    labelver_->setText(QStringLiteral("v.1.04.1, 30/10/2001"));
+    labelver_->setText(QStringLiteral("v." PIPKORN_VERSION ", " PIPKORN_VERSION_DATE));
     showPage(Page::About);
     labelAbout_->setBold(true);
 }

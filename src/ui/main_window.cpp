@@ -79,7 +79,7 @@ QFont pixelFont(const char* family, int px, bool bold = false, bool italic = fal
 
 void setUpApplication(QApplication& app) {
     // No display name: the window system would append it to every window's caption
-    // ("Внимание! — Pipkorn v.1.04.1"); the task bar shows the main window's caption instead.
+    // ("Внимание! — Pipkorn v.<version>"); the task bar shows the main window's caption instead.
     QApplication::setApplicationName(QStringLiteral("Pipkorn"));
     // The menu entry's picture for every window; the desktop finds the entry by this name.
     initIconResource();
