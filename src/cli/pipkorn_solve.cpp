@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_state.h"
 #include "core/null_shell.h"
 #include "core/solver.h"
 #include "storage/saved_game.h"
@@ -71,10 +72,10 @@ Options parse(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--cols") {
-            o.cols = number<int>(arg, value(), 1, 20);
+            o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
             o.layout = true;
         } else if (arg == "--cells") {
-            o.cells = number<int>(arg, value(), 1, 100);
+            o.cells = number<int>(arg, value(), kMinKlet, kMaxKlet);
             o.layout = true;
         } else if (arg == "--random") {
             o.seed = number<std::uint32_t>(arg, value(), 0, 0xFFFFFFFFu);

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::uint16_t kMaxUndo = 65535;
 constexpr int kBlinkMs = 90;
-// Ranges of the two number settings.
-constexpr std::uint16_t kMaxCols = 20;
-constexpr std::uint16_t kMaxKlet = 100;
 
 std::string twoDigits(int n) {
     char buf[16];
@@ -723,8 +720,8 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines) {
 void Game::ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
                          int fFlash) {
     // Out-of-range values come in as the dialog read them; the game plays within the limits.
-    s_.numcols = std::clamp<std::uint16_t>(numcols, 1, kMaxCols);
-    s_.numklet = std::clamp<std::uint16_t>(numklet, 1, kMaxKlet);
+    s_.numcols = std::clamp<std::uint16_t>(numcols, kMinCols, kMaxCols);
+    s_.numklet = std::clamp<std::uint16_t>(numklet, kMinKlet, kMaxKlet);
     s_.fRandom = fRandom;
     s_.fDelete = fDelete;
     s_.fDeleteH = fDeleteH;

@@ -81,7 +81,7 @@ public:
     // Head lines (2 to 12) that are no numbers throw ConvertError before anything changes.
     void OpenSnapshot(const std::vector<std::string>& lines);
     // New settings take effect (the caller stopped the running game first); numcols is kept
-    // to 1..20 and numklet to 1..100.
+    // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet.
     void ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
                        int fFlash);
 

@@ -9,6 +9,11 @@ namespace pipkorn {
 
 // Largest number of cells the sequence may reach.
 inline constexpr int maxklet = 1000;
+// Ranges of the two number settings: columns of the board and cells at the start.
+inline constexpr int kMinCols = 1;
+inline constexpr int kMaxCols = 20;
+inline constexpr int kMinKlet = 1;
+inline constexpr int kMaxKlet = 100;
 // Score text of a free top-ten place.
 inline constexpr const char* EmptyScore = "--";
 

@@ -20,7 +20,6 @@ namespace pipkorn {
 namespace {
 
 constexpr int kHeadLines = 12;
-constexpr int kMaxCols = 20;
 // Score, moves and hours above this are no game anyone played.
 constexpr int kMaxCounter = 999999999;
 constexpr const char* kCapError = "Ошибка!";
@@ -54,7 +53,7 @@ constexpr int maxRows(int cols) { return (maxklet - 1) / cols + 2; }
 
 constexpr std::size_t maxSnapshotLines() {
     std::size_t most = 0;
-    for (int c = 1; c <= kMaxCols; ++c) most = std::max(most, static_cast<std::size_t>(c * maxRows(c)));
+    for (int c = kMinCols; c <= kMaxCols; ++c) most = std::max(most, static_cast<std::size_t>(c * maxRows(c)));
     return kHeadLines + most;
 }
 
@@ -139,8 +138,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     const int lastY = head[9];
     const int cols = head[10];
     const int rows = head[11];
-    if (cols < 1 || cols > kMaxCols)
-        return damaged("число столбцов " + std::to_string(cols) + " вне пределов от 1 до 20.");
+    if (cols < kMinCols || cols > kMaxCols)
+        return damaged("число столбцов " + std::to_string(cols) + " вне пределов от " + std::to_string(kMinCols) +
+                       " до " + std::to_string(kMaxCols) + ".");
     if (rows < 1 || rows > maxRows(cols))
         return damaged("число строк поля " + std::to_string(rows) + " вне пределов от 1 до " +
                        std::to_string(maxRows(cols)) + " (столбцов: " + std::to_string(cols) + ").");

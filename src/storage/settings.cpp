@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "core/game_state.h"
 #include "storage/atomic_file.h"
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
@@ -104,8 +105,8 @@ Settings LoadSettings(const IniFile& ini) {
     s.fRandom = ini.ReadInteger(kSection, "fRandom", 0);
     s.fDelete = ini.ReadInteger(kSection, "fDelete", 0);
     s.fDeleteH = ini.ReadInteger(kSection, "fDeleteH", 0);
-    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", 27), 1, 100);
-    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", 9), 1, 20);
+    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", 27), kMinKlet, kMaxKlet);
+    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", 9), kMinCols, kMaxCols);
     return s;
 }
 

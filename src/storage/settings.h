@@ -40,7 +40,7 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
 std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable);
 
 // Missing keys and values that are no whole numbers give the built-in values; NumKlet and
-// NumCols keep their low 16 bits and are then brought into 1..100 and 1..20. Never throws.
+// NumCols keep their low 16 bits and are then brought into kMinKlet..kMaxKlet and kMinCols..kMaxCols. Never throws.
 Settings LoadSettings(const std::filesystem::path& path);
 Settings LoadSettings(const IniFile& ini);
 // Writes the six keys as they are (flags as 32-bit values, counts as 0..65535), keeping every

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/game_state.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
@@ -164,19 +165,19 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         l->adjustSize();
         return l;
     };
-    auto number = [&](const char* name, int y, int max) {
+    auto number = [&](const char* name, int y, int min, int max) {
         auto* e = new pipkorn::SpinEdit(client_);
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(176, y, 51, 20);
-        e->setRange(1, max);
+        e->setRange(min, max);
         e->setFrame(false);
         e->setFont(uiFont(11, true));
         return e;
     };
     label("Число клеток при старте:", 18, 20 + 3);
-    EditNumKlet = number("EditNumKlet", 20, 100);
+    EditNumKlet = number("EditNumKlet", 20, pipkorn::kMinKlet, pipkorn::kMaxKlet);
     label("Число столбцов:", 18, 42 + 3);
-    EditNumCol = number("EditNumCol", 42, 20);
+    EditNumCol = number("EditNumCol", 42, pipkorn::kMinCols, pipkorn::kMaxCols);
 
     auto lamp = [&](const char* name, const char* caption, int y) {
         auto* led = new pipkorn::LedSwitch(client_);
