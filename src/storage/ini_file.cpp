@@ -5,6 +5,7 @@
 #include "storage/atomic_file.h"
 #include "storage/cp1251.h"
 #include "storage/file_error.h"
+#include "storage/lines.h"
 
 namespace pipkorn {
 
@@ -94,14 +95,7 @@ void IniFile::parse(std::string_view bytes) {
     // aside and written back, as the rest of the file is.
     bom_ = bytes.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom_) bytes.remove_prefix(3);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines_.push_back(makeLine(std::string(bytes.substr(start, i - start))));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines_.push_back(makeLine(std::string(bytes.substr(start))));
+    for (const std::string_view line : SplitLines(bytes)) lines_.push_back(makeLine(std::string(line)));
 }
 
 int IniFile::findSection(std::string_view section) const {

@@ -14,6 +14,7 @@
 #include "core/version.h"
 #include "storage/atomic_file.h"
 #include "storage/file_error.h"
+#include "storage/lines.h"
 
 namespace pipkorn {
 
@@ -57,21 +58,6 @@ constexpr std::size_t maxSnapshotLines() {
     return kHeadLines + most;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t limit) {
-    // CR LF, LF alone and CR alone all end a line; a last line without an end still counts.
-    // Lines past the largest snapshot are never read, so they are not kept either.
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size() && lines.size() < limit; ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size() && lines.size() < limit) lines.push_back(bytes.substr(start));
-    return lines;
-}
-
 // "1".."9", "0", "+", or a live digit with the hint mark.
 bool knownCell(std::string_view t) {
     if (t.size() == 1) return (t[0] >= '0' && t[0] <= '9') || t[0] == '+';
@@ -86,10 +72,14 @@ std::string fullPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-MessageBoxText GeneralErrorBox(std::string_view message) {
+std::string WithFullStop(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return {text::AppTitle, text, Icon::Error};
+    return text;
+}
+
+MessageBoxText GeneralErrorBox(std::string_view message) {
+    return {text::AppTitle, WithFullStop(message), Icon::Error};
 }
 
 void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::string>& lines) {
@@ -107,7 +97,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
                                "а сохранёнки пишутся без неё."));
     if (bytes.size() > kMaxSavedGameBytes)
         return refuse(errorBox("Файл слишком велик для сохранёнки."));
-    const auto lines = splitLines(bytes, maxSnapshotLines());
+    const auto lines = SplitLines(bytes, maxSnapshotLines());
 
     // Head: the version, nine counters, the column and row counts.
     std::array<int, kHeadLines> head{};

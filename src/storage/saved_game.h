@@ -46,5 +46,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes);
 // The general error box: caption the application title, the message followed by a full stop
 // when its last character comes after '.' in the character table, error icon.
 MessageBoxText GeneralErrorBox(std::string_view message);
+// The error box's full stop: added unless the message already ends in '.' or a character below it.
+std::string WithFullStop(std::string_view message);
 
 }  // namespace pipkorn

@@ -30,6 +30,7 @@
 #include <QTranslator>
 
 #include "core/texts.h"
+#include "storage/saved_game.h"
 #include "storage/settings.h"
 #include "ui/board_view.h"
 #include "ui/help_window.h"
@@ -105,8 +106,7 @@ void setUpApplication(QApplication& app) {
 }
 
 QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(pipkorn::WithFullStop(message.toStdString()));
 }
 
 void showErrorBox(QWidget* parent, const QString& message) {

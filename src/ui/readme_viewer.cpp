@@ -2,8 +2,6 @@
 #include "ui/readme_viewer.h"
 #include "ui/window_place.h"
 
-#include <array>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -16,32 +14,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
-namespace {
-
-// Windows-1251 above 0x7F; 0x98 is unassigned and reads as the replacement character.
-constexpr std::array<char16_t, 64> Cp1251High = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-
-QString fromCp1251(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80)
-            out.append(QChar(b));
-        else if (b >= 0xC0)
-            out.append(QChar(static_cast<char16_t>(0x0410 + (b - 0xC0))));
-        else
-            out.append(QChar(Cp1251High[b - 0x80]));
-    }
-    return out;
-}
-
-}  // namespace
+#include "storage/cp1251.h"
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit), readmePath_(defaultReadmePath()) {
     setObjectName(QStringLiteral("Form6"));
@@ -100,7 +73,7 @@ int TForm6::exec() {
 QString TForm6::decodeText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return fromCp1251(bytes);
+    if (utf8.hasError()) return QString::fromStdString(pipkorn::Cp1251ToUtf8(bytes.toStdString()));
     // The decoder keeps a byte-order mark as U+FEFF; it is no part of the text.
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
