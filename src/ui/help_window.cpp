@@ -20,6 +20,7 @@
 
 #include "core/version.h"
 #include "ui/readme_viewer.h"
+#include "ui/theme.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
 #include "ui/widgets/grad_label.h"
@@ -28,22 +29,18 @@
 
 namespace {
 
-const QColor FormColor(0xCE, 0xA8, 0x97);
+const QColor& FormColor = pipkorn::theme::kFormColor;
 const QColor PagePressed(0xFF, 0xE0, 0xC1);
 const QColor LinkColor(0x00, 0x00, 0xFF);
 const QColor LinkPressed(0x80, 0x00, 0x80);
 const QColor Navy(0x00, 0x00, 0x80);
-const QColor Maroon(0x80, 0x00, 0x00);
+const QColor& Maroon = pipkorn::theme::kMaroon;
 
 constexpr int ArrowLeft = 112;
 constexpr int ArrowRight = 120;
 
 QFont uiFont(int pixels, bool bold = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return pipkorn::theme::pixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, pixels, bold);
 }
 
 void setTextColor(QWidget* w, const QColor& color) {

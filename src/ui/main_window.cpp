@@ -36,6 +36,7 @@
 #include "ui/help_window.h"
 #include "ui/pictures.h"
 #include "ui/solve_search.h"
+#include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
@@ -68,13 +69,6 @@ const char* const kSans = "Liberation Sans";
 const char* const kSerif = "Liberation Serif";
 const char* const kMono = "Liberation Mono";
 
-QFont pixelFont(const char* family, int px, bool bold = false, bool italic = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 }  // namespace
 
@@ -102,7 +96,7 @@ void setUpApplication(QApplication& app) {
     for (const char* name : {"Times New Roman", "Times New Roman Cyr"})
         QFont::insertSubstitutions(QString::fromLatin1(name), serif);
     for (const char* name : {"Courier", "Courier New"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
-    QApplication::setFont(pixelFont(kSans, 11));
+    QApplication::setFont(pipkorn::theme::pixelFont({kSans}, 11));
 }
 
 QString errorBoxText(const QString& message) {
@@ -269,10 +263,10 @@ public:
     }
 
 private:
-    inline static const QColor kBack{0xDA, 0xBD, 0xB1};
+    inline static const QColor kBack = pipkorn::theme::kFaceColor;
     inline static const QColor kText{0x77, 0x4B, 0x39};
     inline static const QColor kIconBack{0xEB, 0xDB, 0xD3};
-    inline static const QColor kBar{0xCE, 0xA8, 0x97};
+    inline static const QColor kBar = pipkorn::theme::kFormColor;
     inline static const QColor kHot{0xA9, 0xAE, 0xCF};
     inline static const QColor kHotBorder{0x45, 0x2C, 0x21};
     inline static const QColor kHotText{0x1F, 0x13, 0x0E};
@@ -332,7 +326,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xDA, 0xBD, 0xB1));
+    pal.setColor(QPalette::Window, pipkorn::theme::kFaceColor);
     setPalette(pal);
 
     Wallpaper1 = new pipkorn::Wallpaper(pipkorn::backgroundTexture(), this);
@@ -378,10 +372,10 @@ void TForm1::buildMenu() {
     // Drawn in the program's colours inside the window, also on desktops with a global menu bar.
     bar->setNativeMenuBar(false);
     bar->setStyle(&menuStyle());
-    const QFont menuFont = pixelFont(kSans, 11, true);
+    const QFont menuFont = pipkorn::theme::pixelFont({kSans}, 11, true);
     bar->setFont(menuFont);
     QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, QColor(0xCE, 0xA8, 0x97));
+    pal.setColor(QPalette::Window, pipkorn::theme::kFormColor);
     bar->setPalette(pal);
 
     auto menu = [&](const char* name, const char* caption, int icon) {
@@ -482,11 +476,12 @@ void TForm1::buildToolBar(QWidget* parent) {
 void TForm1::buildGameArea(QWidget* parent) {
     LabelStat = new pipkorn::ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
-    LabelStat->setFont(pixelFont(kSans, 19, true));
+    LabelStat->setFont(pipkorn::theme::pixelFont({kSans}, 19, true));
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 
-    ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80), pixelFont(kSans, 11), parent);
+    ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80),
+                                 pipkorn::theme::pixelFont({kSans}, 11), parent);
     ButtonCloseWin->setObjectName(QStringLiteral("ButtonCloseWin"));
     ButtonCloseWin->setGeometry(kDesignWidth + 20, 40, 105, 25);
     connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::interrupt);
@@ -510,8 +505,8 @@ void TForm1::buildGameArea(QWidget* parent) {
         run([&] { game_->Grid1MouseDown(button, col, row); });
     });
 
-    const QFont big = pixelFont(kSans, 13, true);
-    ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), QColor(0x80, 0x00, 0x00), big, parent);
+    const QFont big = pipkorn::theme::pixelFont({kSans}, 13, true);
+    ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), pipkorn::theme::kMaroon, big, parent);
     ButtonNew->setObjectName(QStringLiteral("ButtonNew"));
     ButtonNew->setGeometry(285, 64, 161, 33);
     connect(ButtonNew, &QPushButton::clicked, this, &TForm1::interrupt);
@@ -565,7 +560,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
     auto label = [&](const char* name, const QString& text, const QColor& color, bool bold) {
         auto* l = new QLabel(text, PanelStat);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(pixelFont(kSans, 11, bold));
+        l->setFont(pipkorn::theme::pixelFont({kSans}, 11, bold));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, color);
         l->setPalette(pal);

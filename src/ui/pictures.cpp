@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/theme.h"
+
 namespace pipkorn {
 
 namespace {
@@ -147,7 +149,7 @@ void drawFloppy(QPainter& p, const QColor& body) {
 void drawIcon(QPainter& p, int index) {
     switch (index) {
     case IconExit: {
-        p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1));
+        p.setPen(QPen(theme::kMaroon, 1));
         p.setBrush(QColor(0xE0, 0x10, 0x10));
         p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
         p.setPen(Qt::NoPen);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "storage/cp1251.h"
+#include "ui/theme.h"
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit), readmePath_(defaultReadmePath()) {
     setObjectName(QStringLiteral("Form6"));
@@ -23,7 +24,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xCE, 0xA8, 0x97));
+    pal.setColor(QPalette::Window, pipkorn::theme::kFormColor);
     setPalette(pal);
     setAutoFillBackground(true);
 

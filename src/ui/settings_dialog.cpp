@@ -14,14 +14,15 @@
 #include <QWindow>
 
 #include "core/game_state.h"
+#include "ui/theme.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
 
 namespace {
 
-const QColor kBack(0xCE, 0xA8, 0x97);
-const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor& kBack = pipkorn::theme::kFormColor;
+const QColor& kMaroon = pipkorn::theme::kMaroon;
 constexpr int kClientWidth = 273;
 constexpr int kClientHeight = 216;
 // Our own title bar: the window manager's cannot show the gradient and the lime title.
@@ -30,12 +31,7 @@ constexpr int kTitle = 18;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QFont uiFont(int px, bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont uiFont(int px, bool bold) { return pipkorn::theme::pixelFont({"MS Sans Serif"}, px, bold); }
 
 // A caption that toggles its lamp when clicked, as the lamp itself does.
 class LampLabel : public QLabel {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ui/theme.h"
+
 namespace pipkorn {
 
 // The colour moved by delta on every channel, clamped to 0..255 (alpha kept).
@@ -43,7 +45,7 @@ protected:
 private:
     void updateMargins();
 
-    QColor color_{0xDA, 0xBD, 0xB1};
+    QColor color_ = theme::kFaceColor;
     BevelStyle outer_ = BevelStyle::Raised;
     BevelStyle inner_ = BevelStyle::None;
     int width_ = 1;
@@ -82,7 +84,7 @@ protected:
 private:
     Shape shape_ = Shape::Box;
     BevelStyle style_ = BevelStyle::Lowered;
-    QColor color_{0xDA, 0xBD, 0xB1};
+    QColor color_ = theme::kFaceColor;
     int shade_ = 64;
 };
 

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include "ui/theme.h"
+
 namespace pipkorn {
 
 // Text colour follows the face by the grey rule unless an explicit text colour is set.
@@ -47,7 +49,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QColor face_{0xDA, 0xBD, 0xB1};
+    QColor face_ = theme::kFaceColor;
     QColor text_{Qt::black};
     bool autoText_ = true;
     int hoverDelta_ = 24;
