@@ -2,7 +2,6 @@
 #include "ui/main_window.h"
 #include "ui/window_place.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,10 +18,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionMenuItem>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -34,9 +31,11 @@
 #include "storage/settings.h"
 #include "ui/board_view.h"
 #include "ui/help_window.h"
+#include "ui/menu_style.h"
 #include "ui/pictures.h"
 #include "ui/solve_search.h"
 #include "ui/theme.h"
+#include "ui/undo_array_model.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
@@ -139,182 +138,7 @@ pipkorn::ColorButton* colorButton(const QString& caption, const QColor& face, co
     return b;
 }
 
-// ---- the menu drawn in the program's colours ----
-
-class MenuStyle : public QProxyStyle {
-public:
-    MenuStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-
-    static constexpr int kIconColumn = 24;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        switch (metric) {
-        case PM_MenuHMargin:
-        case PM_MenuVMargin:
-            return 0;
-        case PM_MenuPanelWidth:
-            return 1;
-        case PM_MenuBarPanelWidth:
-        case PM_MenuBarVMargin:
-        case PM_MenuBarHMargin:
-            return 0;
-        case PM_MenuBarItemSpacing:
-            return 0;
-        case PM_SmallIconSize:
-            return 16;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
-        }
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override {
-        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (!mi) return QProxyStyle::sizeFromContents(type, option, size, widget);
-        const QFontMetrics fm(mi->font);
-        if (type == CT_MenuItem) {
-            if (mi->menuItemType == QStyleOptionMenuItem::Separator) return {size.width(), 5};
-            const QString caption = mi->text.section(QLatin1Char('\t'), 0, 0);
-            const QString keys = mi->text.section(QLatin1Char('\t'), 1);
-            int w = kIconColumn + 8 + fm.horizontalAdvance(caption) + 16;
-            if (!keys.isEmpty()) w += fm.horizontalAdvance(keys) + 16;
-            return {w, std::max(22, fm.height() + 8)};
-        }
-        if (type == CT_MenuBarItem) {
-            int w = fm.horizontalAdvance(mi->text) + 14;
-            if (!mi->icon.isNull()) w += 20;
-            return {w, std::max(20, fm.height() + 6)};
-        }
-        return QProxyStyle::sizeFromContents(type, option, size, widget);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
-                       const QWidget* widget) const override {
-        if (element == PE_PanelMenu || element == PE_FrameMenu) {
-            if (element == PE_PanelMenu) p->fillRect(option->rect, kBack);
-            p->setPen(kSeparator);
-            p->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            return;
-        }
-        if (element == PE_PanelMenuBar) {
-            p->fillRect(option->rect, kBar);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, p, widget);
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
-                     const QWidget* widget) const override {
-        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element == CE_MenuBarEmptyArea) {
-            p->fillRect(option->rect, kBar);
-            return;
-        }
-        if (element == CE_MenuBarItem && mi) {
-            const bool hot = (mi->state & State_Selected) && (mi->state & State_Enabled);
-            p->fillRect(mi->rect, hot ? kHot : kBar);
-            if (hot) {
-                p->setPen(kHotBorder);
-                p->drawRect(mi->rect.adjusted(0, 0, -1, -1));
-            }
-            QRect r = mi->rect.adjusted(6, 0, -6, 0);
-            if (!mi->icon.isNull()) {
-                const QPixmap pm = mi->icon.pixmap(16, 16);
-                p->drawPixmap(r.left(), r.top() + (r.height() - 16) / 2, pm);
-                r.setLeft(r.left() + 20);
-            }
-            p->setFont(mi->font);
-            p->setPen(hot ? kHotText : kText);
-            p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic, mi->text);
-            return;
-        }
-        if (element == CE_MenuItem && mi) {
-            const QRect r = mi->rect;
-            p->fillRect(r, kBack);
-            p->fillRect(QRect(r.left(), r.top(), kIconColumn, r.height()), kIconBack);
-            if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
-                p->setPen(kSeparator);
-                const int y = r.top() + r.height() / 2;
-                p->drawLine(r.left() + kIconColumn + 4, y, r.right() - 2, y);
-                return;
-            }
-            const bool enabled = mi->state & State_Enabled;
-            const bool hot = (mi->state & State_Selected) && enabled;
-            if (hot) {
-                p->fillRect(r, kHot);
-                p->setPen(kHotBorder);
-                p->drawRect(r.adjusted(0, 0, -1, -1));
-            }
-            if (!mi->icon.isNull()) {
-                const QPixmap pm = mi->icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
-                const int shift = hot ? -1 : 0;
-                p->drawPixmap(r.left() + (kIconColumn - 16) / 2 + shift, r.top() + (r.height() - 16) / 2 + shift, pm);
-            }
-            p->setFont(mi->font);
-            p->setPen(!enabled ? kDisabled : hot ? kHotText : kText);
-            const QRect text = r.adjusted(kIconColumn + 8, 0, -10, 0);
-            p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic,
-                        mi->text.section(QLatin1Char('\t'), 0, 0));
-            const QString keys = mi->text.section(QLatin1Char('\t'), 1);
-            if (!keys.isEmpty()) p->drawText(text, Qt::AlignVCenter | Qt::AlignRight, keys);
-            return;
-        }
-        QProxyStyle::drawControl(element, option, p, widget);
-    }
-
-private:
-    inline static const QColor kBack = pipkorn::theme::kFaceColor;
-    inline static const QColor kText{0x77, 0x4B, 0x39};
-    inline static const QColor kIconBack{0xEB, 0xDB, 0xD3};
-    inline static const QColor kBar = pipkorn::theme::kFormColor;
-    inline static const QColor kHot{0xA9, 0xAE, 0xCF};
-    inline static const QColor kHotBorder{0x45, 0x2C, 0x21};
-    inline static const QColor kHotText{0x1F, 0x13, 0x0E};
-    inline static const QColor kDisabled{0xCE, 0x9F, 0x9F};
-    inline static const QColor kSeparator{0x70, 0x38, 0x38};
-};
-
-MenuStyle& menuStyle() {
-    static MenuStyle* style = [] {
-        auto* s = new MenuStyle;
-        s->setParent(qApp);
-        return s;
-    }();
-    return *style;
-}
-
 }  // namespace
-
-// ---- the undo store as a table ----
-
-class UndoArrayModel : public QAbstractTableModel {
-public:
-    explicit UndoArrayModel(const pipkorn::UndoStore& store, QObject* parent)
-        : QAbstractTableModel(parent), store_(store), cols_(store.colCount()), rows_(store.rowCount()) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) return {};
-        const std::string_view t = store_.text(index.column(), index.row());
-        return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
-    }
-    void sync() {
-        if (cols_ != store_.colCount() || rows_ != store_.rowCount()) {
-            beginResetModel();
-            cols_ = store_.colCount();
-            rows_ = store_.rowCount();
-            endResetModel();
-        } else {
-            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
-        }
-    }
-
-private:
-    const pipkorn::UndoStore& store_;
-    int cols_;
-    int rows_;
-};
 
 // ---- the window ----
 
