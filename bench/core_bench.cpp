@@ -44,7 +44,7 @@ struct Fixture {
 
 void BM_InitGame100(benchmark::State& state) {
     Fixture f;
-    f.game.ApplySettings(kCols, 100, 0, 1, 0, 0);
+    f.game.ApplySettings({kCols, 100, 0, 1, 0, 0});
     for (auto _ : state) {
         f.game.InitGame();
         benchmark::DoNotOptimize(f.game.state().CntAll);
@@ -78,7 +78,7 @@ BENCHMARK(BM_UndoPushPop1000)->Unit(benchmark::kMicrosecond);
 // lay-out; 1: random lay-outs (a fresh one each iteration).
 void BM_AutoPlayWholeGame(benchmark::State& state) {
     Fixture f;
-    f.game.ApplySettings(kCols, 27, static_cast<int>(state.range(0)), 1, 0, 0);
+    f.game.ApplySettings({kCols, 27, static_cast<int>(state.range(0)), 1, 0, 0});
     long moves = 0;
     for (auto _ : state) {
         f.game.InitGame();

@@ -38,7 +38,7 @@ double peakRssMiB() {
 SolverPosition layout(int cols, int cells, bool fDelete, bool paper = false) {
     NullShell shell;
     Game game(shell);
-    game.ApplySettings(static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0, 0);
+    game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0, 0});
     game.InitGame();
     SolverPosition p = *PositionOf(game.board(), game.state());
     p.paper = paper;
@@ -186,7 +186,7 @@ void tableFigures(bool quick) {
 SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reached) {
     NullShell shell;
     Game game(shell);
-    game.ApplySettings(static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(numklet), 0, fDelete, 1, 0);
+    game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(numklet), 0, fDelete, 1, 0});
     game.InitGame();
     GameState& s = game.state();
     for (int guard = 0; guard < 100000 && s.fplaying && s.CntAll < cells; ++guard) {

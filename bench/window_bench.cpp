@@ -138,7 +138,7 @@ int corePasses() {
         void processEvents() override { ++passes; }
     } shell;
     pipkorn::Game game(shell);
-    game.ApplySettings(9, 27, 0, 0, 0, 0);
+    game.ApplySettings({9, 27, 0, 0, 0, 0});
     game.InitGame();
     game.MGameAutoClick();
     return shell.passes;
@@ -155,7 +155,7 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
         return;
     }
     PaintCounter counter(grid->viewport());
-    form.game().ApplySettings(9, 27, 0, 0, 0, 0);
+    form.game().ApplySettings({9, 27, 0, 0, 0, 0});
     const int passes = corePasses();
     int paints = 0;
     for (auto _ : state) {

@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
         } else {
             if (kind == "auto") {
                 TForm1& form = windows->form1;
-                form.game().ApplySettings(9, 27, 0, 0, 0, 0);
+                form.game().ApplySettings({9, 27, 0, 0, 0, 0});
                 form.MGameNewClick();
                 form.MGameAutoClick();
                 QApplication::processEvents();

@@ -109,8 +109,8 @@ Options parse(int argc, char** argv) {
 std::optional<SolverPosition> position(const Options& o, std::string& error) {
     NullShell shell;
     Game game(shell);
-    game.ApplySettings(static_cast<std::uint16_t>(o.cols), static_cast<std::uint16_t>(o.cells), o.seed ? 1 : 0,
-                       o.fDelete ? 1 : 0, 0, 0);
+    game.ApplySettings({static_cast<std::uint16_t>(o.cols), static_cast<std::uint16_t>(o.cells), o.seed ? 1 : 0,
+                       o.fDelete ? 1 : 0, 0, 0});
     if (o.file) {
         const SavedGameRead read = ReadSavedGame(*o.file);
         if (!read.ok()) {

@@ -9,10 +9,17 @@
 #include "core/rules.h"
 #include "core/texts.h"
 #include "core/version.h"
+#include "core/winners.h"
 
 namespace pipkorn {
 
 namespace {
+
+// Keeps nothing and holds no state, so every game without files can share it.
+GameFiles& noFiles() {
+    static NoFiles files;
+    return files;
+}
 
 constexpr std::uint16_t kMaxUndo = 65535;
 constexpr int kBlinkMs = 90;
@@ -54,7 +61,9 @@ int CellValue(std::string_view text) {
     return value;
 }
 
-Game::Game(Shell& shell) : shell_(shell) {}
+Game::Game(Shell& shell) : Game(shell, noFiles()) {}
+
+Game::Game(Shell& shell, GameFiles& files) : shell_(shell), files_(files) {}
 
 // ---- board operations ----
 
@@ -322,9 +331,11 @@ void Game::Winner() {
     }
     Stat(text::StatWon);
     const int finalScore = s_.CntScore;
-    const bool placed = shell_.makeNewRecord(finalScore);
+    const int place = MakeNewRecord(s_.Winners, finalScore);
+    const bool placed = place != 0;
+    if (placed) s_.NewPlace = place;
     const Hold hold(*this);
-    if (placed) shell_.showWinnerForm();
+    if (placed) s_.WinnerName = shell_.askWinnerName();
     // The win stands and earns its entry, but a game stopped meanwhile is not reset again.
     if (hold.stillCurrent()) {
         StopPlaying();
@@ -334,7 +345,8 @@ void Game::Winner() {
         UpdateStat();
         UpdateUndoButton();
     }
-    shell_.updateHighScore(finalScore, placed);
+    if (placed) EnterWinner(s_.Winners, s_.NewPlace, s_.WinnerName, finalScore, shell_.today());
+    shell_.showScores();
 }
 
 bool Game::FormCloseQuery() {
@@ -344,6 +356,7 @@ bool Game::FormCloseQuery() {
 
 void Game::FormClose() {
     if (s_.fplaying) StopPlaying();
+    SaveWinners();
 }
 
 // ---- status, statistics, clock ----
@@ -717,17 +730,16 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines) {
     touch();
 }
 
-void Game::ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
-                         int fFlash) {
+void Game::ApplySettings(const Settings& settings) {
     // Out-of-range values come in as the dialog read them; the game plays within the limits.
-    s_.numcols = std::clamp<std::uint16_t>(numcols, kMinCols, kMaxCols);
-    s_.numklet = std::clamp<std::uint16_t>(numklet, kMinKlet, kMaxKlet);
-    s_.fRandom = fRandom;
-    s_.fDelete = fDelete;
-    s_.fDeleteH = fDeleteH;
-    s_.fFlash = fFlash;
+    s_.numcols = std::clamp<std::uint16_t>(settings.numcols, kMinCols, kMaxCols);
+    s_.numklet = std::clamp<std::uint16_t>(settings.numklet, kMinKlet, kMaxKlet);
+    s_.fRandom = settings.fRandom;
+    s_.fDelete = settings.fDelete;
+    s_.fDeleteH = settings.fDeleteH;
+    s_.fFlash = settings.fFlash;
     // Automatic play puts back the fDeleteH it found; after new settings that is the new one.
-    autoSavedDeleteH_ = fDeleteH;
+    autoSavedDeleteH_ = settings.fDeleteH;
 }
 
 }  // namespace pipkorn

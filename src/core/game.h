@@ -12,6 +12,7 @@
 
 #include "core/board.h"
 #include "core/convert.h"
+#include "core/game_files.h"
 #include "core/game_state.h"
 #include "core/shell.h"
 #include "core/solver.h"
@@ -28,7 +29,9 @@ enum class MouseButton { Left, Right, Middle };
 
 class Game {
 public:
+    // A game whose settings, top ten and saved games go nowhere.
     explicit Game(Shell& shell);
+    Game(Shell& shell, GameFiles& files);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -71,8 +74,24 @@ public:
     void Timer1Timer();
     // The close question; true when the window may close.
     bool FormCloseQuery();
-    // The game side of closing: a running game is stopped (the top ten is written by the caller).
+    // Closing: a running game is stopped and the top ten written.
     void FormClose();
+
+    // ---- the flows that reach the files (game_flows.cpp) ----
+
+    // Start: the settings file found or created, the settings and the top ten read from it.
+    // A file that cannot be used is told once; the game then keeps nothing.
+    void LoadSettingsAndWinners();
+    // The settings as the file holds them take effect and are shown.
+    void LoadSettings();
+    // The settings dialog's "сохранить": the running game stopped (after a question), the
+    // settings written and read back. True when the dialog may close.
+    bool SaveSettings(const Settings& next);
+    // The top ten to the settings file; a problem is shown once.
+    void SaveWinners();
+    // "Сохранить игру" and "Открыть игру".
+    void MFileSaveClick();
+    void MFileOpenClick();
 
     // Saving: the undo-store column of a fresh snapshot, every row of the store, with the
     // game and its undo depth left as they were. Empty when nothing can be saved.
@@ -82,8 +101,7 @@ public:
     void OpenSnapshot(const std::vector<std::string>& lines);
     // New settings take effect (the caller stopped the running game first); numcols is kept
     // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet.
-    void ApplySettings(std::uint16_t numcols, std::uint16_t numklet, int fRandom, int fDelete, int fDeleteH,
-                       int fFlash);
+    void ApplySettings(const Settings& settings);
 
     // Where each new game takes its fresh random seed (by default the system's entropy mixed
     // with the clock); tests put in a source of their own to replay a game.
@@ -183,7 +201,13 @@ private:
         Board frame;
     };
 
+    // The general error box for a file that could not be used.
+    void showFileProblem(const FileProblem& problem);
+
     Shell& shell_;
+    GameFiles& files_;
+    // The settings file could not be used at start: nothing is written until settings are saved.
+    bool filesBroken_ = false;
     GameState s_;
     Board board_;
     UndoStore undo_;

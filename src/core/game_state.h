@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/settings.h"
+
 namespace pipkorn {
 
 // Largest number of cells the sequence may reach.
 inline constexpr int maxklet = 1000;
-// Ranges of the two number settings: columns of the board and cells at the start.
-inline constexpr int kMinCols = 1;
-inline constexpr int kMaxCols = 20;
-inline constexpr int kMinKlet = 1;
-inline constexpr int kMaxKlet = 100;
 // Score text of a free top-ten place.
 inline constexpr const char* EmptyScore = "--";
 
@@ -23,15 +20,10 @@ struct tWinners {
     std::string Date;
 };
 
-struct GameState {
-    // settings
-    std::uint16_t numcols = 9;
-    std::uint16_t numklet = 27;
-    int fRandom = 0;
-    int fDelete = 0;
-    int fDeleteH = 0;
-    int fFlash = 0;
+using WinnerTable = std::array<tWinners, 10>;
 
+// The settings in force come first, under their own names.
+struct GameState : Settings {
     // flags
     int fplaying = 0;
     int fAuto = 0;
@@ -68,7 +60,7 @@ struct GameState {
 
     // top ten
     std::string SavedStat;
-    std::array<tWinners, 10> Winners{};
+    WinnerTable Winners{};
     int NewPlace = 0;
     std::string WinnerName;
 };

@@ -17,11 +17,15 @@ public:
     void setVisible(Control, bool) override {}
     void setNewCaption(const std::string&) override {}
     void setClockRunning(bool) override {}
+    void showSettings(const Settings&) override {}
     void setBoardShown(bool) override {}
     void beep() override {}
     Answer ask(const std::string&, const std::string&, Icon, Buttons buttons) override {
         return buttons == Buttons::Ok ? Answer::Ok : yesNo_;
     }
+    void showError(const std::string&) override {}
+    void tellWhenShown(const std::string&, const std::string&, Icon) override {}
+    std::optional<std::string> chooseFile(FileChoice) override { return std::nullopt; }
     Cursor cursor() const override { return cursor_; }
     void setCursor(Cursor shape) override { cursor_ = shape; }
     void repaintWindow() override {}
@@ -29,9 +33,10 @@ public:
     void processEvents() override {}
     void wait(int) override {}
     void checkShowScores() override {}
-    bool makeNewRecord(int) override { return false; }
-    void showWinnerForm() override {}
-    void updateHighScore(int, bool) override {}
+    bool scoresMoving() const override { return false; }
+    void showScores() override {}
+    std::string askWinnerName() override { return {}; }
+    std::string today() const override { return {}; }
 
 private:
     Answer yesNo_;

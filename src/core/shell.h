@@ -1,7 +1,7 @@
 // Shell: the only way the game reaches the window. The core decides; the shell shows.
 //
-// Re-entry: processEvents, wait, ask, checkShowScores, showWinnerForm and updateHighScore let
-// the window's events through (a modal box, a wait, the top-ten panel's animation). Any command
+// Re-entry: processEvents, wait, ask, showError, chooseFile, checkShowScores, askWinnerName and
+// showScores let the window's events through (a modal box, a wait, the top-ten panel's animation). Any command
 // may then run inside the call and re-enter Game: stop the game, lay out or open another, take a
 // move back, add, save new settings. So a Game command takes a Game::Hold before such a call and
 // asks it right after: when the game is no longer the same (stillCurrent) or, for work on a
@@ -9,11 +9,13 @@
 // other calls only show state and never let events through.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace pipkorn {
 
 struct GameState;
+struct Settings;
 
 // Controls whose enabled or visible state the game sets (the rest never change).
 enum class Control {
@@ -28,6 +30,7 @@ enum class Icon { None, Information, Question, Error };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 enum class Cursor { Default, Busy, AppStarting };
+enum class FileChoice { Open, Save };
 
 class Shell {
 public:
@@ -45,11 +48,20 @@ public:
     virtual void setNewCaption(const std::string& text) = 0;
     // Timer1, the one-second game clock.
     virtual void setClockRunning(bool running) = 0;
+    // The settings panel: the settings in force.
+    virtual void showSettings(const Settings& settings) = 0;
     // Show the board (accepting clicks, top-left cell current) or hide it.
     virtual void setBoardShown(bool shown) = 0;
     virtual void beep() = 0;
     // A modal message box; returns the button pressed.
     virtual Answer ask(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) = 0;
+    // The general error box (caption the program's title, error icon), the message given the
+    // box's full stop.
+    virtual void showError(const std::string& message) = 0;
+    // A box shown once the window is on screen; nothing is shown or let through now.
+    virtual void tellWhenShown(const std::string& caption, const std::string& text, Icon icon) = 0;
+    // The file dialog to open or to save a game: the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> chooseFile(FileChoice purpose) = 0;
     virtual Cursor cursor() const = 0;
     virtual void setCursor(Cursor shape) = 0;
     virtual void repaintWindow() = 0;
@@ -61,12 +73,14 @@ public:
 
     // Top ten. CheckShowScores: close the panel when it is shown.
     virtual void checkShowScores() = 0;
-    // MakeNewRecord: does this final score earn a place (and which, in NewPlace)?
-    virtual bool makeNewRecord(int finalScore) = 0;
-    // The winner's form, shown modally; it sets WinnerName.
-    virtual void showWinnerForm() = 0;
-    // UpdateHighScore: enter the winner when placed, then show the panel in any case.
-    virtual void updateHighScore(int finalScore, bool placed) = 0;
+    // True while the panel is still moving in or out.
+    virtual bool scoresMoving() const = 0;
+    // Show the panel with the table as it stands.
+    virtual void showScores() = 0;
+    // The winner's form, shown modally: the name typed (empty when none).
+    virtual std::string askWinnerName() = 0;
+    // Today's date as the top ten writes it.
+    virtual std::string today() const = 0;
 };
 
 }  // namespace pipkorn

@@ -51,6 +51,13 @@ inline constexpr const char* CapHours = "Нифига себе!";
 inline constexpr const char* AskHours = "Вы чего, упупели???\rМожет хватит контупер мучать? ;))";
 inline constexpr const char* CapJoke = ":))";
 inline constexpr const char* HintTooFew = "Да ладно тебе прикалываться...!";
+inline constexpr const char* AskStopForSettings = "Текущая игра будет прервана!\r\rПродолжать?";
+inline constexpr const char* AskOpen = "Игра не закончена!\rБудете восстанавливать сохранённую игру?";
+inline constexpr const char* CapNothingToSave = ":)";
+inline constexpr const char* NothingToSave = "Игра не начата - сохранять нечего!";
+inline constexpr const char* SettingsUnavailable = "Файл настроек недоступен:\r";
+inline constexpr const char* SettingsUnavailableTail =
+    "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.";
 inline constexpr const char* CapNoSolution = "Увы!";
 inline constexpr const char* NoSolution =
     "Отсюда доску уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "

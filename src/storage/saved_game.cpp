@@ -72,16 +72,6 @@ std::string fullPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string WithFullStop(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-MessageBoxText GeneralErrorBox(std::string_view message) {
-    return {text::AppTitle, WithFullStop(message), Icon::Error};
-}
-
 void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& line : lines) {

@@ -1,21 +1,13 @@
 // The six settings in the "GameSettings" section of the settings file.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+
+#include "core/settings.h"
 
 namespace pipkorn {
 
 class IniFile;
-
-struct Settings {
-    std::uint16_t numcols = 9;
-    std::uint16_t numklet = 27;
-    int fRandom = 0;
-    int fDelete = 0;
-    int fDeleteH = 0;
-    int fFlash = 0;
-};
 
 // The executable's folder and name with the extension ".INI".
 std::filesystem::path SettingsPath(const std::filesystem::path& executable);

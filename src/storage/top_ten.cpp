@@ -1,7 +1,6 @@
-// The "TopTen" section and the placing of a new winner.
+// The "TopTen" section of the settings file.
 #include "storage/top_ten.h"
 
-#include "core/convert.h"
 #include "storage/ini_file.h"
 
 namespace pipkorn {
@@ -40,30 +39,6 @@ void SaveWinners(const std::filesystem::path& path, const WinnerTable& winners) 
     IniFile ini(path);
     SaveWinners(ini, winners);
     ini.UpdateFile();
-}
-
-int MakeNewRecord(const WinnerTable& winners, int finalScore) {
-    if (finalScore == 0) return 0;
-    for (int n = 1; n <= 10; ++n) {
-        const std::string& score = winners[n - 1].Score;
-        if (score == EmptyScore) return n;
-        try {
-            if (StrToInt(score) < finalScore) return n;
-        } catch (const ConvertError&) {
-            // A damaged score must not stop the end of a won game: the place counts as free.
-            return n;
-        }
-    }
-    return 0;
-}
-
-void EnterWinner(WinnerTable& winners, int place, std::string name, int score, std::string date) {
-    if (place < 1 || place > 10) return;
-    for (int n = 9; n >= place; --n) winners[n] = winners[n - 1];
-    auto& w = winners[place - 1];
-    w.Name = name.empty() ? std::string(ModestGenius) : std::move(name);
-    w.Score = std::to_string(score);
-    w.Date = std::move(date);
 }
 
 }  // namespace pipkorn

@@ -144,9 +144,8 @@ pipkorn::ColorButton* colorButton(const QString& caption, const QColor& face, co
 
 TForm1::TForm1(const QString& executable, QWidget* parent)
     : QMainWindow(parent),
-      executable_(QFile::encodeName(executable).toStdString()),
-      iniPath_(QFile::decodeName(QByteArray::fromStdString(pipkorn::SettingsPath(executable_).string()))),
-      game_(std::make_unique<pipkorn::Game>(*this)) {
+      files_(std::filesystem::path(QFile::encodeName(executable).toStdString())),
+      game_(std::make_unique<pipkorn::Game>(*this, files_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
     QPalette pal = palette();
@@ -441,13 +440,12 @@ void TForm1::FormCreate() {
     game_->state().UndoCounter = 0;
     game_->state().fScores = false;
     setUpPersistence();
-    run([this] { LoadSettingsAndWinners(); });
-    showSettings();
+    run([this] { game_->LoadSettingsAndWinners(); });
+    showSettings(game_->state());
     game_->UpdateUndoButton();
 }
 
-void TForm1::showSettings() {
-    const pipkorn::GameState& s = game_->state();
+void TForm1::showSettings(const pipkorn::Settings& s) {
     auto yesNo = [](int on) { return on ? QStringLiteral("Да") : QStringLiteral("Нет"); };
     LabelKlet->setText(QString::number(s.numklet));
     LabelCols->setText(QString::number(s.numcols));
@@ -667,10 +665,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    run([this] {
-        game_->FormClose();
-        SaveWinners();
-    });
+    run([this] { game_->FormClose(); });
     event->accept();
 }
 

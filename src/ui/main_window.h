@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/shell.h"
+#include "storage/disk_files.h"
 
 class QAction;
 class QApplication;
@@ -64,11 +65,6 @@ class TFormWin;
 class TopTenPanel;
 class UndoArrayModel;
 
-namespace pipkorn {
-class FileError;
-class IniFile;
-}
-
 class TForm1 : public QMainWindow, public pipkorn::Shell {
     Q_OBJECT
 
@@ -82,7 +78,7 @@ public:
     pipkorn::Game& game() { return *game_; }
     const pipkorn::Game& game() const { return *game_; }
     // The settings file in use.
-    const QString& iniPath() const { return iniPath_; }
+    QString iniPath() const;
 
     // Debug mode, decided once from the command line: shows UndoArray and pins the window left
     // of the debug window.
@@ -141,12 +137,15 @@ public:
     void processEvents() override;
     void wait(int ms) override;
     void checkShowScores() override;
-    bool makeNewRecord(int finalScore) override;
-    void showWinnerForm() override;
-    void updateHighScore(int finalScore, bool placed) override;
-
-    // The settings labels of the statistics panel, from the game state.
-    void showSettings();
+    bool scoresMoving() const override;
+    void showScores() override;
+    std::string askWinnerName() override;
+    std::string today() const override;
+    // The settings labels of the statistics panel.
+    void showSettings(const pipkorn::Settings& settings) override;
+    void showError(const std::string& message) override;
+    void tellWhenShown(const std::string& caption, const std::string& text, pipkorn::Icon icon) override;
+    std::optional<std::string> chooseFile(pipkorn::FileChoice purpose) override;
 
     // QWidget::setVisible/setEnabled stay reachable next to the Shell overloads.
     using QMainWindow::setEnabled;
@@ -178,30 +177,13 @@ private:
     void searchFinished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result);
     void searchEnded();
 
-    // Settings file and top ten (main_window_persist.cpp).
+    // The top-ten panel, the file dialogs and the settings dialog (main_window_persist.cpp).
     void setUpPersistence();
-    void SaveWinners();
-    void LoadSettingsAndWinners();
-    // Takes the settings from the file into the game and the "Установки" labels.
-    void LoadSettings();
-    // The dialog's "сохранить" once its numbers were read; true when the dialog may close.
-    bool saveSettingsFromDialog(int numklet, int numcols, int fRandom, int fDelete, int fDeleteH, int fFlash);
-    // Changes the settings file in use and writes it by the storage's one policy: when the
-    // program's folder cannot take it, it moves (with what it held) to the user's folder.
-    // Throws FileError when it cannot be written.
-    void writeIni(const std::function<void(pipkorn::IniFile&)>& change);
-    std::filesystem::path iniFile() const;
-    void showFileError(const pipkorn::FileError& error);
-    void showBox(const std::string& caption, const std::string& text, pipkorn::Icon icon);
 
     QWidget* controlWidget(pipkorn::Control control) const;
     QAction* controlAction(pipkorn::Control control) const;
 
-    std::filesystem::path executable_;
-    QString iniPath_;
-    // The settings file could not be read or made at start (the player was told): built-in
-    // settings, a free top ten that is not written back.
-    bool iniBroken_ = false;
+    pipkorn::DiskFiles files_;
     std::unique_ptr<pipkorn::Game> game_;
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
     QWidget* debugWindow_ = nullptr;

@@ -209,13 +209,13 @@ void TFormSettings::showEvent(QShowEvent* event) {
 }
 
 void TFormSettings::FormActivate() {
-    inForce_ = source_ ? source_() : Values{};
+    inForce_ = source_ ? source_() : pipkorn::Settings{};
     fill(inForce_);
     resetButtons();
     EditNumKlet->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormSettings::fill(const Values& v) {
+void TFormSettings::fill(const pipkorn::Settings& v) {
     LedRandom->setLit(v.fRandom != 0);
     LedDel->setLit(v.fDelete != 0);
     LedDelH->setLit(v.fDeleteH != 0);
@@ -235,7 +235,7 @@ void TFormSettings::ButtonSaveClick() {
         pipkorn::SpinEdit* edit;
         const char* name;
     };
-    Values v;
+    pipkorn::Settings v;
     for (const Field& f : {Field{EditNumKlet, "Число клеток при старте"}, Field{EditNumCol, "Число столбцов"}}) {
         if (!f.edit->value()) {
             QMessageBox box(QMessageBox::Critical, u("Ошибка!"),
@@ -247,8 +247,9 @@ void TFormSettings::ButtonSaveClick() {
             return;
         }
     }
-    v.numklet = *EditNumKlet->value();
-    v.numcols = *EditNumCol->value();
+    // The numbers keep their low 16 bits as typed; the game brings them into range.
+    v.numklet = static_cast<std::uint16_t>(*EditNumKlet->value());
+    v.numcols = static_cast<std::uint16_t>(*EditNumCol->value());
     v.fRandom = LedRandom->isLit() ? 1 : 0;
     v.fDelete = LedDel->isLit() ? 1 : 0;
     v.fDeleteH = LedDelH->isLit() ? 1 : 0;

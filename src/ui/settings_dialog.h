@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/settings.h"
+
 class QLabel;
 
 namespace pipkorn {
@@ -37,22 +39,12 @@ class TFormSettings : public QDialog {
     Q_OBJECT
 
 public:
-    // The six settings as the dialog shows them; the numbers as typed (whole 32-bit numbers).
-    struct Values {
-        int numklet = 27;
-        int numcols = 9;
-        int fRandom = 0;
-        int fDelete = 0;
-        int fDeleteH = 0;
-        int fFlash = 0;
-    };
-
     explicit TFormSettings(QWidget* parent = nullptr);
 
     // Where the controls take the settings in force each time the dialog is shown.
-    void setSource(std::function<Values()> source) { source_ = std::move(source); }
+    void setSource(std::function<pipkorn::Settings()> source) { source_ = std::move(source); }
     // Carries out "сохранить" once both numbers were read; returns true when the dialog may close.
-    void setSaver(std::function<bool(const Values&)> saver) { saver_ = std::move(saver); }
+    void setSaver(std::function<bool(const pipkorn::Settings&)> saver) { saver_ = std::move(saver); }
 
     void ButtonSaveClick();
     void ButtonDefaultClick();
@@ -77,11 +69,11 @@ protected:
 
 private:
     void FormActivate();
-    void fill(const Values& values);
+    void fill(const pipkorn::Settings& values);
     void resetButtons();
 
-    std::function<Values()> source_;
-    std::function<bool(const Values&)> saver_;
-    Values inForce_;
+    std::function<pipkorn::Settings()> source_;
+    std::function<bool(const pipkorn::Settings&)> saver_;
+    pipkorn::Settings inForce_;
     QWidget* client_ = nullptr;
 };

@@ -82,7 +82,10 @@ void playInGame(Game& game, FakeShell& shell, const std::vector<JsonMove>& moves
     }
     EXPECT_EQ(shell.beeps, 0);
     EXPECT_TRUE(shell.boxes.empty());
-    EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs});
+    // Won by the line's pairs: the score entered the top ten.
+    const GameState& s = game.state();
+    ASSERT_GE(s.NewPlace, 1);
+    EXPECT_EQ(s.Winners[s.NewPlace - 1].Score, std::to_string(pairs));
 }
 
 TEST(SolveCli, DefaultLayoutJsonLineIsProvenShortestAndWinsTheGame) {
@@ -96,7 +99,7 @@ TEST(SolveCli, DefaultLayoutJsonLineIsProvenShortestAndWinsTheGame) {
 
     FakeShell shell;
     Game game(shell);
-    game.ApplySettings(9, 27, 0, 0, 0, 0);
+    game.ApplySettings({9, 27, 0, 0, 0, 0});
     game.InitGame();
     playInGame(game, shell, moves);
 }
@@ -112,7 +115,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     // A game some moves in, with empty rows taken out, saved the way Save writes it.
     FakeShell shell;
     Game game(shell);
-    game.ApplySettings(9, 27, 0, 1, 0, 0);
+    game.ApplySettings({9, 27, 0, 1, 0, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) {
         game.state().fDeleteH = 1;
@@ -123,7 +126,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
 
     const Outcome run = solve(quoted(dir / "game.pkn") + " --delete --json");
     ASSERT_EQ(run.code, 0) << run.out;
-    shell.recordAsked.clear();
+    game.state().NewPlace = 0;
     shell.beeps = 0;
     playInGame(game, shell, movesOf(run.out));
 }

@@ -178,7 +178,7 @@ TEST_F(EmptyRowTest, LastRowOfTheGameLeavesAnEmptySequence) {
     setPosition(game, 4, {"0055"});
     // The winner's call looks at the state before the fresh lay-out.
     Position atWin;
-    shell.onRecord = [&] { atWin = positionOf(game); };
+    shell.onWinnerForm = [&] { atWin = positionOf(game); };
     play(2, 0, 3, 0);
     EXPECT_EQ(atWin.LastY, -1);
     EXPECT_EQ(atWin.LastX, 3);

@@ -45,8 +45,8 @@ TEST_F(AutoTest, ClearsTheBoardQuietlyWithoutTheTopTen) {
     EXPECT_EQ(s.fAuto, 0);
     EXPECT_FALSE(shell.boardShown);
     EXPECT_EQ(shell.newCaption, text::NewStopped);
-    EXPECT_TRUE(shell.recordAsked.empty());
-    EXPECT_TRUE(shell.highScores.empty());
+    EXPECT_EQ(shell.scoreShows, 0);
+    EXPECT_EQ(s.Winners[0].Score, EmptyScore);
     EXPECT_EQ(shell.winnerForms, 0);
     EXPECT_EQ(s.CntHints, 7);
     EXPECT_EQ(s.CntMoves, 3);
@@ -107,7 +107,7 @@ TEST_F(AutoTest, WholeDefaultGameCountsEveryStepOnTheStack) {
 TEST_F(AutoTest, EndsWhenPlayComesBackToAPositionItHadBefore) {
     // With empty rows taken out, 1..8 in two columns shrinks by each Add's pairs as fast as it
     // grows: without a check automatic play would go round for ever.
-    game.ApplySettings(2, 8, 0, 1, 0, 0);
+    game.ApplySettings({2, 8, 0, 1, 0, 0});
     game.InitGame();
     shell.onEvents = [&] {
         if (shell.eventPasses > 10000) {
@@ -214,7 +214,7 @@ TEST_F(AutoTest, SettingsSavedMeanwhileWinOverTheRememberedRemoveSetting) {
     game.InitGame();
     inject([&] {
         game.StopPlaying();
-        game.ApplySettings(9, 27, 0, 0, 1, 0);
+        game.ApplySettings({9, 27, 0, 0, 1, 0});
     });
     game.MGameAutoClick();
     EXPECT_EQ(s.fplaying, 0);

@@ -4,11 +4,13 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/settings.h"
 #include "core/shell.h"
 
 namespace pipkorn::test {
@@ -91,20 +93,34 @@ public:
         // Hiding a shown panel lets events through, as its animation does.
         if (hiding && onHideScores) onHideScores();
     }
-    bool makeNewRecord(int score) override {
-        recordAsked.push_back(score);
-        log.push_back("record " + std::to_string(score));
-        if (onRecord) onRecord();
-        return placeFound;
+    bool scoresMoving() const override { return panelMoving; }
+    void showScores() override {
+        ++scoreShows;
+        log.push_back("scores shown");
+        scoresShown = true;
     }
-    void showWinnerForm() override {
+    std::string askWinnerName() override {
         ++winnerForms;
         log.push_back("winner form");
+        if (onWinnerForm) onWinnerForm();
+        return winnerName;
     }
-    void updateHighScore(int score, bool placed) override {
-        highScores.push_back({score, placed});
-        log.push_back("high score " + std::to_string(score));
-        scoresShown = true;
+    std::string today() const override { return date; }
+    void showSettings(const Settings& s) override {
+        shownSettings = s;
+        log.push_back("settings shown");
+    }
+    void showError(const std::string& message) override {
+        errors.push_back(message);
+        log.push_back("error " + message);
+    }
+    void tellWhenShown(const std::string& caption, const std::string& text, Icon icon) override {
+        told.push_back({caption, text, icon, Buttons::Ok});
+    }
+    std::optional<std::string> chooseFile(FileChoice purpose) override {
+        log.push_back(purpose == FileChoice::Save ? "choose save" : "choose open");
+        if (onChooseFile) onChooseFile();
+        return chosenFile;
     }
 
     bool isEnabled(Control c) const {
@@ -124,8 +140,9 @@ public:
         visibility.clear();
         cursors.clear();
         waits.clear();
-        recordAsked.clear();
-        highScores.clear();
+        errors.clear();
+        told.clear();
+        scoreShows = 0;
         beeps = 0;
         winnerForms = 0;
         eventPasses = 0;
@@ -160,7 +177,8 @@ public:
     std::function<void()> onAsk;
     std::function<void()> onWait;
     std::function<void()> onEvents;
-    std::function<void()> onRecord;
+    std::function<void()> onWinnerForm;
+    std::function<void()> onChooseFile;
     std::function<void()> onHideScores;
     // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
     std::vector<std::string> log;
@@ -173,10 +191,16 @@ public:
     int eventPasses = 0;
     std::vector<int> waits;
     bool scoresShown = false;
-    bool placeFound = false;
-    std::vector<int> recordAsked;
+    bool panelMoving = false;
+    int scoreShows = 0;
     int winnerForms = 0;
-    std::vector<std::pair<int, bool>> highScores;
+    std::string winnerName = "Тестер";
+    std::string date = "17.12.2026";
+    Settings shownSettings;
+    std::vector<std::string> errors;
+    std::vector<Box> told;
+    // The file dialog's answer: a path, or nothing as when cancelled.
+    std::optional<std::string> chosenFile;
 };
 
 }  // namespace pipkorn::test

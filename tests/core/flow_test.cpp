@@ -93,31 +93,42 @@ struct WinCase {
 
 class WinTest : public FlowTest, public testing::WithParamInterface<WinCase> {};
 
-TEST_P(WinTest, WinnerAsksTheTopTenAndShowsAFreshPanel) {
+TEST_P(WinTest, WinnerEntersTheTopTenAndShowsAFreshPanel) {
     s.numklet = 12;
     setPosition(game, 3, {"000", "550"});
     s.CntMoves = s.CntScore = 6;
     s.CntTimeM = 5;
     s.CntTimeS = 9;
-    shell.placeFound = GetParam().placed;
+    // A full table of better scores leaves no place for 7.
+    if (!GetParam().placed)
+        for (auto& w : s.Winners) w = {"Мастер", "100", "01.01.2026"};
+    const WinnerTable before = s.Winners;
     click(0, 1);
     shell.clearRecords();
     click(1, 1);
 
     Strings expectedLog = {"status Проверяю...", "status Убираем пустые строки...", "status Выбирайте 1-ю клетку",
-                           "status НЕВЕРОЯТНО !!!", "record 7"};
+                           "status НЕВЕРОЯТНО !!!"};
     if (GetParam().placed) expectedLog.push_back("winner form");
     // Stop, a fresh lay-out for the panel, stop again; then the table with the won score.
     for (const char* line : {"board hidden", "clock off", "status Начнем?", "caption Начнем!", "status момент...",
                              "board shown", "caption Сдаюсь!", "status Выбирайте 1-ю клетку", "clock on",
-                             "board hidden", "clock off", "status Начнем?", "caption Начнем!", "high score 7"})
+                             "board hidden", "clock off", "status Начнем?", "caption Начнем!", "scores shown"})
         expectedLog.push_back(line);
     Strings log;
     for (const auto& line : shell.log)
         if (line != "beep") log.push_back(line);
     EXPECT_EQ(log, expectedLog);
-    ASSERT_EQ(shell.highScores.size(), 1u);
-    EXPECT_EQ(shell.highScores[0], std::make_pair(7, GetParam().placed));
+    EXPECT_EQ(shell.scoreShows, 1);
+    if (GetParam().placed) {
+        EXPECT_EQ(s.NewPlace, 1);
+        EXPECT_EQ(s.Winners[0].Name, "Тестер");
+        EXPECT_EQ(s.Winners[0].Score, "7");
+        EXPECT_EQ(s.Winners[0].Date, "17.12.2026");
+        EXPECT_EQ(s.Winners[1].Score, before[0].Score);
+    } else {
+        for (std::size_t n = 0; n < before.size(); ++n) EXPECT_EQ(s.Winners[n].Score, before[n].Score);
+    }
     EXPECT_EQ(shell.winnerForms, GetParam().placed ? 1 : 0);
     EXPECT_EQ(s.fplaying, 0);
     // The panel shows the fresh lay-out; the clock stays at the won game's time.

@@ -204,10 +204,10 @@ TEST_F(LayoutTest, LongerInOrderRunThanTheSettingsAllowHasNoZero) {
 }
 
 TEST_F(LayoutTest, OutOfRangeSettingsAreKeptInRange) {
-    game.ApplySettings(0, 0, 0, 0, 0, 0);
+    game.ApplySettings({0, 0, 0, 0, 0, 0});
     EXPECT_EQ(s.numcols, 1);
     EXPECT_EQ(s.numklet, 1);
-    game.ApplySettings(25, 500, 1, 1, 1, 1);
+    game.ApplySettings({25, 500, 1, 1, 1, 1});
     EXPECT_EQ(s.numcols, 20);
     EXPECT_EQ(s.numklet, 100);
     EXPECT_EQ(s.fRandom + s.fDelete + s.fDeleteH + s.fFlash, 4);

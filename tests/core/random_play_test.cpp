@@ -70,8 +70,8 @@ protected:
 TEST_P(RandomPlay, InvariantsHoldAfterEveryStepAndUndoGoesBackToTheLayout) {
     game.setSeedSource([this] { return static_cast<std::uint32_t>(rng()); });
     for (int round = 0; round < 12; ++round) {
-        game.ApplySettings(static_cast<std::uint16_t>(pick(1, 20)), static_cast<std::uint16_t>(pick(1, 100)),
-                           pick(0, 1), pick(0, 1), pick(0, 1), pick(0, 1));
+        game.ApplySettings({static_cast<std::uint16_t>(pick(1, 20)), static_cast<std::uint16_t>(pick(1, 100)),
+                           pick(0, 1), pick(0, 1), pick(0, 1), pick(0, 1)});
         newGame();
         for (int step = 0; step < 300; ++step) {
             if (!s.fplaying) newGame();

@@ -86,7 +86,7 @@ TEST_F(ReentryTest, AutoPlayLeavesAGameStoppedBySettingsWhileItsHintHidesThePane
     shell.onEvents = [&] {
         if (shell.eventPasses == 1) panelShownThen([&] {
             game.StopPlaying();
-            game.ApplySettings(9, 27, 0, 0, 1, 0);
+            game.ApplySettings({9, 27, 0, 0, 1, 0});
         });
     };
     game.MGameAutoClick();

@@ -191,9 +191,9 @@ TEST_F(SelectionTest, HintedCellGetsItsDigitBackWithoutTheMark) {
 
 TEST_F(SelectionTest, LastPairWinsAfterTheStatisticsAreShown) {
     setPosition(game, 3, {"055"});
-    shell.onRecord = [&] { EXPECT_EQ(shell.shownDig, 0) << "statistics refreshed before Winner"; };
+    shell.onWinnerForm = [&] { EXPECT_EQ(shell.shownDig, 0) << "statistics refreshed before Winner"; };
     play(1, 0, 2, 0);
-    ASSERT_EQ(shell.recordAsked.size(), 1u);
+    ASSERT_EQ(shell.winnerForms, 1);
     EXPECT_EQ(s.fplaying, 0);
 }
 

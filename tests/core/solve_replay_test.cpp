@@ -15,7 +15,7 @@ struct SolveFixture : testing::Test {
     Game game{shell};
 
     void SetUp() override {
-        game.ApplySettings(9, 27, 0, 0, 0, 0);
+        game.ApplySettings({9, 27, 0, 0, 0, 0});
         game.InitGame();
     }
     SolverResult solveHere() {
@@ -74,7 +74,8 @@ TEST_F(SolveFixture, SolutionMarksTheLineMoveByMoveAndCountsHints) {
     }
     // Won by the player's hand: the top ten is asked.
     EXPECT_EQ(game.state().fplaying, 0);
-    EXPECT_EQ(shell.recordAsked.size(), 1u);
+    EXPECT_EQ(shell.winnerForms, 1);
+    EXPECT_EQ(shell.scoreShows, 1);
 }
 
 TEST_F(SolveFixture, AnswerForAPositionLeftMeanwhileIsDropped) {
@@ -132,7 +133,7 @@ TEST_F(SolveFixture, ShownSolutionWinsAsAutomaticPlayWithEveryMoveOnTheUndoStack
     EXPECT_EQ(depths, expected);
     EXPECT_EQ(game.state().fplaying, 0);
     EXPECT_EQ(shell.status, text::StatAutoCleared);
-    EXPECT_TRUE(shell.recordAsked.empty());
+    EXPECT_EQ(shell.scoreShows, 0);
     EXPECT_EQ(shell.winnerForms, 0);
     EXPECT_EQ(game.state().fAuto, 0);
     EXPECT_EQ(game.state().fDeleteH, 0);

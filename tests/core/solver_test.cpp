@@ -69,7 +69,8 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
     EXPECT_EQ(shell.beeps, 0);
     EXPECT_TRUE(shell.boxes.empty());
     const int pairs = static_cast<int>(std::count_if(line.begin(), line.end(), [](auto& m) { return !m.add; }));
-    EXPECT_EQ(shell.recordAsked, std::vector<int>{pairs}) << "the game was not won with the line's score";
+    EXPECT_EQ(shell.scoreShows, 1) << "the game was not won";
+    EXPECT_EQ(game.state().Winners[0].Score, std::to_string(pairs)) << "the game was not won with the line's score";
 }
 
 // Solves the game's position: the line must be proven shortest with the figures given, and win.
@@ -95,7 +96,7 @@ TEST_P(InOrderStart, ShortestLineProvenAndWonInTheGame) {
     const StartCase& c = GetParam();
     FakeShell shell;
     Game game(shell);
-    game.ApplySettings(static_cast<std::uint16_t>(c.cols), static_cast<std::uint16_t>(c.cells), 0, c.fDelete, 0, 0);
+    game.ApplySettings({static_cast<std::uint16_t>(c.cols), static_cast<std::uint16_t>(c.cells), 0, c.fDelete, 0, 0});
     game.InitGame();
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);
@@ -225,7 +226,7 @@ TEST_P(HandPosition, KnownShortestLineWonInTheGame) {
     const HandCase& c = GetParam();
     FakeShell shell;
     Game game(shell);
-    game.ApplySettings(static_cast<std::uint16_t>(c.cols), 27, 0, c.fDelete, 0, 0);
+    game.ApplySettings({static_cast<std::uint16_t>(c.cols), 27, 0, c.fDelete, 0, 0});
     setPosition(game, c.cols, c.rows);
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);

@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 2; ++round) {
         for (int g = 0; g < games; ++g) {
             const soak::GameSetup& setup = setups[static_cast<std::size_t>(g)];
-            game.ApplySettings(setup.numcols, setup.numklet, setup.fRandom, setup.fDelete, setup.fDeleteH,
-                               setup.fFlash);
+            game.ApplySettings(setup.settings);
             layoutSeed = setup.seed;
             if (game.state().fplaying) game.StopPlaying();
             game.InitGame();
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
                                 s.fRandom, s.fDelete, what.c_str());
             };
             if (s.fAuto || shell.beeps != 1) fail("automatic play did not end cleanly");
-            if (s.fDeleteH != setup.fDeleteH) fail("fDeleteH not put back");
+            if (s.fDeleteH != setup.settings.fDeleteH) fail("fDeleteH not put back");
             if (!s.fplaying) {
                 ++won;
                 if (shell.status != "Крут компик, крут...") fail("won without the closing caption");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+
 namespace pipkorn::soak {
 
 // Resident memory of this process now, in KiB.
@@ -20,8 +22,7 @@ inline long rssKiB() {
 }
 
 struct GameSetup {
-    std::uint16_t numcols, numklet;
-    int fRandom, fDelete, fDeleteH, fFlash;
+    Settings settings;
     std::uint32_t seed;  // of a random lay-out
 };
 
@@ -31,8 +32,9 @@ inline std::vector<GameSetup> randomSetups(int count, unsigned seed, bool flash)
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::vector<GameSetup> setups;
     for (int i = 0; i < count; ++i)
-        setups.push_back({static_cast<std::uint16_t>(pick(1, 20)), static_cast<std::uint16_t>(pick(1, 100)),
-                          pick(0, 1), pick(0, 1), pick(0, 1), flash ? pick(0, 1) : 0,
+        setups.push_back({{static_cast<std::uint16_t>(pick(kMinCols, kMaxCols)),
+                           static_cast<std::uint16_t>(pick(kMinKlet, kMaxKlet)), pick(0, 1), pick(0, 1), pick(0, 1),
+                           flash ? pick(0, 1) : 0},
                           static_cast<std::uint32_t>(rng())});
     return setups;
 }

@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
         for (int round = 0; round < 2; ++round) {
             for (int g = 0; g < games; ++g) {
                 const soak::GameSetup& setup = setups[static_cast<std::size_t>(g)];
-                game.ApplySettings(setup.numcols, setup.numklet, setup.fRandom, setup.fDelete, setup.fDeleteH, 0);
+                game.ApplySettings(setup.settings);
                 layoutSeed = setup.seed;
-                form.showSettings();
+                form.showSettings(game.state());
                 if (s.fplaying) game.StopPlaying();
                 form.MGameNewClick();
                 form.MGameAutoClick();

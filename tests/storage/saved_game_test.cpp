@@ -116,8 +116,8 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
         Game g(shell);
         const auto seed = static_cast<std::uint32_t>(rng());
         g.setSeedSource([seed] { return seed; });
-        g.ApplySettings(static_cast<std::uint16_t>(1 + round % 20), static_cast<std::uint16_t>(1 + rng() % 100),
-                        1, round % 2, 0, 0);
+        g.ApplySettings({static_cast<std::uint16_t>(1 + round % 20), static_cast<std::uint16_t>(1 + rng() % 100),
+                        1, round % 2, 0, 0});
         g.InitGame();
         for (int step = 0; step < 80 && g.state().fplaying; ++step) {
             g.state().fDeleteH = static_cast<int>(rng() % 4 != 0);
@@ -151,8 +151,8 @@ TEST(SavedGame, SavesDuringAutomaticPlayLoad) {
         FakeShell shell;
         Game g(shell);
         g.setSeedSource([seed] { return seed; });
-        g.ApplySettings(static_cast<std::uint16_t>(3 + seed % 9), 40, 1, static_cast<int>(seed % 2), 0,
-                        static_cast<int>(seed % 3 == 0));
+        g.ApplySettings({static_cast<std::uint16_t>(3 + seed % 9), 40, 1, static_cast<int>(seed % 2), 0,
+                        static_cast<int>(seed % 3 == 0)});
         g.InitGame();
         auto saveNow = [&] {
             if (!g.state().fplaying || g.state().fSelect > 0) return;

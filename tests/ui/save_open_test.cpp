@@ -369,8 +369,8 @@ private slots:
             ModalAnswerer yes(QMessageBox::YesRole);
             child<QPushButton>("ButtonNew")->click();
         }
-        game().ApplySettings(5, 27, 0, 0, 0, 0);
-        form().showSettings();
+        game().ApplySettings({5, 27, 0, 0, 0, 0});
+        form().showSettings(game().state());
         FileDialogAnswerer dialogs({path("nine.pkn")});
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(game().board().colCount(), 9);

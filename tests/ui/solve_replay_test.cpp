@@ -54,8 +54,8 @@ private:
     QAction* action(const char* name) { return child<QAction>(name); }
     QString status() { return child<QLabel>("LabelStat")->text(); }
     void newGame(int cols = 9, int cells = 27, int fDelete = 0) {
-        form().game().ApplySettings(static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
-                                    0);
+        form().game().ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
+                                    0});
         child<QPushButton>("ButtonNew")->click();
         QVERIFY(state().fplaying);
     }

@@ -1,0 +1,24 @@
+// The six settings the player chooses, and the ranges the two numbers are kept to.
+#pragma once
+
+#include <cstdint>
+
+namespace pipkorn {
+
+// Ranges of the two number settings: columns of the board and cells at the start.
+inline constexpr int kMinCols = 1;
+inline constexpr int kMaxCols = 20;
+inline constexpr int kMinKlet = 1;
+inline constexpr int kMaxKlet = 100;
+
+// One type for the settings wherever they go: the game's state, the settings file and the dialog.
+struct Settings {
+    std::uint16_t numcols = 9;
+    std::uint16_t numklet = 27;
+    int fRandom = 0;
+    int fDelete = 0;
+    int fDeleteH = 0;
+    int fFlash = 0;
+};
+
+}  // namespace pipkorn

@@ -1,0 +1,65 @@
+// DiskFiles: the settings file's policy and the saved-game files behind the game's flows.
+#include "storage/disk_files.h"
+
+#include "storage/file_error.h"
+#include "storage/ini_file.h"
+#include "storage/saved_game.h"
+#include "storage/settings.h"
+#include "storage/top_ten.h"
+
+namespace pipkorn {
+
+namespace {
+
+FileProblem problem(const FileError& e) { return {e.what(), e.detail()}; }
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::filesystem::path executable)
+    : executable_(std::move(executable)), settings_(SettingsPath(executable_)) {}
+
+std::optional<FileProblem> DiskFiles::open() {
+    try {
+        settings_ = PrepareSettingsFile(executable_);
+    } catch (const FileError& e) {
+        return problem(e);
+    }
+    return std::nullopt;
+}
+
+Settings DiskFiles::loadSettings() { return LoadSettings(settings_); }
+
+WinnerTable DiskFiles::loadWinners() { return LoadWinners(settings_); }
+
+template <class Change>
+std::optional<FileProblem> DiskFiles::update(Change&& change) {
+    try {
+        IniFile ini(settings_);
+        change(ini);
+        settings_ = UpdateWithFallback(ini, executable_);
+    } catch (const FileError& e) {
+        return problem(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileProblem> DiskFiles::saveSettings(const Settings& settings) {
+    return update([&](IniFile& ini) { SaveSettings(ini, settings); });
+}
+
+std::optional<FileProblem> DiskFiles::saveWinners(const WinnerTable& winners) {
+    return update([&](IniFile& ini) { SaveWinners(ini, winners); });
+}
+
+SavedGameRead DiskFiles::readSavedGame(const std::string& path) { return ReadSavedGame(path); }
+
+std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, const std::vector<std::string>& lines) {
+    try {
+        WriteSavedGame(path, lines);
+    } catch (const FileError& e) {
+        return problem(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace pipkorn

@@ -1,0 +1,38 @@
+// DiskFiles: the game's files on disk. The settings file lives beside the program or, when that
+// folder cannot be written, in the user's configuration folder; saved games where the player chose.
+#pragma once
+
+#include <filesystem>
+
+#include "core/game_files.h"
+
+namespace pipkorn {
+
+class IniFile;
+
+class DiskFiles : public GameFiles {
+public:
+    // executable: the program's path, which names the settings file ("<name>.INI").
+    explicit DiskFiles(std::filesystem::path executable);
+
+    // The settings file in use.
+    const std::filesystem::path& settingsPath() const { return settings_; }
+
+    std::optional<FileProblem> open() override;
+    Settings loadSettings() override;
+    WinnerTable loadWinners() override;
+    std::optional<FileProblem> saveSettings(const Settings& settings) override;
+    std::optional<FileProblem> saveWinners(const WinnerTable& winners) override;
+    SavedGameRead readSavedGame(const std::string& path) override;
+    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines) override;
+
+private:
+    // Reads the settings file, lets change alter it and writes it back, where it can be written.
+    template <class Change>
+    std::optional<FileProblem> update(Change&& change);
+
+    std::filesystem::path executable_;
+    std::filesystem::path settings_;
+};
+
+}  // namespace pipkorn

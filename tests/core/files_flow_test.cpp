@@ -1,0 +1,297 @@
+// The flows that reach the files: start, new settings, closing, saving and opening a game, with
+// the files kept in memory so every question, refusal and failure can be staged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/texts.h"
+#include "support.h"
+
+namespace pipkorn::test {
+namespace {
+
+class MemoryFiles : public GameFiles {
+public:
+    std::optional<FileProblem> open() override { return openProblem; }
+    Settings loadSettings() override { return settings; }
+    WinnerTable loadWinners() override { return winners; }
+    std::optional<FileProblem> saveSettings(const Settings& next) override {
+        ++settingsWrites;
+        if (writeProblem) return writeProblem;
+        settings = next;
+        return std::nullopt;
+    }
+    std::optional<FileProblem> saveWinners(const WinnerTable& table) override {
+        ++winnersWrites;
+        if (writeProblem) return writeProblem;
+        winners = table;
+        return std::nullopt;
+    }
+    SavedGameRead readSavedGame(const std::string& path) override {
+        SavedGameRead read;
+        if (auto it = games.find(path); it != games.end())
+            read.lines = it->second;
+        else
+            read.refusal = MessageBoxText{"Ошибка!", "Файл не найден:\r" + path, Icon::Error};
+        return read;
+    }
+    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines) override {
+        if (writeProblem) return writeProblem;
+        games[path] = lines;
+        return std::nullopt;
+    }
+
+    std::optional<FileProblem> openProblem;
+    std::optional<FileProblem> writeProblem;
+    Settings settings;
+    WinnerTable winners;
+    std::map<std::string, std::vector<std::string>> games;
+    int settingsWrites = 0;
+    int winnersWrites = 0;
+};
+
+const FileProblem kCannotWrite{"Unable to write to /games/a.pkn", "Permission denied"};
+
+class FilesFlowTest : public testing::Test {
+protected:
+    void click(int col, int row) { game.Grid1MouseDown(MouseButton::Left, col, row); }
+    // A running game with one pair taken, ready to be saved.
+    void playSomething() {
+        setPosition(game, 3, {"736", "44"});
+        click(0, 0);
+        click(1, 0);
+        ASSERT_EQ(s.CntMoves, 1);
+    }
+
+    FakeShell shell;
+    MemoryFiles files;
+    Game game{shell, files};
+    GameState& s = game.state();
+};
+
+// ---- saving ----
+
+TEST_F(FilesFlowTest, SaveWithoutAGameSaysSoAndAsksForNoFile) {
+    game.MFileSaveClick();
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].caption, text::CapNothingToSave);
+    EXPECT_EQ(shell.boxes[0].text, text::NothingToSave);
+    EXPECT_EQ(shell.boxes[0].icon, Icon::Information);
+    EXPECT_TRUE(files.games.empty());
+    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "choose save"), 0);
+}
+
+TEST_F(FilesFlowTest, SaveWritesTheSnapshotAndLeavesTheGameAsItWas) {
+    playSomething();
+    const Position before = positionOf(game);
+    const int depth = s.UndoCounter;
+    shell.chosenFile = "/games/a.pkn";
+    game.MFileSaveClick();
+    ASSERT_EQ(files.games.count("/games/a.pkn"), 1u);
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.UndoCounter, depth);
+
+    // What was written opens as the same position.
+    click(0, 1);
+    click(1, 1);
+    ASSERT_NE(positionOf(game), before);
+    shell.answers = {Answer::Yes};
+    game.MFileOpenClick();
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.fplaying, 1);
+}
+
+TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
+    struct Case {
+        const char* name;
+        std::function<void()> during;  // what happens while the dialog is open
+        bool selecting;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"cancelled", nullptr, false, true},
+        {"a cell selected", nullptr, true, false},
+        {"the game stopped meanwhile", [this] { game.StopPlaying(); }, false, false},
+        {"a cell selected meanwhile", [this] { click(2, 0); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.games.clear();
+        shell.clearRecords();
+        playSomething();
+        if (c.selecting) click(2, 0);
+        shell.chosenFile = c.cancelled ? std::nullopt : std::optional<std::string>("/games/a.pkn");
+        shell.onChooseFile = c.during;
+        game.MFileSaveClick();
+        EXPECT_TRUE(files.games.empty());
+        EXPECT_TRUE(shell.boxes.empty());
+        EXPECT_TRUE(shell.errors.empty());
+        EXPECT_EQ(shell.scoreChecks, 0) << "the top ten was closed for a save that never came";
+        EXPECT_TRUE(invariantsHold(game));
+    }
+}
+
+TEST_F(FilesFlowTest, AFailedWriteIsOneErrorBoxWithTheReasonOnALineOfItsOwn) {
+    playSomething();
+    const Position before = positionOf(game);
+    files.writeProblem = kCannotWrite;
+    shell.chosenFile = "/games/a.pkn";
+    game.MFileSaveClick();
+    EXPECT_EQ(shell.errors, std::vector<std::string>{"Unable to write to /games/a.pkn.\nPermission denied"});
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.fplaying, 1);
+}
+
+// ---- opening ----
+
+TEST_F(FilesFlowTest, OpenDuringAGameAsksFirstAndNoKeepsTheGame) {
+    playSomething();
+    const Position before = positionOf(game);
+    files.games["/games/a.pkn"] = {};
+    shell.chosenFile = "/games/a.pkn";
+    shell.answers = {Answer::No};
+    game.MFileOpenClick();
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].caption, text::CapAttention);
+    EXPECT_EQ(shell.boxes[0].text, text::AskOpen);
+    EXPECT_EQ(shell.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "choose open"), 0);
+    EXPECT_EQ(positionOf(game), before);
+}
+
+TEST_F(FilesFlowTest, ARefusedFileIsShownAndTheRunningGameStays) {
+    playSomething();
+    const Position before = positionOf(game);
+    shell.answers = {Answer::Yes};
+    shell.chosenFile = "/games/missing.pkn";
+    shell.scoresShown = true;
+    game.MFileOpenClick();
+    // The panel goes before the file dialog comes.
+    EXPECT_EQ(shell.scoreChecks, 1);
+    ASSERT_EQ(shell.boxes.size(), 2u);
+    EXPECT_EQ(shell.boxes[1].caption, "Ошибка!");
+    EXPECT_EQ(shell.boxes[1].text, "Файл не найден:\r/games/missing.pkn");
+    EXPECT_EQ(shell.boxes[1].icon, Icon::Error);
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.fplaying, 1);
+}
+
+TEST_F(FilesFlowTest, OpenWithoutAGameAsksNothingAndCancelChangesNothing) {
+    shell.chosenFile = std::nullopt;
+    game.MFileOpenClick();
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "choose open"), 1);
+    EXPECT_EQ(s.fplaying, 0);
+}
+
+// ---- settings ----
+
+TEST_F(FilesFlowTest, StartTakesTheSettingsAndTheTopTenFromTheFile) {
+    files.settings = {5, 500, 1, 1, 0, 1};
+    files.winners[0] = {"Аня", "40", "01.12.2026"};
+    game.LoadSettingsAndWinners();
+    EXPECT_EQ(s.numcols, 5);
+    EXPECT_EQ(s.numklet, kMaxKlet);  // played within the limits
+    EXPECT_EQ(s.fRandom, 1);
+    EXPECT_EQ(s.fFlash, 1);
+    EXPECT_EQ(shell.shownSettings.numklet, kMaxKlet);
+    EXPECT_EQ(s.Winners[0].Name, "Аня");
+    EXPECT_TRUE(shell.told.empty());
+}
+
+TEST_F(FilesFlowTest, AnUnusableSettingsFileIsToldOnceAndNothingIsWrittenUntilSettingsAreSaved) {
+    files.openProblem = FileProblem{"Cannot open file \"/opt/p.INI\"", "Permission denied"};
+    files.settings = {5, 50, 1, 1, 1, 1};
+    files.winners[0] = {"Аня", "40", "01.12.2026"};
+    game.LoadSettingsAndWinners();
+    ASSERT_EQ(shell.told.size(), 1u);
+    EXPECT_EQ(shell.told[0].caption, text::CapAttention);
+    EXPECT_EQ(shell.told[0].text, std::string(text::SettingsUnavailable) +
+                                      "Cannot open file \"/opt/p.INI\"\rPermission denied" +
+                                      text::SettingsUnavailableTail);
+    EXPECT_TRUE(shell.boxes.empty());
+    // Built-in settings and a free table.
+    EXPECT_EQ(s.numcols, 9);
+    EXPECT_EQ(s.numklet, 27);
+    EXPECT_EQ(s.Winners[0].Score, EmptyScore);
+    game.FormClose();
+    EXPECT_EQ(files.winnersWrites, 0);
+
+    // Settings saved where they can be: from then on the table is kept too.
+    EXPECT_TRUE(game.SaveSettings({9, 27, 0, 1, 0, 0}));
+    game.FormClose();
+    EXPECT_EQ(files.winnersWrites, 1);
+    EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(FilesFlowTest, SavingSettingsDuringAGameAsksAndNoKeepsEverything) {
+    playSomething();
+    const Position before = positionOf(game);
+    shell.answers = {Answer::No};
+    EXPECT_FALSE(game.SaveSettings({4, 12, 1, 1, 1, 1}));
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].text, text::AskStopForSettings);
+    EXPECT_EQ(shell.boxes[0].icon, Icon::Question);
+    EXPECT_EQ(files.settingsWrites, 0);
+    EXPECT_EQ(s.fplaying, 1);
+    EXPECT_EQ(positionOf(game), before);
+    EXPECT_EQ(s.numcols, 3);
+}
+
+TEST_F(FilesFlowTest, SavingSettingsStopsTheGameWritesAndReadsThemBack) {
+    playSomething();
+    shell.answers = {Answer::Yes};
+    EXPECT_TRUE(game.SaveSettings({4, 500, 1, 1, 1, 1}));
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(shell.status, text::StatStopped);
+    // Stored as typed, played within the limits.
+    EXPECT_EQ(files.settings.numklet, 500);
+    EXPECT_EQ(s.numklet, kMaxKlet);
+    EXPECT_EQ(s.numcols, 4);
+    EXPECT_EQ(s.fDeleteH, 1);
+    EXPECT_EQ(shell.shownSettings.numcols, 4);
+}
+
+TEST_F(FilesFlowTest, SettingsSavedUnderTheTopTenKeepThePanelsCaption) {
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "panel moving" : "panel shown");
+        s.fScores = !moving;
+        shell.panelMoving = moving;
+        EXPECT_TRUE(game.SaveSettings({9, 27, 0, 0, 0, 0}));
+        EXPECT_EQ(shell.status, text::StatTopTen);
+        EXPECT_EQ(s.SavedStat, text::StatStopped);
+    }
+}
+
+TEST_F(FilesFlowTest, SettingsThatCannotBeWrittenChangeNothingAndSaySoOnce) {
+    files.settings = {9, 27, 0, 1, 0, 0};
+    game.LoadSettingsAndWinners();
+    files.writeProblem = FileProblem{"Unable to write to /opt/p.INI", ""};
+    EXPECT_FALSE(game.SaveSettings({4, 12, 1, 0, 1, 1}));
+    EXPECT_EQ(shell.errors, std::vector<std::string>{"Unable to write to /opt/p.INI"});
+    EXPECT_EQ(s.numcols, 9);
+    EXPECT_EQ(s.numklet, 27);
+    EXPECT_EQ(s.fDelete, 1);
+}
+
+// ---- closing ----
+
+TEST_F(FilesFlowTest, CloseStopsTheGameAndWritesTheTopTen) {
+    game.LoadSettingsAndWinners();
+    playSomething();
+    s.Winners[0] = {"Аня", "40", "01.12.2026"};
+    game.FormClose();
+    EXPECT_EQ(s.fplaying, 0);
+    EXPECT_EQ(files.winnersWrites, 1);
+    EXPECT_EQ(files.winners[0].Name, "Аня");
+
+    // A table that cannot be written is said once; closing goes on.
+    files.writeProblem = kCannotWrite;
+    game.FormClose();
+    EXPECT_EQ(shell.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pipkorn::test
