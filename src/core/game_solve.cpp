@@ -8,18 +8,6 @@ namespace pipkorn {
 
 namespace {
 
-// A count of moves with its word: "1 ход", "3 хода", "12 ходов".
-std::string movesText(int n) {
-    const int tens = n % 100;
-    const int ones = n % 10;
-    const char* word = "ходов";
-    if (tens < 11 || tens > 14) {
-        if (ones == 1) word = "ход";
-        if (ones >= 2 && ones <= 4) word = "хода";
-    }
-    return std::to_string(n) + " " + word;
-}
-
 bool samePosition(const SolverPosition& a, const SolverPosition& b) {
     return a.cols == b.cols && a.fDelete == b.fDelete && a.limit == b.limit && a.paper == b.paper &&
            a.digits == b.digits;
@@ -49,14 +37,14 @@ void Game::markSolutionStep(int step) {
     ++s_.CntHints;
     if (move.add) {
         s_.fHintFound = 0;
-        Stat(text::StatSolveAddNext + movesText(left));
+        Stat(text::StatSolveAddNext + text::Moves(left));
     } else {
         s_.fHintFound = 1;
         const int n = cols();
         board_.appendText(move.first % n, move.first / n, CELLhint);
         board_.appendText(move.second % n, move.second / n, CELLhint);
         const char* fewest = solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe;
-        Stat(text::StatSolvedPrefix + movesText(left) + fewest);
+        Stat(text::StatSolvedPrefix + text::Moves(left) + fewest);
     }
     UpdateStat();
 }

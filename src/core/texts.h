@@ -1,9 +1,13 @@
 // The game's own texts: status captions, button captions and message boxes.
 #pragma once
 
+#include <string>
+
 #include "core/version.h"
 
 namespace pipkorn::text {
+
+using std::to_string;
 
 inline constexpr const char* AppTitle = "Pipkorn v." PIPKORN_VERSION;
 
@@ -62,5 +66,70 @@ inline constexpr const char* CapNoSolution = "Увы!";
 inline constexpr const char* NoSolution =
     "Отсюда доску уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "
     "из которой очистить можно.";
+
+// A count of moves with its word: "1 ход", "3 хода", "12 ходов".
+inline std::string Moves(int n) {
+    const int tens = n % 100;
+    const int ones = n % 10;
+    const char* word = "ходов";
+    if (tens < 11 || tens > 14) {
+        if (ones == 1) word = "ход";
+        if (ones >= 2 && ones <= 4) word = "хода";
+    }
+    return to_string(n) + " " + word;
+}
+
+// The top ten: the name of a winner who typed none.
+inline constexpr const char* ModestGenius = "Скромный гений";
+
+// Saved games refused on opening
+inline constexpr const char* CapFileError = "Ошибка!";
+inline constexpr const char* FileNotFound = "Файл не найден:\r";
+inline constexpr const char* SaveTooLarge = "Файл слишком велик для сохранёнки.";
+inline constexpr const char* SaveTooLargeAt = "Файл слишком велик для сохранёнки:\r";
+inline constexpr const char* SaveWithBom =
+    "Это не сохранёнка: файл начинается с метки кодировки UTF-8 (BOM), а сохранёнки пишутся без неё.";
+inline constexpr const char* SaveBadVersion = "Некорректная версия сохранёнки!";
+inline constexpr const char* SaveDamaged = "Сохранёнка повреждена: ";
+// What is wrong with a damaged one, after SaveDamaged; lines count from 1.
+inline constexpr const char* DamagedCutShort = "файл обрывается раньше последней клетки поля.";
+inline std::string DamagedNegative(int line) { return "отрицательное число в строке " + to_string(line) + "."; }
+inline std::string DamagedMinutes(int line, int value) {
+    return "в строке " + to_string(line) + " " + to_string(value) + " минут или секунд, больше 59.";
+}
+inline std::string DamagedTooLarge(int line, int value) {
+    return "слишком большое число " + to_string(value) + " в строке " + to_string(line) + ".";
+}
+inline std::string DamagedCols(int cols, int least, int most) {
+    return "число столбцов " + to_string(cols) + " вне пределов от " + to_string(least) + " до " + to_string(most) +
+           ".";
+}
+inline std::string DamagedRows(int rows, int most, int cols) {
+    return "число строк поля " + to_string(rows) + " вне пределов от 1 до " + to_string(most) +
+           " (столбцов: " + to_string(cols) + ").";
+}
+inline std::string DamagedTail(int lastX, int lastY) {
+    return "конец последовательности (столбец " + to_string(lastX) + ", строка " + to_string(lastY) +
+           ") лежит вне поля.";
+}
+inline std::string DamagedCell(int line, const std::string& cell) {
+    return "в строке " + to_string(line) + " недопустимое содержимое клетки \"" + cell + "\".";
+}
+inline std::string DamagedCount(int cntAll, int lastX, int lastY) {
+    return "число клеток " + to_string(cntAll) + " не сходится с концом последовательности (столбец " +
+           to_string(lastX) + ", строка " + to_string(lastY) + ").";
+}
+inline std::string DamagedTooLong(int most) { return "в последовательности больше " + to_string(most) + " клеток."; }
+inline std::string DamagedRowsAfterTail(int rows, int lastY) {
+    return "число строк поля " + to_string(rows) + ", а с концом последовательности в строке " + to_string(lastY) +
+           " их должно быть " + to_string(lastY + 2) + ".";
+}
+inline std::string DamagedPlace(const std::string& cell, int line, bool inSequence) {
+    return "клетка \"" + cell + "\" в строке " + to_string(line) +
+           (inSequence ? " стоит внутри последовательности." : " стоит после её конца.");
+}
+inline std::string DamagedDigits(int counted, int found) {
+    return "число цифр " + to_string(counted) + " не сходится с полем, где их " + to_string(found) + ".";
+}
 
 }  // namespace pipkorn::text

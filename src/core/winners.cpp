@@ -24,7 +24,7 @@ void EnterWinner(WinnerTable& winners, int place, std::string name, int score, s
     if (place < 1 || place > 10) return;
     for (int n = 9; n >= place; --n) winners[n] = winners[n - 1];
     auto& w = winners[place - 1];
-    w.Name = name.empty() ? std::string(ModestGenius) : std::move(name);
+    w.Name = name.empty() ? std::string(text::ModestGenius) : std::move(name);
     w.Score = std::to_string(score);
     w.Date = std::move(date);
 }

@@ -4,17 +4,15 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/texts.h"
 
 namespace pipkorn {
-
-// Name of an entry when the player typed nothing.
-inline constexpr const char* ModestGenius = "Скромный гений";
 
 // The place 1..10 that finalScore earns, or 0 for none (also for a score of 0). A stored score
 // that is neither "--" nor a whole number counts as a free place.
 int MakeNewRecord(const WinnerTable& winners, int finalScore);
 // Moves places place..9 one down (the tenth drops out) and fills place; an empty name becomes
-// ModestGenius. A place outside 1..10 leaves the table as it is.
+// text::ModestGenius. A place outside 1..10 leaves the table as it is.
 void EnterWinner(WinnerTable& winners, int place, std::string name, int score, std::string date);
 
 }  // namespace pipkorn

@@ -23,10 +23,7 @@ namespace {
 constexpr int kHeadLines = 12;
 // Score, moves and hours above this are no game anyone played.
 constexpr int kMaxCounter = 999999999;
-constexpr const char* kCapError = "Ошибка!";
-constexpr const char* kDamaged = "Сохранёнка повреждена: ";
-
-MessageBoxText errorBox(std::string text) { return {kCapError, std::move(text), Icon::Error}; }
+MessageBoxText errorBox(std::string text) { return {text::CapFileError, std::move(text), Icon::Error}; }
 
 SavedGameRead refuse(MessageBoxText box) {
     SavedGameRead read;
@@ -34,7 +31,7 @@ SavedGameRead refuse(MessageBoxText box) {
     return read;
 }
 
-SavedGameRead damaged(const std::string& what) { return refuse(errorBox(kDamaged + what)); }
+SavedGameRead damaged(const std::string& what) { return refuse(errorBox(text::SaveDamaged + what)); }
 
 // A line as it may appear inside a message: printable ASCII only, and not too long.
 std::string shown(std::string_view line) {
@@ -83,57 +80,51 @@ void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::st
 
 SavedGameRead ParseSavedGame(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return refuse(errorBox("Это не сохранёнка: файл начинается с метки кодировки UTF-8 (BOM), "
-                               "а сохранёнки пишутся без неё."));
+        return refuse(errorBox(text::SaveWithBom));
     if (bytes.size() > kMaxSavedGameBytes)
-        return refuse(errorBox("Файл слишком велик для сохранёнки."));
+        return refuse(errorBox(text::SaveTooLarge));
     const auto lines = SplitLines(bytes, maxSnapshotLines());
 
     // Head: the version, nine counters, the column and row counts.
     std::array<int, kHeadLines> head{};
     for (int n = 0; n < kHeadLines; ++n) {
         if (n > 0 && static_cast<std::size_t>(n) >= lines.size())
-            return damaged("файл обрывается раньше последней клетки поля.");
+            return damaged(text::DamagedCutShort);
         const std::string_view line = static_cast<std::size_t>(n) < lines.size() ? lines[n] : std::string_view();
         try {
             head[n] = StrToInt(line);
         } catch (const ConvertError&) {
             return refuse(GeneralErrorBox(ConvertError(shown(line)).what()));
         }
-        if (n == 0 && head[0] < kSaveVersion) return refuse(errorBox("Некорректная версия сохранёнки!"));
+        if (n == 0 && head[0] < kSaveVersion) return refuse(errorBox(text::SaveBadVersion));
     }
     for (int n = 1; n <= 7; ++n)
-        if (head[n] < 0) return damaged("отрицательное число в строке " + std::to_string(n + 1) + ".");
+        if (head[n] < 0) return damaged(text::DamagedNegative(n + 1));
     // The clock's minutes and seconds never pass 59, and the counters the game goes on adding to
     // must leave room to count.
     for (int n : {6, 7})
         if (head[n] > 59)
-            return damaged("в строке " + std::to_string(n + 1) + " " + std::to_string(head[n]) +
-                           " минут или секунд, больше 59.");
+            return damaged(text::DamagedMinutes(n + 1, head[n]));
     for (int n : {1, 4, 5})
         if (head[n] > kMaxCounter)
-            return damaged("слишком большое число " + std::to_string(head[n]) + " в строке " + std::to_string(n + 1) + ".");
+            return damaged(text::DamagedTooLarge(n + 1, head[n]));
 
     const int lastX = head[8];
     const int lastY = head[9];
     const int cols = head[10];
     const int rows = head[11];
     if (cols < kMinCols || cols > kMaxCols)
-        return damaged("число столбцов " + std::to_string(cols) + " вне пределов от " + std::to_string(kMinCols) +
-                       " до " + std::to_string(kMaxCols) + ".");
+        return damaged(text::DamagedCols(cols, kMinCols, kMaxCols));
     if (rows < 1 || rows > maxRows(cols))
-        return damaged("число строк поля " + std::to_string(rows) + " вне пределов от 1 до " +
-                       std::to_string(maxRows(cols)) + " (столбцов: " + std::to_string(cols) + ").");
+        return damaged(text::DamagedRows(rows, maxRows(cols), cols));
     if (lastX < 0 || lastX >= cols || lastY < 0 || lastY >= rows)
-        return damaged("конец последовательности (столбец " + std::to_string(lastX) + ", строка " +
-                       std::to_string(lastY) + ") лежит вне поля.");
+        return damaged(text::DamagedTail(lastX, lastY));
 
     const std::size_t total = kHeadLines + static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    if (lines.size() < total) return damaged("файл обрывается раньше последней клетки поля.");
+    if (lines.size() < total) return damaged(text::DamagedCutShort);
     for (std::size_t n = kHeadLines; n < total; ++n)
         if (!knownCell(lines[n]))
-            return damaged("в строке " + std::to_string(n + 1) + " недопустимое содержимое клетки \"" +
-                           shown(lines[n]) + "\".");
+            return damaged(text::DamagedCell(static_cast<int>(n + 1), shown(lines[n])));
 
     // The position must be one the game can reach: the cell count follows from the tail, one row
     // of "+" lies below the tail's row, the sequence holds digits and crossed-out cells only and
@@ -142,26 +133,22 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     const int cntAll = head[2];
     const int cntDig = head[3];
     if (cntAll != lastY * cols + lastX + 1)
-        return damaged("число клеток " + std::to_string(cntAll) + " не сходится с концом последовательности (столбец " +
-                       std::to_string(lastX) + ", строка " + std::to_string(lastY) + ").");
-    if (cntAll > maxklet) return damaged("в последовательности больше " + std::to_string(maxklet) + " клеток.");
+        return damaged(text::DamagedCount(cntAll, lastX, lastY));
+    if (cntAll > maxklet) return damaged(text::DamagedTooLong(maxklet));
     if (rows != lastY + 2)
-        return damaged("число строк поля " + std::to_string(rows) + ", а с концом последовательности в строке " +
-                       std::to_string(lastY) + " их должно быть " + std::to_string(lastY + 2) + ".");
+        return damaged(text::DamagedRowsAfterTail(rows, lastY));
     int digits = 0;
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r) {
             const std::size_t n = kHeadLines + static_cast<std::size_t>(c) * rows + r;
             const bool inSequence = r * cols + c < cntAll;
             if (inSequence == (lines[n] == "+"))
-                return damaged("клетка \"" + std::string(lines[n]) + "\" в строке " + std::to_string(n + 1) +
-                               (inSequence ? " стоит внутри последовательности." : " стоит после её конца."));
+                return damaged(text::DamagedPlace(std::string(lines[n]), static_cast<int>(n + 1), inSequence));
             if (lines[n][0] != '0' && lines[n][0] != '+') ++digits;
         }
     }
     if (cntDig != digits)
-        return damaged("число цифр " + std::to_string(cntDig) + " не сходится с полем, где их " +
-                       std::to_string(digits) + ".");
+        return damaged(text::DamagedDigits(cntDig, digits));
 
     SavedGameRead read;
     read.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(total));
@@ -171,16 +158,16 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 SavedGameRead ReadSavedGame(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+        if (errno == ENOENT || errno == ENOTDIR) return refuse(errorBox(text::FileNotFound + fullPath(path)));
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". " + std::strerror(errno)));
     }
     if (!S_ISREG(st.st_mode))
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Not a regular file"));
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxSavedGameBytes)
-        return refuse(errorBox("Файл слишком велик для сохранёнки:\r" + fullPath(path)));
+        return refuse(errorBox(text::SaveTooLargeAt + fullPath(path)));
     try {
         const auto bytes = ReadWholeFile(path, kMaxSavedGameBytes);
-        if (!bytes) return refuse(errorBox("Файл не найден:\r" + fullPath(path)));
+        if (!bytes) return refuse(errorBox(text::FileNotFound + fullPath(path)));
         return ParseSavedGame(*bytes);
     } catch (const FileError& e) {
         std::string message = e.what();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/winners.h"
 
 namespace pipkorn {
 

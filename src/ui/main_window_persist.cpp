@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "core/texts.h"
-#include "core/winners.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/top_ten_panel.h"
@@ -150,7 +149,7 @@ void TForm1::showScores() {
 
 std::string TForm1::askWinnerName() {
     syncViews();
-    if (!winForm_) return pipkorn::ModestGenius;
+    if (!winForm_) return pipkorn::text::ModestGenius;
     winForm_->exec();
     return winForm_->winnerName().toStdString();
 }

@@ -15,7 +15,7 @@
 #include <numbers>
 
 #include "storage/cp1251.h"
-#include "storage/top_ten.h"
+#include "core/texts.h"
 #include "ui/widgets/art_label.h"
 
 namespace {
@@ -321,7 +321,7 @@ bool TFormWin::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormWin::done(int result) {
     animation_->stop();
-    winnerName_ = Edit1->text().isEmpty() ? QString::fromUtf8(pipkorn::ModestGenius) : Edit1->text();
+    winnerName_ = Edit1->text().isEmpty() ? QString::fromUtf8(pipkorn::text::ModestGenius) : Edit1->text();
     QDialog::done(result);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/winners.h"
 #include "storage/cp1251.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
