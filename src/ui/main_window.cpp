@@ -303,12 +303,20 @@ void TForm1::buildGameArea(QWidget* parent) {
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 
-    ButtonCloseWin = colorButton(QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80),
-                                 pipkorn::theme::pixelFont({kSans}, 11), parent);
-    ButtonCloseWin->setObjectName(QStringLiteral("ButtonCloseWin"));
-    ButtonCloseWin->setGeometry(kDesignWidth + 20, 40, 105, 25);
-    connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::interrupt);
-    connect(ButtonCloseWin, &QPushButton::clicked, this, &TForm1::ButtonCloseWinClick);
+    // A big button: a search or a replay gives way before its command runs.
+    auto commandButton = [&](const char* name, const QString& caption, const QColor& face, const QFont& font,
+                             const QRect& place, void (TForm1::*command)()) {
+        pipkorn::ColorButton* b = colorButton(caption, face, font, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        connect(b, &QPushButton::clicked, this, &TForm1::interrupt);
+        connect(b, &QPushButton::clicked, this, command);
+        return b;
+    };
+
+    ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80),
+                                   pipkorn::theme::pixelFont({kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
+                                   &TForm1::ButtonCloseWinClick);
 
     PanelGame = greenPanel(parent);
     PanelGame->setObjectName(QStringLiteral("PanelGame"));
@@ -329,27 +337,16 @@ void TForm1::buildGameArea(QWidget* parent) {
     });
 
     const QFont big = pipkorn::theme::pixelFont({kSans}, 13, true);
-    ButtonNew = colorButton(QString::fromUtf8(pipkorn::text::NewAtStart), pipkorn::theme::kMaroon, big, parent);
-    ButtonNew->setObjectName(QStringLiteral("ButtonNew"));
-    ButtonNew->setGeometry(285, 64, 161, 33);
-    connect(ButtonNew, &QPushButton::clicked, this, &TForm1::interrupt);
-    connect(ButtonNew, &QPushButton::clicked, this, &TForm1::MGameNewClick);
-
-    ButtonUndo = colorButton(QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big, parent);
-    ButtonUndo->setObjectName(QStringLiteral("ButtonUndo"));
-    ButtonUndo->setGeometry(285, 103, 161, 33);
-    ButtonUndo->setTextColor(Qt::white);
-    ButtonUndo->setEnabled(false);
-    connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::interrupt);
-    connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::MGameUndoClick);
-
-    ButtonNext = colorButton(QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big, parent);
-    ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
-    ButtonNext->setGeometry(285, 143, 161, 33);
-    ButtonNext->setTextColor(Qt::white);
-    ButtonNext->setEnabled(false);
-    connect(ButtonNext, &QPushButton::clicked, this, &TForm1::interrupt);
-    connect(ButtonNext, &QPushButton::clicked, this, &TForm1::MGameNextClick);
+    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), pipkorn::theme::kMaroon, big,
+                              QRect(285, 64, 161, 33), &TForm1::MGameNewClick);
+    ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big,
+                               QRect(285, 103, 161, 33), &TForm1::MGameUndoClick);
+    ButtonNext = commandButton("ButtonNext", QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big,
+                               QRect(285, 143, 161, 33), &TForm1::MGameNextClick);
+    for (pipkorn::ColorButton* b : {ButtonUndo, ButtonNext}) {
+        b->setTextColor(Qt::white);
+        b->setEnabled(false);
+    }
 
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));
@@ -404,31 +401,36 @@ void TForm1::buildStatPanel(QWidget* parent) {
         return l;
     };
 
+    // One line of the panel: a yellow caption on the left, its value on the right.
+    struct Line {
+        const char* captionName;
+        const char* caption;
+        int y;
+        const char* valueName;
+        QLabel* TForm1::*value;
+    };
     label("Label1", QStringLiteral("Статистика"), lime, true)->move(81, 2);
     caption("LabelSc", "СЧЁТ:", 16, yellow, true);
     LabelScores = value("LabelScores", 16, Qt::white);
-    caption("Label2", "Всего клеток:", 32);
-    LabelAll = value("LabelAll", 32);
-    caption("Label3", "Цифр:", 48);
-    LabelDig = value("LabelDig", 48);
-    caption("Label4", "Сделано ходов:", 64);
-    LabelMoves = value("LabelMoves", 64);
-    caption("Label5", "Подсказок:", 80);
-    LabelHints = value("LabelHints", 80);
-    caption("Label12", "Прошло времени:", 96);
-    LabelTime = value("LabelTime", 96);
+    for (const Line& line : {Line{"Label2", "Всего клеток:", 32, "LabelAll", &TForm1::LabelAll},
+                             Line{"Label3", "Цифр:", 48, "LabelDig", &TForm1::LabelDig},
+                             Line{"Label4", "Сделано ходов:", 64, "LabelMoves", &TForm1::LabelMoves},
+                             Line{"Label5", "Подсказок:", 80, "LabelHints", &TForm1::LabelHints},
+                             Line{"Label12", "Прошло времени:", 96, "LabelTime", &TForm1::LabelTime}}) {
+        caption(line.captionName, line.caption, line.y);
+        this->*line.value = value(line.valueName, line.y);
+    }
     QLabel* settings = label("Label6", QStringLiteral("Установки"), lime, true);
     settings->move(150 - settings->width(), 114);
     caption("Label7", "Число клеток:", 128);
     LabelKlet = value("LabelKlet", 128, aqua);
-    caption("Label8", "Число колонок:", 144);
-    LabelCols = value("LabelCols", 144);
-    caption("Label9", "Случайные числа:", 160);
-    LabelRandom = value("LabelRandom", 160);
-    caption("Label10", "Удалять строки:", 176);
-    LabelDel = value("LabelDel", 176);
-    caption("Label11", "Удалять подсказанные:", 192);
-    LabelDelH = value("LabelDelH", 192);
+    for (const Line& line : {Line{"Label8", "Число колонок:", 144, "LabelCols", &TForm1::LabelCols},
+                             Line{"Label9", "Случайные числа:", 160, "LabelRandom", &TForm1::LabelRandom},
+                             Line{"Label10", "Удалять строки:", 176, "LabelDel", &TForm1::LabelDel},
+                             Line{"Label11", "Удалять подсказанные:", 192, "LabelDelH", &TForm1::LabelDelH}}) {
+        caption(line.captionName, line.caption, line.y);
+        this->*line.value = value(line.valueName, line.y);
+    }
 }
 
 void TForm1::FormCreate() {
