@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/theme.h"
@@ -121,14 +122,34 @@ QPainterPath chequer(const QRectF& area, qreal cell) {
     return path;
 }
 
+// A closed outline through the corners, in order.
+QPainterPath closedPath(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.moveTo(*corners.begin());
+    for (auto it = corners.begin() + 1; it != corners.end(); ++it) path.lineTo(*it);
+    path.closeSubpath();
+    return path;
+}
+
+// The shape filled with `light`, chequered in `dark` squares of `cell` laid from the corner of
+// `area`, and edged in `edge`.
+void drawChequered(QPainter& p, const QPainterPath& shape, const QRectF& area, qreal cell, const QColor& light,
+                   const QColor& dark, const QColor& edge) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawPath(shape);
+    p.save();
+    p.setClipPath(shape);
+    p.setBrush(dark);
+    p.drawPath(chequer(area, cell));
+    p.restore();
+    p.setPen(QPen(edge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
 void drawFloppy(QPainter& p, const QColor& body) {
-    QPainterPath shape;
-    shape.moveTo(1.5, 1.5);
-    shape.lineTo(12.5, 1.5);
-    shape.lineTo(14.5, 3.5);
-    shape.lineTo(14.5, 14.5);
-    shape.lineTo(1.5, 14.5);
-    shape.closeSubpath();
+    const QPainterPath shape = closedPath({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
     p.setPen(QPen(body.darker(220), 1));
     p.setBrush(body);
     p.drawPath(shape);
@@ -156,13 +177,7 @@ void drawExit(QPainter& p) {
 }
 
 void drawNew(QPainter& p) {
-    QPainterPath page;
-    page.moveTo(3.5, 1.5);
-    page.lineTo(10.5, 1.5);
-    page.lineTo(13.5, 4.5);
-    page.lineTo(13.5, 14.5);
-    page.lineTo(3.5, 14.5);
-    page.closeSubpath();
+    const QPainterPath page = closedPath({{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}});
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     p.setBrush(Qt::white);
     p.drawPath(page);
@@ -177,24 +192,10 @@ void drawNew(QPainter& p) {
 void drawOpen(QPainter& p) {
     p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
     p.setBrush(QColor(0xD8, 0xA8, 0x20));
-    QPainterPath back;
-    back.moveTo(0.5, 14.5);
-    back.lineTo(0.5, 5.5);
-    back.lineTo(2.5, 3.5);
-    back.lineTo(5.5, 3.5);
-    back.lineTo(6.5, 5.5);
-    back.lineTo(11.5, 5.5);
-    back.lineTo(11.5, 14.5);
-    back.closeSubpath();
-    p.drawPath(back);
-    QPainterPath flap;  // the front, swung open
-    flap.moveTo(0.5, 14.5);
-    flap.lineTo(3.5, 8.5);
-    flap.lineTo(15.5, 8.5);
-    flap.lineTo(12.5, 14.5);
-    flap.closeSubpath();
+    // The back, then the front swung open.
+    p.drawPath(closedPath({{0.5, 14.5}, {0.5, 5.5}, {2.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {11.5, 5.5}, {11.5, 14.5}}));
     p.setBrush(QColor(0xFF, 0xE0, 0x40));
-    p.drawPath(flap);
+    p.drawPath(closedPath({{0.5, 14.5}, {3.5, 8.5}, {15.5, 8.5}, {12.5, 14.5}}));
     // Arrow rising out of the folder.
     p.setPen(QPen(QColor(0x00, 0x80, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -240,17 +241,8 @@ void drawAdd(QPainter& p) {
     plus.addRect(QRectF(5.5, 1.5, 5, 13));
     plus.addRect(QRectF(1.5, 5.5, 13, 5));
     plus = plus.simplified();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF, 0xF0, 0x30));
-    p.drawPath(plus);
-    p.save();
-    p.setClipPath(plus);
-    p.setBrush(QColor(0xD0, 0x90, 0x00));
-    p.drawPath(chequer(QRectF(1.5, 1.5, 13, 13), 2.5));
-    p.restore();
-    p.setPen(QPen(QColor(0x70, 0x50, 0x00), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(plus);
+    drawChequered(p, plus, QRectF(1.5, 1.5, 13, 13), 2.5, QColor(0xFF, 0xF0, 0x30), QColor(0xD0, 0x90, 0x00),
+                  QColor(0x70, 0x50, 0x00));
 }
 
 void drawSpareTick(QPainter& p) {
@@ -289,17 +281,7 @@ void drawHint(QPainter& p) {
 void drawAbout(QPainter& p) {
     QPainterPath disc;
     disc.addEllipse(QPointF(8, 8), 7, 7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(disc);
-    p.save();
-    p.setClipPath(disc);
-    p.setBrush(QColor(0x70, 0x70, 0x70));
-    p.drawPath(chequer(QRectF(1, 1, 14, 14), 3.5));
-    p.restore();
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(disc);
+    drawChequered(p, disc, QRectF(1, 1, 14, 14), 3.5, Qt::white, QColor(0x70, 0x70, 0x70), QColor(0x30, 0x30, 0x30));
     drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), QColor(0xE8, 0x10, 0x10), QColor(0x60, 0x00, 0x00),
               13);
 }
