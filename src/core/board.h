@@ -1,4 +1,4 @@
-// The board: a grid of short cell texts that are the game's data.
+// The board: a grid of short cell texts that are the game's data (their grammar is in rules.h).
 #pragma once
 
 #include <cstdint>
@@ -6,19 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules.h"
+
 namespace pipkorn {
-
-// Marker texts; the first character of a cell text decides its kind.
-inline constexpr std::string_view CELL1st = "a";
-inline constexpr std::string_view CELL2nd = "b";
-inline constexpr std::string_view CELLnot = "+";
-inline constexpr std::string_view CELLhint = "h";
-
-// True for the first character of a live digit ("1".."9", also "7h").
-inline bool isLiveDigit(char c) { return c >= '1' && c <= '9'; }
-inline bool isLiveText(std::string_view text) { return !text.empty() && isLiveDigit(text[0]); }
-// '\0' for an empty text, so callers can compare without checking the length.
-inline char firstChar(std::string_view text) { return text.empty() ? '\0' : text[0]; }
 
 class Board {
 public:

@@ -1,9 +1,20 @@
-// The one pair rule of the game, shared by a click (CheckCell), the hint and the solver.
+// The game's rules in one place: the grammar of a cell text and the one pair rule, shared by a
+// click (CheckCell), the hint, the solver, the board view and the saved-game reader.
 #pragma once
+
+#include <string_view>
 
 namespace pipkorn {
 
-// What the first character of a cell text makes of the cell.
+// ---- cell texts ----
+// The first character of a cell text gives its kind: "1".."9" a live digit, "0" crossed out,
+// "+" past the end of the sequence, "a"/"b" the first and second selected cell. A digit may
+// carry the hint mark "h" right after it.
+inline constexpr std::string_view CELL1st = "a";
+inline constexpr std::string_view CELL2nd = "b";
+inline constexpr std::string_view CELLnot = "+";
+inline constexpr std::string_view CELLhint = "h";
+
 enum class CellKind {
     Live,      // "1".."9", with or without the hint mark
     Crossed,   // "0"
@@ -15,10 +26,35 @@ enum class CellKind {
 constexpr CellKind KindOf(char first) {
     if (first >= '1' && first <= '9') return CellKind::Live;
     if (first == '0') return CellKind::Crossed;
-    if (first == 'a' || first == 'b') return CellKind::Selected;
-    if (first == '+') return CellKind::Past;
+    if (first == CELL1st[0] || first == CELL2nd[0]) return CellKind::Selected;
+    if (first == CELLnot[0]) return CellKind::Past;
     return CellKind::Other;
 }
+
+// '\0' for an empty text, so callers can compare without checking the length.
+constexpr char firstChar(std::string_view text) { return text.empty() ? '\0' : text[0]; }
+
+// True for the first character of a live digit ("1".."9", also "7h").
+constexpr bool isLiveDigit(char c) { return KindOf(c) == CellKind::Live; }
+constexpr bool isLiveText(std::string_view text) { return isLiveDigit(firstChar(text)); }
+
+// The digit 0..9 of a live or crossed-out cell's first character; -1 for any other.
+constexpr int DigitOf(char first) {
+    const CellKind kind = KindOf(first);
+    return kind == CellKind::Live || kind == CellKind::Crossed ? first - '0' : -1;
+}
+
+// Whether the text carries the hint mark after its first character.
+constexpr bool HasHintMark(std::string_view text) { return text.size() >= 2 && text[1] == CELLhint[0]; }
+
+// Whether the whole text is one the game writes: a single character of a known kind, or a live
+// digit with the hint mark.
+constexpr bool IsWellFormedCell(std::string_view text) {
+    if (text.size() == 1) return KindOf(text[0]) != CellKind::Other;
+    return text.size() == 2 && isLiveDigit(text[0]) && HasHintMark(text);
+}
+
+// ---- the pair rule ----
 
 // Two digit values 1..9 pair when equal or adding up to ten.
 constexpr bool PairsByValue(int a, int b) { return a == b || a + b == 10; }

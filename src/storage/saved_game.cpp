@@ -10,6 +10,7 @@
 
 #include "core/convert.h"
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "core/texts.h"
 #include "core/version.h"
 #include "storage/atomic_file.h"
@@ -55,11 +56,9 @@ constexpr std::size_t maxSnapshotLines() {
     return kHeadLines + most;
 }
 
-// "1".."9", "0", "+", or a live digit with the hint mark.
-bool knownCell(std::string_view t) {
-    if (t.size() == 1) return (t[0] >= '0' && t[0] <= '9') || t[0] == '+';
-    return t.size() == 2 && t[0] >= '1' && t[0] <= '9' && t[1] == 'h';
-}
+// A cell as a saved game holds it: any text the game writes but a selection, since a game is
+// saved only with no cell selected.
+bool knownCell(std::string_view t) { return IsWellFormedCell(t) && KindOf(t[0]) != CellKind::Selected; }
 
 std::string fullPath(const std::filesystem::path& path) {
     std::error_code ec;
@@ -142,9 +141,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         for (int r = 0; r < rows; ++r) {
             const std::size_t n = kHeadLines + static_cast<std::size_t>(c) * rows + r;
             const bool inSequence = r * cols + c < cntAll;
-            if (inSequence == (lines[n] == "+"))
+            if (inSequence == (lines[n] == CELLnot))
                 return damaged(text::DamagedPlace(std::string(lines[n]), static_cast<int>(n + 1), inSequence));
-            if (lines[n][0] != '0' && lines[n][0] != '+') ++digits;
+            if (isLiveDigit(lines[n][0])) ++digits;
         }
     }
     if (cntDig != digits)

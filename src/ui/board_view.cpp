@@ -9,13 +9,12 @@
 
 #include <algorithm>
 
+#include "core/rules.h"
 #include "ui/pictures.h"
 
 namespace pipkorn {
 
 namespace {
-
-int digitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
 // Above this many changed cells one range update is cheaper than a signal per cell.
 constexpr int kSingleCellUpdates = 64;
@@ -23,23 +22,22 @@ constexpr int kSingleCellUpdates = 64;
 }  // namespace
 
 int tileForCell(std::string_view text, std::string_view ffirst, std::string_view fsecond) {
-    if (text.empty()) return -1;
-    const char head = text[0];
-    int tile = -1;
-    if (head == CELL1st[0]) {
-        const int d = digitValue(firstChar(ffirst));
-        tile = d < 0 ? -1 : kTileSelected + d;
-    } else if (head == CELL2nd[0]) {
-        const int d = digitValue(firstChar(fsecond));
-        tile = d < 0 ? -1 : kTileSelected + d;
-    } else if (head == CELLnot[0]) {
-        tile = kTileBeyond;
-    } else if (const int d = digitValue(head); d >= 0) {
-        // The hint mark counts only for a plain digit cell.
-        const bool hinted = text.size() >= 2 && text[1] == CELLhint[0];
-        tile = (hinted ? kTileHinted : 0) + d;
+    const char head = firstChar(text);
+    switch (KindOf(head)) {
+    case CellKind::Live:
+    case CellKind::Crossed: {
+        // The hint mark counts only for a plain digit cell; an unmarked "0" is the dash.
+        const int tile = (HasHintMark(text) ? kTileHinted : 0) + DigitOf(head);
+        return tile == 0 ? kTileCrossed : tile;
     }
-    return tile == 0 ? kTileCrossed : tile;
+    case CellKind::Selected: {
+        const int d = DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond));
+        return d < 0 ? -1 : kTileSelected + d;
+    }
+    case CellKind::Past: return kTileBeyond;
+    case CellKind::Other: break;
+    }
+    return -1;
 }
 
 // ---- BoardModel ----

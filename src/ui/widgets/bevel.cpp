@@ -31,14 +31,19 @@ void drawBevelRing(QPainter& p, QRect r, BevelStyle style, const QColor& light, 
 
 }  // namespace
 
-ColorPanel::ColorPanel(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    updateMargins();
-}
-
-void ColorPanel::setColor(const QColor& color) {
+void ShadedWidget::setColor(const QColor& color) {
     color_ = color;
     update();
+}
+
+void ShadedWidget::setShade(int shade) {
+    shade_ = shade;
+    update();
+}
+
+ColorPanel::ColorPanel(QWidget* parent) : ShadedWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    updateMargins();
 }
 
 void ColorPanel::setBevelOuter(BevelStyle style) {
@@ -59,11 +64,6 @@ void ColorPanel::setBevelWidth(int width) {
     update();
 }
 
-void ColorPanel::setShade(int shade) {
-    shade_ = shade;
-    update();
-}
-
 void ColorPanel::updateMargins() {
     const int m = width_ * ((outer_ != BevelStyle::None) + (inner_ != BevelStyle::None));
     setContentsMargins(m, m, m, m);
@@ -71,14 +71,14 @@ void ColorPanel::updateMargins() {
 
 void ColorPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), color_);
+    p.fillRect(rect(), color());
     QRect r = rect();
     drawBevelRing(p, r, outer_, highlightColor(), shadowColor(), width_);
     if (outer_ != BevelStyle::None) r.adjust(width_, width_, -width_, -width_);
     drawBevelRing(p, r, inner_, highlightColor(), shadowColor(), width_);
 }
 
-Bevel::Bevel(QWidget* parent) : QWidget(parent) {
+Bevel::Bevel(QWidget* parent) : ShadedWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -94,16 +94,6 @@ void Bevel::setShape(Shape shape) {
 
 void Bevel::setBevelStyle(BevelStyle style) {
     style_ = style;
-    update();
-}
-
-void Bevel::setColor(const QColor& color) {
-    color_ = color;
-    update();
-}
-
-void Bevel::setShade(int shade) {
-    shade_ = shade;
     update();
 }
 

@@ -13,31 +13,45 @@ QColor shiftColor(const QColor& color, int delta);
 
 enum class BevelStyle { None, Raised, Lowered };
 
+// What ColorPanel and Bevel share: a colour of their own, and the lighter and darker shades of
+// it, `shade` per channel either way, that their bevels are drawn in.
+class ShadedWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int shade READ shade WRITE setShade)
+
+public:
+    explicit ShadedWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    int shade() const { return shade_; }
+    void setShade(int shade);
+
+    QColor highlightColor() const { return shiftColor(color_, shade_); }
+    QColor shadowColor() const { return shiftColor(color_, -shade_); }
+
+private:
+    QColor color_ = theme::kFaceColor;
+    int shade_ = 64;
+};
+
 // A panel in its own colour with an outer and an inner bevel, each shaded `shade` lighter and
 // darker per channel than the panel colour. The contents margins cover the bevels, so a layout
 // with no margins of its own fills exactly the inside.
-class ColorPanel : public QWidget {
+class ColorPanel : public ShadedWidget {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth)
-    Q_PROPERTY(int shade READ shade WRITE setShade)
 
 public:
     explicit ColorPanel(QWidget* parent = nullptr);
 
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
     BevelStyle bevelOuter() const { return outer_; }
     void setBevelOuter(BevelStyle style);
     BevelStyle bevelInner() const { return inner_; }
     void setBevelInner(BevelStyle style);
     int bevelWidth() const { return width_; }
     void setBevelWidth(int width);
-    int shade() const { return shade_; }
-    void setShade(int shade);
-
-    QColor highlightColor() const { return shiftColor(color_, shade_); }
-    QColor shadowColor() const { return shiftColor(color_, -shade_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,19 +59,15 @@ protected:
 private:
     void updateMargins();
 
-    QColor color_ = theme::kFaceColor;
     BevelStyle outer_ = BevelStyle::Raised;
     BevelStyle inner_ = BevelStyle::None;
     int width_ = 1;
-    int shade_ = 64;
 };
 
 // A graphic bevel: a box, an etched frame or a single etched line along one edge of its rect.
 // It takes no mouse input, so it may lie over other controls.
-class Bevel : public QWidget {
+class Bevel : public ShadedWidget {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(int shade READ shade WRITE setShade)
 
 public:
     enum class Shape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
@@ -70,13 +80,6 @@ public:
     // Lowered: etched in (dark line, then light); raised: the reverse. None draws nothing.
     BevelStyle bevelStyle() const { return style_; }
     void setBevelStyle(BevelStyle style);
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
-    int shade() const { return shade_; }
-    void setShade(int shade);
-
-    QColor highlightColor() const { return shiftColor(color_, shade_); }
-    QColor shadowColor() const { return shiftColor(color_, -shade_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,8 +87,6 @@ protected:
 private:
     Shape shape_ = Shape::Box;
     BevelStyle style_ = BevelStyle::Lowered;
-    QColor color_ = theme::kFaceColor;
-    int shade_ = 64;
 };
 
 // An etched line (a Bevel along the top or the left edge, lowered) that separates groups.
