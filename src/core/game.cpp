@@ -87,7 +87,7 @@ void Game::ClearHint() {
     for (int r = 0; r <= s_.LastY; ++r) {
         for (int c = 0; c < cols(); ++c) {
             std::string t = board_.text(c, r);
-            if (t.size() < 2 || t.back() != CELLhint[0]) continue;
+            if (!HasHintMark(t)) continue;
             t.pop_back();
             board_.setText(c, r, t);
         }
@@ -193,7 +193,7 @@ void Game::CheckCell(int col, int row) {
 
             const int n = cols();
             const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
-            if (!CanPair(s_.firstrow * n + s_.firstcol, s_.ffirst[0] - '0', row * n + col, t - '0', n, crossed)) {
+            if (!CanPair(s_.firstrow * n + s_.firstcol, DigitOf(firstChar(s_.ffirst)), row * n + col, DigitOf(t), n, crossed)) {
                 Otboy();
             } else {
                 board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);

@@ -483,7 +483,7 @@ std::optional<SolverPosition> PositionOf(const Board& board, const GameState& st
     for (int k = 0; k < state.CntAll; ++k) {
         const char first = firstChar(board.text(k % pos.cols, k / pos.cols));
         switch (KindOf(first)) {
-            case CellKind::Live: pos.digits.push_back(static_cast<std::uint8_t>(first - '0')); break;
+            case CellKind::Live: pos.digits.push_back(static_cast<std::uint8_t>(DigitOf(first))); break;
             case CellKind::Crossed: pos.digits.push_back(0); break;
             default: return std::nullopt;  // a selection, or a board the game could not have made
         }
