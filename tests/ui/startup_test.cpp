@@ -13,24 +13,20 @@
 
 #include "app/startup.h"
 #include "support/form_fixture.h"
+#include "support/modal_watch.h"
 
 namespace {
 
 // Runs a command and closes the first modal window it opens; returns that window (null: none).
 QWidget* modalOpenedBy(const std::function<void()>& command) {
     QPointer<QWidget> seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || seen) return;
+    ModalWatch<QWidget> watch([&](QWidget* w) {
+        if (seen) return;
         seen = w;
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
     });
-    poll.start();
     command();
-    poll.stop();
     return seen;
 }
 

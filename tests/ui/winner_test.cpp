@@ -20,6 +20,7 @@
 #include "storage/top_ten.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/modal_watch.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
@@ -39,33 +40,27 @@ void typeText(QWidget* w, const QString& text) {
 }
 
 // Types into the winner's form when it shows and closes it with a key; notes what it saw.
-class WinnerAnswerer : public QObject {
+class WinnerAnswerer {
 public:
-    WinnerAnswerer(QString name, Qt::Key key) : name_(std::move(name)), key_(key) {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* form = qobject_cast<TFormWin*>(QApplication::activeModalWidget());
-            if (!form || !form->isVisible() || form == done_) return;
-            done_ = form;
-            ++shown;
-            playing = form->animation()->isPlaying();
-            focused = form->focusWidget() == form->nameField();
-            startText = form->nameField()->text();
-            typeText(form->nameField(), name_);
-            QTest::keyClick(form->nameField(), key_);
-        });
-        timer_.start();
-    }
+    WinnerAnswerer(QString name, Qt::Key key) : name_(std::move(name)), key_(key) {}
     int shown = 0;
     bool playing = false;
     bool focused = false;
     QString startText = u("?");
 
 private:
+    void answer(TFormWin* form) {
+        ++shown;
+        playing = form->animation()->isPlaying();
+        focused = form->focusWidget() == form->nameField();
+        startText = form->nameField()->text();
+        typeText(form->nameField(), name_);
+        QTest::keyClick(form->nameField(), key_);
+    }
+
     QString name_;
     Qt::Key key_;
-    QTimer timer_;
-    TFormWin* done_ = nullptr;
+    ModalWatch<TFormWin> watch_{[this](TFormWin* form) { answer(form); }};
 };
 
 }  // namespace
