@@ -33,24 +33,11 @@ struct GameImage {
 };
 
 GameImage image(const pipkorn::Game& g) {
-    GameImage i;
     const pipkorn::GameState& s = g.state();
-    i.cols = g.board().colCount();
-    i.rows = g.board().rowCount();
+    GameImage i{{}, g.board().colCount(), g.board().rowCount(), s.CntScore, s.CntAll, s.CntDig, s.CntMoves,
+                s.CntHints, s.CntTimeH, s.CntTimeM, s.CntTimeS, s.LastX, s.LastY, s.fplaying, s.UndoCounter};
     for (int r = 0; r < i.rows; ++r)
         for (int c = 0; c < i.cols; ++c) i.cells.push_back(g.board().text(c, r));
-    i.CntScore = s.CntScore;
-    i.CntAll = s.CntAll;
-    i.CntDig = s.CntDig;
-    i.CntMoves = s.CntMoves;
-    i.CntHints = s.CntHints;
-    i.h = s.CntTimeH;
-    i.m = s.CntTimeM;
-    i.s = s.CntTimeS;
-    i.LastX = s.LastX;
-    i.LastY = s.LastY;
-    i.fplaying = s.fplaying;
-    i.UndoCounter = s.UndoCounter;
     return i;
 }
 
