@@ -11,10 +11,6 @@
 
 void setUpTestApplication() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
 
-void clickCell(QTableView* grid, int col, int row, Qt::MouseButton button) {
-    QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(grid->model()->index(row, col)).center());
-}
-
 void leaveLastPair(pipkorn::Game& game) {
     pipkorn::Board& board = game.board();
     for (int r = 0; r <= game.state().LastY; ++r)
@@ -36,6 +32,11 @@ void FormFixture::showForm() {
 }
 
 QTableView* FormFixture::grid() { return child<QTableView>("Grid1"); }
+
+void FormFixture::press(int col, int row, Qt::MouseButton button) {
+    QTableView* g = grid();
+    QTest::mouseClick(g->viewport(), button, {}, g->visualRect(g->model()->index(row, col)).center());
+}
 
 QString FormFixture::label(const char* name) { return child<QLabel>(name)->text(); }
 

@@ -23,9 +23,6 @@ T* child(const QObject* root, const char* name) {
 // The program's look and palette, as main() sets them up before any window.
 void setUpTestApplication();
 
-// Clicks a board cell where the player's mouse would.
-void clickCell(QTableView* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton);
-
 // Clears every live digit but two fives side by side at the top left: the next pair wins.
 void leaveLastPair(pipkorn::Game& game);
 
@@ -51,8 +48,9 @@ protected:
     QTableView* grid();
     QString label(const char* name);
     QString status() { return label("LabelStat"); }
-    void press(int col, int row, Qt::MouseButton button = Qt::LeftButton) { clickCell(grid(), col, row, button); }
-    // "Начнём!", as the player starts a game.
+    // A click on a board cell where the player's mouse would give it.
+    void press(int col, int row, Qt::MouseButton button = Qt::LeftButton);
+    // ButtonNew clicked, as the player starts a game.
     void newGame();
 
     std::unique_ptr<TForm1> form_;
