@@ -11,12 +11,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/form_fixture.h"
 #include "ui/debug_inspector.h"
 #include "ui/main_window.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 const char* const Keys[] = {"gameName", "gameVer",  "gamePKNVer", "gameDate",  "maxklet",   "numcols",  "numklet",
                             "CELL1st",  "CELL2nd",  "CELLnot",    "fRandom",   "fDelete",   "fDeleteH", "fSelect",
@@ -25,12 +24,11 @@ const char* const Keys[] = {"gameName", "gameVer",  "gamePKNVer", "gameDate",  "
 
 }  // namespace
 
-class DebugInspectorTest : public QObject {
+class DebugInspectorTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<TFormTest> debug_;
 
     TFormTest& debug() { return *debug_; }
@@ -41,16 +39,15 @@ private:
     }
     // Starts a new game through its button and clicks the top-left cell, as a player would.
     void selectFirstCell() {
-        form_->findChild<QPushButton*>(QStringLiteral("ButtonNew"))->click();
-        auto* grid = form_->findChild<QTableView*>(QStringLiteral("Grid1"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+        newGame();
+        press(0, 0);
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        createForm(dir_.filePath(QStringLiteral("pipkorn.INI")));
         debug_ = std::make_unique<TFormTest>(form_->game());
     }
     void cleanup() {
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(debug().inspectorRows(), 1);
         QCOMPARE(debug().inspectorText(0, 0), QString());
         QVERIFY(!debug().isVisible());
-        QVERIFY(form_->findChild<QTableView*>(QStringLiteral("UndoArray"))->isHidden());
+        QVERIFY(child<QTableView>("UndoArray")->isHidden());
     }
 
     // After a first-cell selection the table shows the moment's state: 29 rows, the top one empty.
@@ -144,8 +141,7 @@ private slots:
         for (const auto& e : expected) QCOMPARE(value(e.key), QString::fromLatin1(e.value));
 
         // A second refresh after a move keeps the size and rewrites the values.
-        auto* grid = form_->findChild<QTableView*>(QStringLiteral("Grid1"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+        press(0, 1);
         debug().UpdateSSS();
         QCOMPARE(debug().inspectorRows(), 29);
         QCOMPARE(value("CntMoves"), QStringLiteral("1"));
@@ -180,8 +176,7 @@ private slots:
         QVERIFY(!debug().isVisible());
         QVERIFY(!debug().timer1()->isActive());
         // The right button cancels the selection; the closed inspector no longer follows.
-        auto* grid = form_->findChild<QTableView*>(QStringLiteral("Grid1"));
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+        press(0, 0, Qt::RightButton);
         QTest::qWait(300);
         QCOMPARE(value("fSelect"), QStringLiteral("1"));
         QCOMPARE(form_->game().state().fSelect, 0);
@@ -217,8 +212,7 @@ private slots:
         debug().show();
         QVERIFY(QTest::qWaitForWindowExposed(debug_.get()));
         form_->setTestMode(true);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        showForm();
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect target(0, 0, screen->virtualGeometry().width() - debug().frameGeometry().width(),
                            screen->geometry().height());
@@ -226,9 +220,9 @@ private slots:
         form_->setGeometry(30, 30, 500, 470);
         QTRY_COMPARE(form_->frameGeometry(), target);
 
-        auto* undo = form_->findChild<QTableView*>(QStringLiteral("UndoArray"));
-        const QWidget* panelStat = form_->findChild<QWidget*>(QStringLiteral("PanelStat"));
-        const QWidget* wallpaper = form_->findChild<QWidget*>(QStringLiteral("Wallpaper1"));
+        auto* undo = child<QTableView>("UndoArray");
+        const QWidget* panelStat = child<QWidget>("PanelStat");
+        const QWidget* wallpaper = child<QWidget>("Wallpaper1");
         QVERIFY(undo->isVisible() && undo->isEnabled());
         const int outerHeight = wallpaper->height() + pipkorn::ui::kFrameHeight;
         QCOMPARE(undo->geometry(), QRect(panelStat->x(), 196, panelStat->width(), outerHeight - 196 - 60));

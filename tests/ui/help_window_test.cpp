@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -25,8 +26,6 @@
 #include "ui/widgets/url_label.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor Maroon(0x80, 0x00, 0x00);
@@ -68,9 +67,7 @@ private:
     TFormAbout& about() { return *about_; }
     template <class T>
     T* child(const char* name) {
-        T* w = about_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
+        return ::child<T>(about_, name);
     }
     UrlLabel* link(const char* name) { return child<UrlLabel>(name); }
     ShadowLabel* labelt() { return child<ShadowLabel>("labelt"); }
@@ -101,7 +98,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
     void init() {
         owned_ = std::make_unique<TFormAbout>();

@@ -14,71 +14,36 @@
 #include <QToolButton>
 #include <memory>
 
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/color_button.h"
 
-namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
 
-    TForm1& form() { return *form_; }
-    template <class T>
-    T* child(const char* name) {
-        T* w = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
-    }
-    QTableView* grid() { return child<QTableView>("Grid1"); }
-    QString label(const char* name) { return child<QLabel>(name)->text(); }
     QString cell(int col, int row) { return grid()->model()->index(row, col).data().toString(); }
     QString row(int r) {
         QString s;
         for (int c = 0; c < grid()->model()->columnCount(); ++c) s += cell(c, r);
         return s;
     }
-    void press(Qt::MouseButton button, int col, int row) {
-        QTableView* g = grid();
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        QTest::mouseClick(g->viewport(), button, {}, r.center());
-    }
-    void newGame() { child<QPushButton>("ButtonNew")->click(); }
     // The clock driven by hand: the real timer is slowed to an hour a tick, so that only the
     // ticks the test sends count, however slow the machine.
     void slowRealClock() { child<QTimer>("Timer1")->setInterval(3600 * 1000); }
     void tick(int n) {
         for (int k = 0; k < n; ++k) QVERIFY(QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout"));
     }
-    // Only two fives left side by side at the top left: the next pair wins.
-    void leaveLastPair() {
-        pipkorn::Game& g = form().game();
-        for (int r = 0; r <= g.state().LastY; ++r)
-            for (int c = 0; c < g.board().colCount(); ++c)
-                if (pipkorn::isLiveText(g.board().text(c, r))) g.board().setText(c, r, "0");
-        g.board().setText(0, 0, "5");
-        g.board().setText(1, 0, "5");
-        g.state().CntDig = 2;
-    }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
-    void init() {
-        form_ = std::make_unique<TForm1>(dir_.filePath(QStringLiteral("pipkorn.INI")));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { openForm(dir_.filePath(QStringLiteral("pipkorn.INI"))); }
 
     void cleanup() {
         // A game still running would ask before closing; the window just goes.
@@ -301,12 +266,12 @@ private slots:
 
     void pairRemovedByClicks() {
         newGame();
-        press(Qt::LeftButton, 0, 1);
+        press(0, 1);
         QCOMPARE(cell(0, 1), u("a"));
         QCOMPARE(label("LabelStat"), u("Выбирайте 2-ю клетку"));
         QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 0));
         QVERIFY(!child<QToolButton>("ToolButtonNext")->isEnabled());
-        press(Qt::LeftButton, 1, 1);
+        press(1, 1);
         QCOMPARE(row(1), u("001213141"));
         QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
         QCOMPARE(label("LabelMoves"), u("1"));
@@ -318,17 +283,17 @@ private slots:
 
     void refusedPairAndRightClick() {
         newGame();
-        press(Qt::LeftButton, 0, 0);  // 1
-        press(Qt::LeftButton, 1, 0);  // 2: no pair
+        press(0, 0);  // 1
+        press(1, 0);  // 2: no pair
         QCOMPARE(row(0), u("123456789"));
         QCOMPARE(form().game().state().fSelect, 0);
         QCOMPARE(label("LabelMoves"), u("0"));
         QCOMPARE(label("LabelDig"), u("27"));
         QCOMPARE(label("LabelStat"), u("Выбирайте 1-ю клетку"));
 
-        press(Qt::LeftButton, 2, 0);
+        press(2, 0);
         QCOMPARE(cell(2, 0), u("a"));
-        press(Qt::RightButton, 5, 2);
+        press(5, 2, Qt::RightButton);
         QCOMPARE(cell(2, 0), u("3"));
         QCOMPARE(form().game().state().fSelect, 0);
 
@@ -347,8 +312,8 @@ private slots:
         QCOMPARE(row(6), u("+++++++++"));
         QVERIFY(child<QToolButton>("ToolButtonUndo")->isEnabled());
 
-        press(Qt::LeftButton, 0, 1);
-        press(Qt::LeftButton, 1, 1);
+        press(0, 1);
+        press(1, 1);
         QCOMPARE(label("LabelMoves"), u("1"));
 
         child<QToolButton>("ToolButtonUndo")->click();
@@ -372,14 +337,14 @@ private slots:
         QCOMPARE(label("LabelStat"), u("Учтите, подсказки не всегда умные!"));
         QVERIFY(!QApplication::overrideCursor());
         // The second click of a selection clears the marks.
-        press(Qt::LeftButton, 2, 0);
-        press(Qt::LeftButton, 2, 1);
+        press(2, 0);
+        press(2, 1);
         QCOMPARE(cell(0, 0), u("1"));
     }
 
     void hintWithTooFewDigits() {
         newGame();
-        leaveLastPair();
+        leaveLastPair(game());
         ModalAnswerer answer(QMessageBox::AcceptRole);
         child<QAction>("MGameHint")->trigger();
         QCOMPARE(answer.count(), 1);
@@ -416,8 +381,8 @@ private slots:
 
     void giveUpNoThenYes() {
         newGame();
-        press(Qt::LeftButton, 0, 1);
-        press(Qt::LeftButton, 1, 1);
+        press(0, 1);
+        press(1, 1);
         {
             ModalAnswerer answer(QMessageBox::NoRole);
             newGame();
@@ -453,11 +418,11 @@ private slots:
     void wonGame() {
         newGame();
         slowRealClock();
-        leaveLastPair();
+        leaveLastPair(game());
         tick(3);
         QCOMPARE(label("LabelTime"), u("00:00:03"));
-        press(Qt::LeftButton, 0, 0);
-        press(Qt::LeftButton, 1, 0);
+        press(0, 0);
+        press(1, 0);
         QCOMPARE(form().game().state().fplaying, 0);
         QVERIFY(!grid()->isVisible());
         QVERIFY(!child<QTimer>("Timer1")->isActive());
@@ -478,7 +443,7 @@ private slots:
         slowRealClock();
         pipkorn::Game& g = form().game();
         g.state().fDeleteH = 1;
-        leaveLastPair();
+        leaveLastPair(game());
         // 1 9 and 2 8 further on, in one row of the board.
         g.board().setText(3, 0, "1");
         g.board().setText(4, 0, "9");
@@ -490,11 +455,11 @@ private slots:
         QCOMPARE(g.state().CntDig, 4);
         QCOMPARE(label("LabelHints"), u("1"));
         QCOMPARE(cell(0, 0), u("0"));  // the first pair in reading order: 5 5
-        press(Qt::LeftButton, 3, 0);
-        press(Qt::LeftButton, 4, 0);
+        press(3, 0);
+        press(4, 0);
         tick(2);
-        press(Qt::LeftButton, 6, 0);
-        press(Qt::LeftButton, 7, 0);
+        press(6, 0);
+        press(7, 0);
         QCOMPARE(g.state().fplaying, 0);
         QCOMPARE(label("LabelTime"), u("00:00:02"));
         QVERIFY(form().topTen().isShown());
@@ -578,8 +543,8 @@ private slots:
         QTRY_COMPARE(undo->geometry().topLeft(), QPoint(child<QWidget>("PanelStat")->x(), 196));
         QCOMPARE(undo->width(), 161);
         newGame();
-        press(Qt::LeftButton, 0, 1);
-        press(Qt::LeftButton, 1, 1);
+        press(0, 1);
+        press(1, 1);
         QCOMPARE(undo->model()->index(0, 0).data().toString(), u("0104"));
         QCOMPARE(undo->model()->index(2, 0).data().toString(), u("27"));  // CntAll before the move
     }

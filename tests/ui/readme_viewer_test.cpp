@@ -10,14 +10,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/form_fixture.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
-
-namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
 
 class ReadmeViewerTest : public QObject {
     Q_OBJECT
@@ -27,15 +22,11 @@ private:
     std::unique_ptr<TForm6> viewer_;
 
     QString path() const { return dir_.filePath(QStringLiteral("readme.txt")); }
-    void writeFile(const QByteArray& bytes) {
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void writeFile(const QByteArray& bytes) { QVERIFY(writeAll(path(), bytes)); }
     QString shown() const { return viewer_->richEdit()->toPlainText(); }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
     void init() {
         viewer_ = std::make_unique<TForm6>();
         viewer_->setReadmePath(path());

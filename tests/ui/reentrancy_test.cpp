@@ -14,6 +14,7 @@
 
 #include "storage/saved_game.h"
 #include "support/file_dialog_answerer.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 // What the player does in the middle of a blink, and how the hinted pair fares.
 enum class Outcome { PairRemoved, PairKept };
 
@@ -31,30 +30,12 @@ enum class Outcome { PairRemoved, PairKept };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class ReentrancyTest : public QObject {
+class ReentrancyTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;  // per test: the settings file is written by some
-    std::unique_ptr<TForm1> form_;
 
-    TForm1& form() { return *form_; }
-    pipkorn::GameState& state() { return form_->game().state(); }
-    template <class T>
-    T* child(const char* name) {
-        T* w = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
-    }
-    QTableView* grid() { return child<QTableView>("Grid1"); }
-    QString label(const char* name) { return child<QLabel>(name)->text(); }
-    void newGame() { child<QPushButton>("ButtonNew")->click(); }
-
-    // A left or right press on a board cell, as the player's mouse gives it.
-    void press(Qt::MouseButton button, int col, int row) {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
-        QTest::mouseClick(grid()->viewport(), button, {}, r.center());
-    }
     // The first live digit on the board, (-1, -1) when there is none.
     QPoint liveCell() {
         const pipkorn::Board& b = form().game().board();
@@ -129,13 +110,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>(dir_->filePath(QStringLiteral("pipkorn.INI")));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        openForm(dir_->filePath(QStringLiteral("pipkorn.INI")));
         state().fDeleteH = 0;
         newGame();
     }
@@ -310,7 +289,7 @@ private slots:
             if (!grid()->isVisible()) return;
             const QPoint cell = liveCell();
             if (cell.x() < 0) return;
-            press(clicks % 3 == 2 ? Qt::RightButton : Qt::LeftButton, cell.x(), cell.y());
+            press(cell.x(), cell.y(), clicks % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
             ++clicks;
         });
         clicker.start(0);
@@ -322,9 +301,9 @@ private slots:
         if (state().fplaying) {
             // The board takes the player's clicks again.
             const QPoint cell = liveCell();
-            press(Qt::LeftButton, cell.x(), cell.y());
+            press(cell.x(), cell.y());
             QCOMPARE(state().fSelect, 1);
-            press(Qt::RightButton, cell.x(), cell.y());
+            press(cell.x(), cell.y(), Qt::RightButton);
             QCOMPARE(state().fSelect, 0);
         }
     }
@@ -351,9 +330,9 @@ private slots:
         int done = 0;
         auto act = [&] {
             if (action == u("board")) {
-                press(Qt::LeftButton, 2, 0);
-                press(Qt::LeftButton, 2, 1);
-                press(Qt::RightButton, 0, 0);
+                press(2, 0);
+                press(2, 1);
+                press(0, 0, Qt::RightButton);
             } else if (action == u("close")) {
                 if (done == 0) QVERIFY(form().close());
             } else if (action == u("MGameHint")) {

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "support/file_dialog_answerer.h"
-#include "support/file_bytes.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
@@ -33,59 +33,26 @@ struct GameImage {
 };
 
 GameImage image(const pipkorn::Game& g) {
-    GameImage i;
     const pipkorn::GameState& s = g.state();
-    i.cols = g.board().colCount();
-    i.rows = g.board().rowCount();
+    GameImage i{{}, g.board().colCount(), g.board().rowCount(), s.CntScore, s.CntAll, s.CntDig, s.CntMoves,
+                s.CntHints, s.CntTimeH, s.CntTimeM, s.CntTimeS, s.LastX, s.LastY, s.fplaying, s.UndoCounter};
     for (int r = 0; r < i.rows; ++r)
         for (int c = 0; c < i.cols; ++c) i.cells.push_back(g.board().text(c, r));
-    i.CntScore = s.CntScore;
-    i.CntAll = s.CntAll;
-    i.CntDig = s.CntDig;
-    i.CntMoves = s.CntMoves;
-    i.CntHints = s.CntHints;
-    i.h = s.CntTimeH;
-    i.m = s.CntTimeM;
-    i.s = s.CntTimeS;
-    i.LastX = s.LastX;
-    i.LastY = s.LastY;
-    i.fplaying = s.fplaying;
-    i.UndoCounter = s.UndoCounter;
     return i;
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
 
-class SaveOpenTest : public QObject {
+class SaveOpenTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
 
-    TForm1& form() { return *form_; }
-    pipkorn::Game& game() { return form_->game(); }
     QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
-    template <class T>
-    T* child(const char* name) {
-        T* w = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
-    }
-    QString label(const char* name) { return child<QLabel>(name)->text(); }
-    void press(int col, int row) {
-        auto* g = child<QTableView>("Grid1");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
-    }
     // A game in order, one pair (the two 1s of the first column) removed, some time gone by.
     void playSomething() {
-        child<QPushButton>("ButtonNew")->click();
+        newGame();
         press(0, 0);
         press(0, 1);
         QCOMPARE(game().state().CntMoves, 1);
@@ -103,13 +70,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>(path("pipkorn.INI"));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        openForm(path("pipkorn.INI"));
     }
 
     void cleanup() { form_.reset(); }
@@ -200,7 +165,7 @@ private slots:
             QCOMPARE(ok.seen().at(0).icon, QMessageBox::Information);
             QCOMPARE(dialogs.count(), 0);
         }
-        child<QPushButton>("ButtonNew")->click();
+        newGame();
         press(0, 0);  // one cell selected
         FileDialogAnswerer dialogs({path("never")});
         ModalAnswerer ok(QMessageBox::AcceptRole);
@@ -213,7 +178,7 @@ private slots:
 
     void overwriteAsksFirst() {
         playSomething();
-        writeAll(path("old.pkn"), "keep me\r\n");
+        QVERIFY(writeAll(path("old.pkn"), "keep me\r\n"));
         save(path("old.pkn"), {QMessageBox::NoRole});
         QCOMPARE(readAll(path("old.pkn")), QByteArray("keep me\r\n"));
         save(path("old.pkn"), {QMessageBox::YesRole});
@@ -222,7 +187,7 @@ private slots:
 
     void saveFailureKeepsGameAndFile() {
         playSomething();
-        writeAll(path("locked.pkn"), "old\r\n");
+        QVERIFY(writeAll(path("locked.pkn"), "old\r\n"));
         QFile::setPermissions(path("locked.pkn"), QFile::ReadOwner);
         const GameImage before = image(game());
         // Overwrite: Yes; then the general error box.
@@ -270,7 +235,7 @@ private slots:
         QFETCH(QString, textStart);
         playSomething();
         const QString file = path("bad.pkn");
-        if (bytes != "-") writeAll(file, bytes);
+        if (bytes != "-") QVERIFY(writeAll(file, bytes));
         const GameImage before = image(game());
         FileDialogAnswerer dialogs({file});
         ModalAnswerer answers({QMessageBox::YesRole, QMessageBox::AcceptRole});
@@ -349,7 +314,7 @@ private slots:
         QByteArray bytes = readAll(path("g.pkn"));
         bytes.replace(0, 4, "9999");
         bytes += "junk\r\nmore junk\r\n";
-        writeAll(path("h.pkn"), bytes);
+        QVERIFY(writeAll(path("h.pkn"), bytes));
         {
             ModalAnswerer yes(QMessageBox::YesRole);
             child<QPushButton>("ButtonNew")->click();
@@ -403,7 +368,7 @@ private slots:
 
     // The save dialog lists saved games whatever the case of their extension.
     void saveDialogListsEitherCase() {
-        for (const char* name : {"a.PKN", "b.pkn", "c.Pkn", "d.txt"}) writeAll(path(name), "0104\r\n");
+        for (const char* name : {"a.PKN", "b.pkn", "c.Pkn", "d.txt"}) QVERIFY(writeAll(path(name), "0104\r\n"));
         QFileDialog* d = form().saveDialog();
         d->setDirectory(dir_->path());
         d->show();

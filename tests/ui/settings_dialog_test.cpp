@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "support/file_bytes.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
@@ -19,28 +19,19 @@
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
 
-class SettingsDialogTest : public QObject {
+class SettingsDialogTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
     TFormSettings* dialog_ = nullptr;
 
     QString ini() const { return dir_->filePath(QStringLiteral("pipkorn.INI")); }
-    pipkorn::GameState& state() { return form_->game().state(); }
-    QString label(const char* name) { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     void start(const QByteArray& iniBytes = {}) {
-        if (!iniBytes.isNull()) {
-            QFile f(ini());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(iniBytes);
-        }
-        form_ = std::make_unique<TForm1>(ini());
-        dialog_ = new TFormSettings(form_.get());
+        if (!iniBytes.isNull()) QVERIFY(writeAll(ini(), iniBytes));
+        dialog_ = new TFormSettings(&createForm(ini()));
         form_->setSettingsForm(dialog_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        showForm();
     }
     // Shown as the command shows it, but without a nested loop, so the test can go on.
     void open() {
@@ -55,10 +46,9 @@ private:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    void newGame() { form_->findChild<QPushButton*>(QStringLiteral("ButtonNew"))->click(); }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() {
         // A check that failed while the dialog ran modally leaves it open: close it, so that the
@@ -94,7 +84,7 @@ private slots:
             QCOMPARE(dialog_->EditNumKlet->text(), u("100"));
             QCOMPARE(dialog_->EditNumCol->text(), u("1"));
         });
-        form_->findChild<QToolButton*>(QStringLiteral("ToolButtonSet"))->click();
+        child<QToolButton>("ToolButtonSet")->click();
         QVERIFY(seen);
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->windowTitle(), u("Настройки программы"));
@@ -236,7 +226,7 @@ private slots:
     void savedWhileTopTenShown() {
         start();
         newGame();
-        form_->findChild<QToolButton*>(QStringLiteral("ToolButtonScore"))->click();
+        child<QToolButton>("ToolButtonScore")->click();
         QVERIFY(form_->topTen().isShown());
         open();
         type(dialog_->EditNumKlet, u("40"));
@@ -253,7 +243,7 @@ private slots:
         QVERIFY(form_->topTen().isShown());
         QCOMPARE(form_->topTen().labels().size(), 10);
         QCOMPARE(label("LabelStat"), u("Десятка лучших:"));
-        form_->findChild<QPushButton*>(QStringLiteral("ButtonCloseWin"))->click();
+        child<QPushButton>("ButtonCloseWin")->click();
         QVERIFY(!form_->topTen().isShown());
         QCOMPARE(label("LabelStat"), u("Начнем?"));
         // The next game is laid out with the saved count.
@@ -312,7 +302,7 @@ private slots:
             ModalAnswerer yes(QMessageBox::YesRole);
             dialog_->ButtonSave->click();
         });
-        form_->findChild<QAction*>(QStringLiteral("MGameAuto"))->trigger();
+        child<QAction>("MGameAuto")->trigger();
         QVERIFY(autoWasOn);
         QVERIFY(!shownLit);
         QCOMPARE(state().fAuto, 0);

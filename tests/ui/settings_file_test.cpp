@@ -12,7 +12,7 @@
 #include "common/read_only_folder.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
-#include "support/file_bytes.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
@@ -20,36 +20,22 @@
 
 namespace {
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }
 
 }  // namespace
 
-class SettingsFileTest : public QObject {
+class SettingsFileTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
     QByteArray oldConfigHome_;
 
     QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
-    QString label(const char* name) { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    // The window as the program makes it, for a program file at exe.
-    void start(const QString& exe) {
-        form_ = std::make_unique<TForm1>(exe);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
 
 private slots:
     void initTestCase() {
-        pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance()));
+        setUpTestApplication();
         oldConfigHome_ = qgetenv("XDG_CONFIG_HOME");
     }
     void init() {
@@ -66,7 +52,7 @@ private slots:
     // writable folder writes beside itself, at start and after closing.
     void readOnlyProgramFolderFirstStart() {
         QVERIFY(QDir().mkpath(path("writable")));
-        start(path("writable/pipkorn"));
+        openForm(path("writable/pipkorn"));
         const QByteArray atStart = readAll(path("writable/pipkorn.INI"));
         QVERIFY(atStart.startsWith("[GameSettings]\r\nfFlash=0\r\n"));
         QVERIFY(form_->close());
@@ -79,7 +65,7 @@ private slots:
         QCOMPARE(QString::fromStdString(readOnly.error()), QString());
         const QString user = path("config/Pipkorn/pipkorn.INI");
         ModalAnswerer none(QMessageBox::AcceptRole);
-        start(path("games/pipkorn"));
+        openForm(path("games/pipkorn"));
         QCOMPARE(readAll(user), atStart);
         QCOMPARE(form_->iniPath(), user);
         QCOMPARE(label("LabelKlet"), u("27"));
@@ -104,7 +90,7 @@ private slots:
         if (kind == u("folder")) {
             QVERIFY(QDir().mkpath(ini));
         } else {
-            writeAll(ini, "[GameSettings]\r\nNumKlet=50\r\n");
+            QVERIFY(writeAll(ini, "[GameSettings]\r\nNumKlet=50\r\n"));
             if (kind == u("big")) QVERIFY(QFile::resize(ini, qint64(pipkorn::IniFile::kMaxBytes) + 1));
             if (kind == u("none")) {
                 // Root reads any file whatever its permissions.
@@ -113,7 +99,7 @@ private slots:
             }
         }
         ModalAnswerer ok(QMessageBox::AcceptRole);
-        start(path("pipkorn"));
+        openForm(path("pipkorn"));
         QTRY_COMPARE(ok.count(), 1);
         QCOMPARE(ok.seen().at(0).caption, u("Внимание!"));
         QVERIFY2(ok.seen().at(0).text.contains(ini), qPrintable(ok.seen().at(0).text));
@@ -131,12 +117,12 @@ private slots:
     void saveThatCannotBeStoredChangesNothing() {
         const QByteArray bytes("[GameSettings]\r\nNumKlet=40\r\n");
         const QString ini = path("pipkorn.INI");
-        writeAll(ini, bytes);
-        start(path("pipkorn"));
+        QVERIFY(writeAll(ini, bytes));
+        openForm(path("pipkorn"));
         QCOMPARE(label("LabelKlet"), u("40"));
         // The file is read-only (refused even to root) and the user's folder lies under a file.
         QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup));
-        writeAll(path("config"), "");
+        QVERIFY(writeAll(path("config"), ""));
         auto* dialog = new TFormSettings(form_.get());
         form_->setSettingsForm(dialog);
         dialog->show();

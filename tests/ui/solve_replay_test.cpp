@@ -12,12 +12,11 @@
 #include <memory>
 
 #include "core/texts.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // How a test ends a search or a replay.
 enum class Ender { AddCommand, HintCommand, WinnersCommand, BoardClick, EscOnBoard };
@@ -35,33 +34,18 @@ struct Present {
 
 Q_DECLARE_METATYPE(Ender)
 
-class SolveReplayTest : public QObject {
+class SolveReplayTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
 
-    TForm1& form() { return *form_; }
-    pipkorn::GameState& state() { return form_->game().state(); }
-    template <class T>
-    T* child(const char* name) {
-        T* w = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
-    }
-    QTableView* grid() { return child<QTableView>("Grid1"); }
     QAction* action(const char* name) { return child<QAction>(name); }
-    QString status() { return child<QLabel>("LabelStat")->text(); }
     void newGame(int cols = 9, int cells = 27, int fDelete = 0) {
         form().game().ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
                                     0});
-        child<QPushButton>("ButtonNew")->click();
+        FormFixture::newGame();
         QVERIFY(state().fplaying);
-    }
-    void press(Qt::MouseButton button, int col, int row) {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
-        QTest::mouseClick(grid()->viewport(), button, {}, r.center());
     }
     int hinted() {
         int n = 0;
@@ -79,7 +63,7 @@ private:
         case Ender::AddCommand: action("MGameNext")->trigger(); break;
         case Ender::HintCommand: action("MGameHint")->trigger(); break;
         case Ender::WinnersCommand: action("MGameWinners")->trigger(); break;
-        case Ender::BoardClick: press(Qt::LeftButton, 1, 0); break;
+        case Ender::BoardClick: press(1, 0); break;
         case Ender::EscOnBoard: QTest::keyClick(grid(), Qt::Key_Escape); break;
         }
     }
@@ -107,13 +91,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>(dir_->filePath(QStringLiteral("pipkorn.INI")));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        openForm(dir_->filePath(QStringLiteral("pipkorn.INI")));
     }
 
     void cleanup() {
@@ -144,10 +126,10 @@ private slots:
         newGame();
         QCOMPARE(enabled(), (QList<bool>{true, true, true}));
         // A selected cell: no position to solve, but the course of the game can still be shown.
-        press(Qt::LeftButton, 0, 0);
+        press(0, 0);
         QCOMPARE(enabled(), (QList<bool>{false, false, true}));
         QCOMPARE(action("MGameHint")->isEnabled(), action("MGameSolve")->isEnabled());
-        press(Qt::RightButton, 0, 0);
+        press(0, 0, Qt::RightButton);
         // No pair on the board: the hint finds nothing, the solution may still lie in Add.
         {
             ModalAnswerer yes(QMessageBox::YesRole);
@@ -281,11 +263,11 @@ private slots:
     void replayEndedInTheMiddleLeavesThePresentExactly() {
         QFETCH(Ender, how);
         newGame();
-        press(Qt::LeftButton, 8, 0);
-        press(Qt::LeftButton, 0, 1);  // 9 and 1 across the row's end
+        press(8, 0);
+        press(0, 1);  // 9 and 1 across the row's end
         action("MGameNext")->trigger();
-        press(Qt::LeftButton, 1, 1);
-        press(Qt::LeftButton, 2, 1);  // 1 and 1
+        press(1, 1);
+        press(2, 1);  // 1 and 1
         for (int i = 0; i < 75; ++i) form().Timer1Timer();
         const Present before = present();
         const QStringList shownBefore = shownRows();

@@ -12,26 +12,21 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "support/form_fixture.h"
+#include "support/modal_watch.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // Runs a command and closes the first modal window it opens; returns that window (null: none).
 QWidget* modalOpenedBy(const std::function<void()>& command) {
     QPointer<QWidget> seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || seen) return;
+    ModalWatch<QWidget> watch([&](QWidget* w) {
+        if (seen) return;
         seen = w;
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
     });
-    poll.start();
     command();
-    poll.stop();
     return seen;
 }
 
@@ -51,12 +46,12 @@ private:
         windows_->show();
         return *windows_;
     }
-    QAction* action(const char* name) { return windows_->form1.findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) { return child<QAction>(&windows_->form1, name); }
 
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance()));
+        setUpTestApplication();
     }
 
     void cleanup() {
@@ -75,7 +70,7 @@ private slots:
         QTRY_VERIFY(w.formAbout);
         QCOMPARE(w.form1.windowTitle(), u("Pipkorn v.1.04.1"));
         QVERIFY(!w.formTest->isVisible());
-        QVERIFY(!w.form1.findChild<QTableView*>(QStringLiteral("UndoArray"))->isVisible());
+        QVERIFY(!child<QTableView>(&w.form1, "UndoArray")->isVisible());
         // The first start wrote the built-in settings beside the program.
         QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("pipkorn.INI"))));
 
@@ -88,12 +83,7 @@ private slots:
         // A won game with the top ten still free asks the winner's name in the winner's form.
         action("MGameNew")->trigger();
         pipkorn::Game& game = w.form1.game();
-        for (int r = 0; r <= game.state().LastY; ++r)
-            for (int c = 0; c < game.board().colCount(); ++c)
-                if (pipkorn::isLiveText(game.board().text(c, r))) game.board().setText(c, r, "0");
-        game.board().setText(0, 0, "5");
-        game.board().setText(1, 0, "5");
-        game.state().CntDig = 2;
+        leaveLastPair(game);
         QCOMPARE(modalOpenedBy([&] {
                      game.CheckCell(0, 0);
                      game.CheckCell(1, 0);
@@ -135,7 +125,7 @@ private slots:
         QCOMPARE(bool(w.formTest), debug);
         if (!debug) QTRY_VERIFY(w.formTest);
         QCOMPARE(w.formTest->isVisible(), debug);
-        QCOMPARE(w.form1.findChild<QTableView*>(QStringLiteral("UndoArray"))->isVisible(), debug);
+        QCOMPARE(child<QTableView>(&w.form1, "UndoArray")->isVisible(), debug);
         QCOMPARE(w.form1.game().state().fTest, debug);
         if (!debug) return;
         // The inspector shows the main window's game.

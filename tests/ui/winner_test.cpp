@@ -18,8 +18,9 @@
 
 #include "core/board.h"
 #include "storage/top_ten.h"
-#include "support/file_bytes.h"
+#include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/modal_watch.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
@@ -39,87 +40,56 @@ void typeText(QWidget* w, const QString& text) {
 }
 
 // Types into the winner's form when it shows and closes it with a key; notes what it saw.
-class WinnerAnswerer : public QObject {
+class WinnerAnswerer {
 public:
-    WinnerAnswerer(QString name, Qt::Key key) : name_(std::move(name)), key_(key) {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* form = qobject_cast<TFormWin*>(QApplication::activeModalWidget());
-            if (!form || !form->isVisible() || form == done_) return;
-            done_ = form;
-            ++shown;
-            playing = form->animation()->isPlaying();
-            focused = form->focusWidget() == form->nameField();
-            startText = form->nameField()->text();
-            typeText(form->nameField(), name_);
-            QTest::keyClick(form->nameField(), key_);
-        });
-        timer_.start();
-    }
+    WinnerAnswerer(QString name, Qt::Key key) : name_(std::move(name)), key_(key) {}
     int shown = 0;
     bool playing = false;
     bool focused = false;
     QString startText = u("?");
 
 private:
+    void answer(TFormWin* form) {
+        ++shown;
+        playing = form->animation()->isPlaying();
+        focused = form->focusWidget() == form->nameField();
+        startText = form->nameField()->text();
+        typeText(form->nameField(), name_);
+        QTest::keyClick(form->nameField(), key_);
+    }
+
     QString name_;
     Qt::Key key_;
-    QTimer timer_;
-    TFormWin* done_ = nullptr;
+    ModalWatch<TFormWin> watch_{[this](TFormWin* form) { answer(form); }};
 };
 
 }  // namespace
 
-class WinnerTest : public QObject {
+class WinnerTest : public QObject, private FormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
     TFormWin* win_ = nullptr;
     QByteArray configHome_;
 
     QString ini() const { return dir_->filePath(QStringLiteral("pipkorn.INI")); }
-    pipkorn::GameState& state() { return form_->game().state(); }
-    template <class T>
-    T* child(const char* name) {
-        T* w = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control named %s", name);
-        return w;
-    }
-    QString status() { return child<QLabel>("LabelStat")->text(); }
     // configHome: the user's configuration folder for this test (the fallback's place).
     void start(const QByteArray& iniBytes = {}, const QString& configHome = {}) {
-        if (!iniBytes.isNull()) {
-            QFile f(ini());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(iniBytes);
-        }
+        if (!iniBytes.isNull()) QVERIFY(writeAll(ini(), iniBytes));
         if (!configHome.isEmpty()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-        form_ = std::make_unique<TForm1>(ini());
-        win_ = new TFormWin(form_.get());
+        win_ = new TFormWin(&createForm(ini()));
         form_->setWinnerForm(win_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void press(int col, int row) {
-        auto* g = child<QTableView>("Grid1");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+        showForm();
     }
     // A game left with two fives side by side, won by the next pair at the given final score.
     void winWithScore(int finalScore) {
-        child<QPushButton>("ButtonNew")->click();
-        pipkorn::Game& g = form_->game();
-        for (int r = 0; r <= g.state().LastY; ++r)
-            for (int c = 0; c < g.board().colCount(); ++c)
-                if (pipkorn::isLiveText(g.board().text(c, r))) g.board().setText(c, r, "0");
-        g.board().setText(0, 0, "5");
-        g.board().setText(1, 0, "5");
-        g.state().CntDig = 2;
-        g.state().CntScore = finalScore - 1;
+        newGame();
+        leaveLastPair(game());
+        state().CntScore = finalScore - 1;
         press(0, 0);
         press(1, 0);
-        QCOMPARE(g.state().fplaying, 0);
+        QCOMPARE(state().fplaying, 0);
     }
     QByteArray fullTable(int score) {
         QByteArray bytes("[TopTen]\r\n");
@@ -130,7 +100,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
+    void initTestCase() { setUpTestApplication(); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         configHome_ = qgetenv("XDG_CONFIG_HOME");
@@ -360,8 +330,7 @@ private slots:
         const QString badIni = dir_->filePath(QStringLiteral("blocker/pipkorn.INI"));
         ModalAnswerer ok(QMessageBox::AcceptRole);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("blocker/user"))));
-        form_ = std::make_unique<TForm1>(badIni);
-        form_->show();
+        createForm(badIni).show();
         QTRY_COMPARE(ok.count(), 1);
         QCOMPARE(ok.seen().at(0).caption, u("Внимание!"));
         QCOMPARE(state().numklet, 27);

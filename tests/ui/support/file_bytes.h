@@ -13,3 +13,9 @@ inline QByteArray readAll(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
+
+// Puts exactly these bytes in the file; false when it cannot be written.
+[[nodiscard]] inline bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}

@@ -1,23 +1,10 @@
-// Answers modal file dialogs in a test by polling for the active one.
+// Answers modal file dialogs in a test.
 #include "support/file_dialog_answerer.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 
-FileDialogAnswerer::FileDialogAnswerer(QStringList script) : script_(std::move(script)) {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &FileDialogAnswerer::poll);
-    timer_.start();
-}
-
-void FileDialogAnswerer::poll() {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
-    for (const QPointer<QFileDialog>& done : answered_)
-        if (done == d) return;
-    answered_.append(d);
-
+void FileDialogAnswerer::answer(QFileDialog* d) {
     SeenFileDialog seen;
     seen.name = d->objectName();
     seen.title = d->windowTitle();
@@ -42,5 +29,5 @@ void FileDialogAnswerer::poll() {
         d->selectFile(target.fileName());
     QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
     // Still open (the overwrite question was answered No): the next entry answers it again.
-    if (d->isVisible()) answered_.removeAll(d);
+    if (d->isVisible()) watch_.again(d);
 }

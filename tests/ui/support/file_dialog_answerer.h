@@ -3,10 +3,9 @@
 
 #include <QFileDialog>
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
+
+#include "support/modal_watch.h"
 
 struct SeenFileDialog {
     QString name;  // objectName
@@ -22,18 +21,17 @@ struct SeenFileDialog {
 // While alive, answers each new modal QFileDialog with the next entry of the script: a path to
 // type (its folder is entered first), or an empty string to cancel. A dialog that stays open
 // after a name was typed is answered again by the next entry.
-class FileDialogAnswerer : public QObject {
+class FileDialogAnswerer {
 public:
-    explicit FileDialogAnswerer(QStringList script);
+    explicit FileDialogAnswerer(QStringList script) : script_(std::move(script)) {}
 
     const QList<SeenFileDialog>& seen() const { return seen_; }
     int count() const { return static_cast<int>(seen_.size()); }
 
 private:
-    void poll();
+    void answer(QFileDialog* d);
 
     QStringList script_;
     QList<SeenFileDialog> seen_;
-    QList<QPointer<QFileDialog>> answered_;
-    QTimer timer_;
+    ModalWatch<QFileDialog> watch_{[this](QFileDialog* d) { answer(d); }};
 };

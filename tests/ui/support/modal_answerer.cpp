@@ -1,22 +1,9 @@
-// Answers modal message boxes in a test by polling for the active one.
+// Answers modal message boxes in a test.
 #include "support/modal_answerer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 
-ModalAnswerer::ModalAnswerer(QList<QMessageBox::ButtonRole> script) : script_(std::move(script)) {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
-    timer_.start();
-}
-
-void ModalAnswerer::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    for (const QPointer<QMessageBox>& done : answered_)
-        if (done == box) return;
-    answered_.append(box);
-
+void ModalAnswerer::answer(QMessageBox* box) {
     SeenBox seen;
     seen.caption = box->windowTitle();
     seen.text = box->text();

@@ -3,10 +3,9 @@
 
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
+
+#include "support/modal_watch.h"
 
 struct SeenBox {
     QString caption;
@@ -17,19 +16,18 @@ struct SeenBox {
 
 // While alive, watches for the active modal QMessageBox and answers each new one with the next
 // role of the script (the last role repeats). Boxes that never came leave seen() short.
-class ModalAnswerer : public QObject {
+class ModalAnswerer {
 public:
-    explicit ModalAnswerer(QList<QMessageBox::ButtonRole> script);
+    explicit ModalAnswerer(QList<QMessageBox::ButtonRole> script) : script_(std::move(script)) {}
     explicit ModalAnswerer(QMessageBox::ButtonRole role) : ModalAnswerer(QList<QMessageBox::ButtonRole>{role}) {}
 
     const QList<SeenBox>& seen() const { return seen_; }
     int count() const { return static_cast<int>(seen_.size()); }
 
 private:
-    void poll();
+    void answer(QMessageBox* box);
 
     QList<QMessageBox::ButtonRole> script_;
     QList<SeenBox> seen_;
-    QList<QPointer<QMessageBox>> answered_;
-    QTimer timer_;
+    ModalWatch<QMessageBox> watch_{[this](QMessageBox* box) { answer(box); }};
 };
