@@ -10,6 +10,7 @@
 #include "ui/board_view.h"
 
 using namespace pipkorn;
+using namespace pipkorn::ui;
 
 namespace {
 

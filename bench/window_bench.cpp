@@ -20,6 +20,8 @@
 #include "core/null_shell.h"
 #include "ui/main_window.h"
 
+using namespace pipkorn::ui;
+
 extern char** environ;
 
 namespace {

@@ -27,6 +27,8 @@
 
 #include "app/startup.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 long long monotonicNs() {

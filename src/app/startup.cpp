@@ -29,11 +29,11 @@ void Windows::createOthers() {
         qApp->removeEventFilter(this);
         watching_ = false;
     }
-    formAbout = std::make_unique<TFormAbout>(&form1);
-    formWin = std::make_unique<TFormWin>(&form1);
-    formSettings = std::make_unique<TFormSettings>(&form1);
-    formTest = std::make_unique<TFormTest>(form1.game());
-    form6 = std::make_unique<TForm6>(&form1);
+    formAbout = std::make_unique<ui::TFormAbout>(&form1);
+    formWin = std::make_unique<ui::TFormWin>(&form1);
+    formSettings = std::make_unique<ui::TFormSettings>(&form1);
+    formTest = std::make_unique<ui::TFormTest>(form1.game());
+    form6 = std::make_unique<ui::TForm6>(&form1);
     formAbout->setReadmeViewer(form6.get());
     form1.setHelpWindow(formAbout.get());
     form1.setWinnerForm(formWin.get());

@@ -30,12 +30,12 @@ public:
     void createOthers();
 
     // The main window comes first: the others are its children or hold its game.
-    TForm1 form1;
-    std::unique_ptr<TFormAbout> formAbout;
-    std::unique_ptr<TFormWin> formWin;
-    std::unique_ptr<TFormSettings> formSettings;
-    std::unique_ptr<TFormTest> formTest;
-    std::unique_ptr<TForm6> form6;
+    ui::TForm1 form1;
+    std::unique_ptr<ui::TFormAbout> formAbout;
+    std::unique_ptr<ui::TFormWin> formWin;
+    std::unique_ptr<ui::TFormSettings> formSettings;
+    std::unique_ptr<ui::TFormTest> formTest;
+    std::unique_ptr<ui::TForm6> form6;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

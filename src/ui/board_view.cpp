@@ -12,7 +12,7 @@
 #include "core/rules.h"
 #include "ui/pictures.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 namespace {
 
@@ -282,4 +282,4 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     if (currentIndex().isValid() && currentIndex() != current) scrollTo(currentIndex());
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

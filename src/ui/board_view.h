@@ -12,7 +12,7 @@
 
 #include "core/game.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // The tile that shows a cell text: "1".."9" their digit, a digit with "h" 20 + digit, "0" the
 // dash (30), "+" green (31), "a"/"b" 10 + the digit of ffirst/fsecond. -1 for a text with no
@@ -107,4 +107,4 @@ private:
     BoardModel* boardModel_ = nullptr;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

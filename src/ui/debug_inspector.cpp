@@ -19,6 +19,8 @@
 #include "core/game.h"
 #include "core/version.h"
 
+namespace pipkorn::ui {
+
 namespace {
 
 constexpr int ClientWidth = 201;
@@ -32,7 +34,7 @@ QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
 }  // namespace
 
-bool pipkorn::ui::debugModeRequested(const QStringList& arguments) {
+bool debugModeRequested(const QStringList& arguments) {
     return arguments.size() > 1 && arguments.at(1).toUpper() == QStringLiteral("TEST");
 }
 
@@ -193,3 +195,5 @@ void TFormTest::closeEvent(QCloseEvent* event) {
     FormClose();
     QWidget::closeEvent(event);
 }
+
+}  // namespace pipkorn::ui

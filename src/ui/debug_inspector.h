@@ -13,13 +13,13 @@ class QTimer;
 
 namespace pipkorn {
 class Game;
+}
 
-namespace ui {
+namespace pipkorn::ui {
+
 // Debug mode for the run: the first argument after the program's name, in upper case, is "TEST".
 // Later arguments are ignored.
 bool debugModeRequested(const QStringList& arguments);
-}  // namespace ui
-}  // namespace pipkorn
 
 class TFormTest : public QWidget {
     Q_OBJECT
@@ -62,3 +62,5 @@ private:
     int stat1Height_;
     bool placed_ = false;
 };
+
+}  // namespace pipkorn::ui

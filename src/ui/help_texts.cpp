@@ -1,7 +1,7 @@
 // The help window's long texts: the credits of the About page, the rules and the version history.
 #include "ui/help_texts.h"
 
-namespace pipkorn::help {
+namespace pipkorn::ui::help {
 
 const QStringList& creditTexts() {
     static const QStringList texts = {
@@ -173,4 +173,4 @@ QString historyText() {
         "* Начало проекта.\n");
 }
 
-}  // namespace pipkorn::help
+}  // namespace pipkorn::ui::help

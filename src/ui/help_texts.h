@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pipkorn::help {
+namespace pipkorn::ui::help {
 
 // The About page's credits, one screen each, in the order they are typed.
 const QStringList& creditTexts();
@@ -12,4 +12,4 @@ const QStringList& creditTexts();
 QString rulesText();
 QString historyText();
 
-}  // namespace pipkorn::help
+}  // namespace pipkorn::ui::help

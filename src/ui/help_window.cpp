@@ -28,20 +28,22 @@
 #include "ui/widgets/shadow_label.h"
 #include "ui/widgets/url_label.h"
 
+namespace pipkorn::ui {
+
 namespace {
 
-const QColor& FormColor = pipkorn::theme::kFormColor;
+const QColor& FormColor = theme::kFormColor;
 const QColor PagePressed(0xFF, 0xE0, 0xC1);
 const QColor LinkColor(0x00, 0x00, 0xFF);
 const QColor LinkPressed(0x80, 0x00, 0x80);
 const QColor Navy(0x00, 0x00, 0x80);
-const QColor& Maroon = pipkorn::theme::kMaroon;
+const QColor& Maroon = theme::kMaroon;
 
 constexpr int ArrowLeft = 112;
 constexpr int ArrowRight = 120;
 
 QFont uiFont(int pixels, bool bold = false) {
-    return pipkorn::theme::pixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, pixels, bold);
+    return theme::pixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, pixels, bold);
 }
 
 void setTextColor(QWidget* w, const QColor& color) {
@@ -203,7 +205,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     connect(labelPravila_, &UrlLabel::clicked, this, &TFormAbout::LabelPravilaClick);
     connect(labelHistory_, &UrlLabel::clicked, this, &TFormAbout::LabelHistoryClick);
 
-    auto* clrBevel1 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, this);
+    auto* clrBevel1 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, this);
     clrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
     clrBevel1->setColor(FormColor);
     clrBevel1->setGeometry(0, 24, 337, 2);
@@ -252,7 +254,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     label2->move(172, 144);
     label2->adjustSize();
 
-    color95Button1_ = new pipkorn::ColorButton(QStringLiteral("Прочитай меня !"), panelAbout_);
+    color95Button1_ = new ColorButton(QStringLiteral("Прочитай меня !"), panelAbout_);
     color95Button1_->setObjectName(QStringLiteral("Color95Button1"));
     color95Button1_->setGeometry(176, 176, 105, 25);
     color95Button1_->setFaceColor(FormColor);
@@ -260,7 +262,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     color95Button1_->setHoverLightening(24);
     connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
 
-    auto* clrBevel2 = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Lowered, panelAbout_);
+    auto* clrBevel2 = new Bevel(Bevel::Shape::Box, BevelStyle::Lowered, panelAbout_);
     clrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
     clrBevel2->setColor(FormColor);
     clrBevel2->setGeometry(8, 224, 321, 110);
@@ -457,7 +459,7 @@ void TFormAbout::finishForShow() {
 void TFormAbout::showEvent(QShowEvent* event) {
     finishForShow();
     QDialog::showEvent(event);
-    pipkorn::ui::centreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 void TFormAbout::done(int result) {
@@ -465,8 +467,10 @@ void TFormAbout::done(int result) {
     QDialog::done(result);
 }
 
-const QStringList& TFormAbout::CreditTexts() { return pipkorn::help::creditTexts(); }
+const QStringList& TFormAbout::CreditTexts() { return help::creditTexts(); }
 
-QString TFormAbout::rulesText() { return pipkorn::help::rulesText(); }
+QString TFormAbout::rulesText() { return help::rulesText(); }
 
-QString TFormAbout::historyText() { return pipkorn::help::historyText(); }
+QString TFormAbout::historyText() { return help::historyText(); }
+
+}  // namespace pipkorn::ui

@@ -10,11 +10,12 @@ class QLabel;
 class QPlainTextEdit;
 class QTimer;
 class QWidget;
+
+namespace pipkorn::ui {
+
+class ColorButton;
 class GradLabel;
 class ShadowLabel;
-namespace pipkorn {
-class ColorButton;
-}
 class TForm6;
 class UrlLabel;
 
@@ -98,9 +99,11 @@ private:
     QLabel* label4_;
     UrlLabel* urlLabel1_;
     UrlLabel* urlLabel2_;
-    pipkorn::ColorButton* color95Button1_;
+    ColorButton* color95Button1_;
     ShadowLabel* labelt_;
     QTimer* timer1_;
     QTimer* timer2_;
     TForm6* readmeViewer_ = nullptr;
 };
+
+}  // namespace pipkorn::ui

@@ -95,7 +95,7 @@ void setUpApplication(QApplication& app) {
     for (const char* name : {"Times New Roman", "Times New Roman Cyr"})
         QFont::insertSubstitutions(QString::fromLatin1(name), serif);
     for (const char* name : {"Courier", "Courier New"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
-    QApplication::setFont(pipkorn::theme::pixelFont({kSans}, 11));
+    QApplication::setFont(theme::pixelFont({kSans}, 11));
 }
 
 QString errorBoxText(const QString& message) {
@@ -111,27 +111,23 @@ void showErrorBox(QWidget* parent, const QString& message) {
     QApplication::restoreOverrideCursor();
 }
 
-}  // namespace pipkorn::ui
-
-using namespace pipkorn::ui;
-
 namespace {
 
 QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 
 // Board and statistics panels: green, raised outer and lowered inner bevel.
-pipkorn::ColorPanel* greenPanel(QWidget* parent) {
-    auto* panel = new pipkorn::ColorPanel(parent);
+ColorPanel* greenPanel(QWidget* parent) {
+    auto* panel = new ColorPanel(parent);
     panel->setColor(rgb(0x008000));
-    panel->setBevelOuter(pipkorn::BevelStyle::Raised);
-    panel->setBevelInner(pipkorn::BevelStyle::Lowered);
+    panel->setBevelOuter(BevelStyle::Raised);
+    panel->setBevelInner(BevelStyle::Lowered);
     panel->setBevelWidth(1);
     panel->setShade(64);
     return panel;
 }
 
-pipkorn::ColorButton* colorButton(const QString& caption, const QColor& face, const QFont& font, QWidget* parent) {
-    auto* b = new pipkorn::ColorButton(caption, parent);
+ColorButton* colorButton(const QString& caption, const QColor& face, const QFont& font, QWidget* parent) {
+    auto* b = new ColorButton(caption, parent);
     b->setFaceColor(face);
     b->setFont(font);
     b->setFocusPolicy(Qt::NoFocus);
@@ -149,10 +145,10 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, pipkorn::theme::kFaceColor);
+    pal.setColor(QPalette::Window, theme::kFaceColor);
     setPalette(pal);
 
-    Wallpaper1 = new pipkorn::Wallpaper(pipkorn::backgroundTexture(), this);
+    Wallpaper1 = new Wallpaper(backgroundTexture(), this);
     Wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     Wallpaper1->setMinimumSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
     setCentralWidget(Wallpaper1);
@@ -171,13 +167,13 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     TimerReplay->setObjectName(QStringLiteral("TimerReplay"));
     connect(TimerReplay, &QTimer::timeout, this, &TForm1::TimerReplayTimer);
 
-    search_ = new pipkorn::SolveSearch(this);
+    search_ = new SolveSearch(this);
     search_->setObjectName(QStringLiteral("SolveSearch"));
-    connect(search_, &pipkorn::SolveSearch::progress, this, [this](double seconds) {
+    connect(search_, &SolveSearch::progress, this, [this](double seconds) {
         game_->Stat(std::string(pipkorn::text::StatSolving) + " " +
                     QLocale().toString(seconds, 'f', 1).toStdString() + " с");
     });
-    connect(search_, &pipkorn::SolveSearch::finished, this, &TForm1::searchFinished);
+    connect(search_, &SolveSearch::finished, this, &TForm1::searchFinished);
 
     resize(kDesignWidth - kFrameWidth, kDesignHeight - kFrameHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -195,14 +191,14 @@ void TForm1::buildMenu() {
     // Drawn in the program's colours inside the window, also on desktops with a global menu bar.
     bar->setNativeMenuBar(false);
     bar->setStyle(&menuStyle());
-    const QFont menuFont = pipkorn::theme::pixelFont({kSans}, 11, true);
+    const QFont menuFont = theme::pixelFont({kSans}, 11, true);
     bar->setFont(menuFont);
     QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, pipkorn::theme::kFormColor);
+    pal.setColor(QPalette::Window, theme::kFormColor);
     bar->setPalette(pal);
 
     auto menu = [&](const char* name, const char* caption, int icon) {
-        QMenu* m = bar->addMenu(pipkorn::menuIcon(icon), QString::fromUtf8(caption));
+        QMenu* m = bar->addMenu(menuIcon(icon), QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         m->setStyle(&menuStyle());
@@ -211,7 +207,7 @@ void TForm1::buildMenu() {
     };
     auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
                     void (TForm1::*handler)()) {
-        auto* a = new QAction(pipkorn::menuIcon(icon), QString::fromUtf8(caption), this);
+        auto* a = new QAction(menuIcon(icon), QString::fromUtf8(caption), this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -243,11 +239,11 @@ void TForm1::buildMenu() {
     game->addSeparator();
     MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), 11, &TForm1::MGameSettingsClick);
     game->addSeparator();
-    MGameSolve = item(game, "MGameSolve", "Решение", QKeySequence(Qt::Key_F6), pipkorn::IconSolve,
+    MGameSolve = item(game, "MGameSolve", "Решение", QKeySequence(Qt::Key_F6), IconSolve,
                       &TForm1::MGameSolveClick);
     MGameSolveShow = item(game, "MGameSolveShow", "Показать решение", QKeySequence(Qt::SHIFT | Qt::Key_F6),
-                          pipkorn::IconSolveShow, &TForm1::MGameSolveShowClick);
-    MGameReplay = item(game, "MGameReplay", "Повтор партии", QKeySequence(Qt::Key_F7), pipkorn::IconReplay,
+                          IconSolveShow, &TForm1::MGameSolveShowClick);
+    MGameReplay = item(game, "MGameReplay", "Повтор партии", QKeySequence(Qt::Key_F7), IconReplay,
                        &TForm1::MGameReplayClick);
 
     QMenu* help = menu("MHelp", "Справка", 3);
@@ -260,7 +256,7 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildToolBar(QWidget* parent) {
-    ClrBevel2 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, parent);
+    ClrBevel2 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
     ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
     ClrBevel2->setGeometry(1, 1, 453, 17);
 
@@ -271,7 +267,7 @@ void TForm1::buildToolBar(QWidget* parent) {
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(16, 16));
-        b->setIcon(QIcon(pipkorn::toolBarPicture(icon)));
+        b->setIcon(QIcon(toolBarPicture(icon)));
         b->setToolTip(lines(hint));
         connect(b, &QToolButton::clicked, this, &TForm1::interrupt);
         connect(b, &QToolButton::clicked, this, handler);
@@ -289,7 +285,7 @@ void TForm1::buildToolBar(QWidget* parent) {
     ToolButtonHelp = button("ToolButtonHelp", 320, 3, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
     ToolButtonAbout = button("ToolButtonAbout", 352, 9, "О программе", &TForm1::MHelpAboutClick);
 
-    ClrBevel1 = new pipkorn::Bevel(pipkorn::Bevel::Shape::TopLine, pipkorn::BevelStyle::Lowered, parent);
+    ClrBevel1 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
     ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
     ClrBevel1->setGeometry(1, 30, 453, 17);
     ClrBevel1->lower();
@@ -297,16 +293,16 @@ void TForm1::buildToolBar(QWidget* parent) {
 }
 
 void TForm1::buildGameArea(QWidget* parent) {
-    LabelStat = new pipkorn::ArtLabel(parent);
+    LabelStat = new ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
-    LabelStat->setFont(pipkorn::theme::pixelFont({kSans}, 19, true));
+    LabelStat->setFont(theme::pixelFont({kSans}, 19, true));
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 
     // A big button: a search or a replay gives way before its command runs.
     auto commandButton = [&](const char* name, const QString& caption, const QColor& face, const QFont& font,
                              const QRect& place, void (TForm1::*command)()) {
-        pipkorn::ColorButton* b = colorButton(caption, face, font, parent);
+        ColorButton* b = colorButton(caption, face, font, parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
         connect(b, &QPushButton::clicked, this, &TForm1::interrupt);
@@ -315,18 +311,18 @@ void TForm1::buildGameArea(QWidget* parent) {
     };
 
     ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80),
-                                   pipkorn::theme::pixelFont({kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
+                                   theme::pixelFont({kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
                                    &TForm1::ButtonCloseWinClick);
 
     PanelGame = greenPanel(parent);
     PanelGame->setObjectName(QStringLiteral("PanelGame"));
     PanelGame->setGeometry(14, 64, 255, 332);
 
-    Grid1 = new pipkorn::BoardView(PanelGame);
+    Grid1 = new BoardView(PanelGame);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setModel(new pipkorn::BoardModel(*game_, Grid1));
+    Grid1->setModel(new BoardModel(*game_, Grid1));
     Grid1->hide();
-    connect(Grid1, &pipkorn::BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
+    connect(Grid1, &BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
         // A press that ends a replay does nothing else: the player was looking at the past.
         if (game_->replaying()) {
             stopReplay();
@@ -336,14 +332,14 @@ void TForm1::buildGameArea(QWidget* parent) {
         run([&] { game_->Grid1MouseDown(button, col, row); });
     });
 
-    const QFont big = pipkorn::theme::pixelFont({kSans}, 13, true);
-    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), pipkorn::theme::kMaroon, big,
+    const QFont big = theme::pixelFont({kSans}, 13, true);
+    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::kMaroon, big,
                               QRect(285, 64, 161, 33), &TForm1::MGameNewClick);
     ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big,
                                QRect(285, 103, 161, 33), &TForm1::MGameUndoClick);
     ButtonNext = commandButton("ButtonNext", QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big,
                                QRect(285, 143, 161, 33), &TForm1::MGameNextClick);
-    for (pipkorn::ColorButton* b : {ButtonUndo, ButtonNext}) {
+    for (ColorButton* b : {ButtonUndo, ButtonNext}) {
         b->setTextColor(Qt::white);
         b->setEnabled(false);
     }
@@ -380,7 +376,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
     auto label = [&](const char* name, const QString& text, const QColor& color, bool bold) {
         auto* l = new QLabel(text, PanelStat);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(pipkorn::theme::pixelFont({kSans}, 11, bold));
+        l->setFont(theme::pixelFont({kSans}, 11, bold));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, color);
         l->setPalette(pal);
@@ -435,7 +431,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
 
 void TForm1::FormCreate() {
     // Tool-tips of the program: TmyHint's look.
-    pipkorn::applyHintStyle();
+    applyHintStyle();
 
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 
@@ -472,7 +468,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !game_->state().fTest) pipkorn::ui::centreOnScreen(*this);
+    if (!shownBefore_ && !game_->state().fTest) centreOnScreen(*this);
     shownBefore_ = true;
     QMainWindow::showEvent(event);
     FormResize();
@@ -795,3 +791,5 @@ void TForm1::wait(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+}  // namespace pipkorn::ui

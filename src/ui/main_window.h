@@ -11,7 +11,13 @@
 #include "core/shell.h"
 #include "storage/disk_files.h"
 
+namespace pipkorn {
+struct SolverPosition;
+struct SolverResult;
+}  // namespace pipkorn
+
 class QAction;
+class QFileDialog;
 class QApplication;
 class QFrame;
 class QLabel;
@@ -46,19 +52,11 @@ inline constexpr int kDesignHeight = 461;
 inline constexpr int kMinWidth = 466;
 inline constexpr int kMinHeight = 454;
 
-}  // namespace pipkorn::ui
-
-namespace pipkorn {
 class ArtLabel;
 class Bevel;
 class BoardView;
 class ColorButton;
 class SolveSearch;
-struct SolverPosition;
-struct SolverResult;
-}  // namespace pipkorn
-
-class QFileDialog;
 class TFormAbout;
 class TFormSettings;
 class TFormWin;
@@ -197,21 +195,21 @@ private:
     bool shownBefore_ = false;
 
     QWidget* Wallpaper1 = nullptr;
-    pipkorn::Bevel* ClrBevel1 = nullptr;
-    pipkorn::Bevel* ClrBevel2 = nullptr;
-    pipkorn::ArtLabel* LabelStat = nullptr;
-    pipkorn::ColorButton* ButtonCloseWin = nullptr;
+    Bevel* ClrBevel1 = nullptr;
+    Bevel* ClrBevel2 = nullptr;
+    ArtLabel* LabelStat = nullptr;
+    ColorButton* ButtonCloseWin = nullptr;
     QWidget* PanelGame = nullptr;
-    pipkorn::BoardView* Grid1 = nullptr;
-    pipkorn::ColorButton* ButtonNew = nullptr;
-    pipkorn::ColorButton* ButtonUndo = nullptr;
-    pipkorn::ColorButton* ButtonNext = nullptr;
+    BoardView* Grid1 = nullptr;
+    ColorButton* ButtonNew = nullptr;
+    ColorButton* ButtonUndo = nullptr;
+    ColorButton* ButtonNext = nullptr;
     QWidget* PanelStat = nullptr;
     QTableView* UndoArray = nullptr;
     UndoArrayModel* undoModel_ = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerReplay = nullptr;
-    pipkorn::SolveSearch* search_ = nullptr;
+    SolveSearch* search_ = nullptr;
     // Shift+F6 waits for the search to play the line it finds.
     bool showAfterSearch_ = false;
 
@@ -256,3 +254,5 @@ private:
     QToolButton* ToolButtonHelp = nullptr;
     QToolButton* ToolButtonAbout = nullptr;
 };
+
+}  // namespace pipkorn::ui

@@ -15,6 +15,8 @@
 #include "ui/widgets/color_button.h"
 #include "ui/winner_form.h"
 
+namespace pipkorn::ui {
+
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -82,7 +84,7 @@ QString TForm1::iniPath() const { return fromPath(files_.settingsPath()); }
 
 void TForm1::showError(const std::string& message) {
     syncViews();
-    pipkorn::ui::showErrorBox(this, QString::fromStdString(message));
+    showErrorBox(this, QString::fromStdString(message));
 }
 
 void TForm1::tellWhenShown(const std::string& caption, const std::string& text, pipkorn::Icon icon) {
@@ -158,3 +160,5 @@ std::string TForm1::today() const {
     // The system's date format, not the Russian locale the texts are set up with.
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
+
+}  // namespace pipkorn::ui

@@ -137,10 +137,10 @@ public:
     }
 
 private:
-    inline static const QColor kBack = pipkorn::theme::kFaceColor;
+    inline static const QColor kBack = theme::kFaceColor;
     inline static const QColor kText{0x77, 0x4B, 0x39};
     inline static const QColor kIconBack{0xEB, 0xDB, 0xD3};
-    inline static const QColor kBar = pipkorn::theme::kFormColor;
+    inline static const QColor kBar = theme::kFormColor;
     inline static const QColor kHot{0xA9, 0xAE, 0xCF};
     inline static const QColor kHotBorder{0x45, 0x2C, 0x21};
     inline static const QColor kHotText{0x1F, 0x13, 0x0E};

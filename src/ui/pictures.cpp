@@ -14,7 +14,7 @@
 
 #include "ui/theme.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 namespace {
 
@@ -627,4 +627,4 @@ QImage backgroundTextureImage() {
 
 QPixmap backgroundTexture() { return QPixmap::fromImage(backgroundTextureImage()); }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // Board tiles (ImageList2): 24 x 24, opaque. 0..9 digits on pale yellow, 10..19 selected
 // digits on lime, 20..29 hinted digits on red, 30 the crossed-out dash, 31 plain green.
@@ -70,4 +70,4 @@ inline constexpr int kTextureSize = 128;
 QImage backgroundTextureImage();
 QPixmap backgroundTexture();
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -17,6 +17,8 @@
 #include "storage/cp1251.h"
 #include "ui/theme.h"
 
+namespace pipkorn::ui {
+
 TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit), readmePath_(defaultReadmePath()) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Pipkorn README.txt"));
@@ -24,7 +26,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, pipkorn::theme::kFormColor);
+    pal.setColor(QPalette::Window, theme::kFormColor);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -51,7 +53,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
 
     // The restored size, centred on the desktop; the viewer itself opens maximized.
     resize(640, 480);
-    pipkorn::ui::centreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 QString TForm6::defaultReadmePath() { return readmeFor(QCoreApplication::applicationDirPath()); }
@@ -118,3 +120,5 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
         return true;
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace pipkorn::ui

@@ -7,6 +7,8 @@
 
 class QPlainTextEdit;
 
+namespace pipkorn::ui {
+
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     QPlainTextEdit* richEdit1_;
     QString readmePath_;
 };
+
+}  // namespace pipkorn::ui

@@ -19,10 +19,12 @@
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
 
+namespace pipkorn::ui {
+
 namespace {
 
-const QColor& kBack = pipkorn::theme::kFormColor;
-const QColor& kMaroon = pipkorn::theme::kMaroon;
+const QColor& kBack = theme::kFormColor;
+const QColor& kMaroon = theme::kMaroon;
 constexpr int kClientWidth = 273;
 constexpr int kClientHeight = 216;
 // Our own title bar: the window manager's cannot show the gradient and the lime title.
@@ -31,12 +33,12 @@ constexpr int kTitle = 18;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QFont uiFont(int px, bool bold) { return pipkorn::theme::pixelFont({"MS Sans Serif"}, px, bold); }
+QFont uiFont(int px, bool bold) { return theme::pixelFont({"MS Sans Serif"}, px, bold); }
 
 // A caption that toggles its lamp when clicked, as the lamp itself does.
 class LampLabel : public QLabel {
 public:
-    LampLabel(const QString& text, pipkorn::LedSwitch* lamp, QWidget* parent) : QLabel(text, parent), lamp_(lamp) {}
+    LampLabel(const QString& text, LedSwitch* lamp, QWidget* parent) : QLabel(text, parent), lamp_(lamp) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -45,7 +47,7 @@ protected:
     }
 
 private:
-    pipkorn::LedSwitch* lamp_;
+    LedSwitch* lamp_;
 };
 
 // The close box of our title bar.
@@ -62,10 +64,10 @@ protected:
         const QRect r = rect();
         p.fillRect(r, kBack);
         const bool down = isDown();
-        p.setPen(down ? pipkorn::shiftColor(kBack, -96) : QColor(Qt::white));
+        p.setPen(down ? shiftColor(kBack, -96) : QColor(Qt::white));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? QColor(Qt::white) : pipkorn::shiftColor(kBack, -96));
+        p.setPen(down ? QColor(Qt::white) : shiftColor(kBack, -96));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
         QPen pen(Qt::black, 2);
@@ -112,10 +114,10 @@ void SettingsButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (isDown()) {
-        p.setPen(pipkorn::shiftColor(kBack, -64));
+        p.setPen(shiftColor(kBack, -64));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(pipkorn::shiftColor(kBack, 64));
+        p.setPen(shiftColor(kBack, 64));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
@@ -148,10 +150,10 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     client_->setObjectName(QStringLiteral("Client"));
     client_->setGeometry(kFrame, kFrame + kTitle, kClientWidth, kClientHeight);
 
-    auto* outer = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Raised, client_);
+    auto* outer = new Bevel(Bevel::Shape::Box, BevelStyle::Raised, client_);
     outer->setColor(kBack);
     outer->setGeometry(0, 0, kClientWidth, kClientHeight);
-    auto* inner = new pipkorn::Bevel(pipkorn::Bevel::Shape::Box, pipkorn::BevelStyle::Lowered, client_);
+    auto* inner = new Bevel(Bevel::Shape::Box, BevelStyle::Lowered, client_);
     inner->setColor(kBack);
     inner->setGeometry(8, 8, 257, 169);
 
@@ -162,7 +164,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         return l;
     };
     auto number = [&](const char* name, int y, int min, int max) {
-        auto* e = new pipkorn::SpinEdit(client_);
+        auto* e = new SpinEdit(client_);
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(176, y, 51, 20);
         e->setRange(min, max);
@@ -176,7 +178,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     EditNumCol = number("EditNumCol", 42, pipkorn::kMinCols, pipkorn::kMaxCols);
 
     auto lamp = [&](const char* name, const char* caption, int y) {
-        auto* led = new pipkorn::LedSwitch(client_);
+        auto* led = new LedSwitch(client_);
         led->setObjectName(QString::fromLatin1(name));
         led->setGeometry(16, y, 20, 20);
         auto* l = new LampLabel(u(caption), led, client_);
@@ -203,7 +205,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {
-    pipkorn::ui::centreOnScreen(*this);
+    centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);
 }
@@ -232,7 +234,7 @@ void TFormSettings::ButtonSaveClick() {
     // Both numbers are read before anything changes, so a field left empty or holding only a
     // sign neither stops the game nor takes over half of the settings.
     struct Field {
-        pipkorn::SpinEdit* edit;
+        SpinEdit* edit;
         const char* name;
     };
     pipkorn::Settings v;
@@ -282,13 +284,13 @@ void TFormSettings::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     p.fillRect(r, kBack);
     // A raised window frame shaded from the dialog colour.
-    p.setPen(pipkorn::shiftColor(kBack, 64));
+    p.setPen(shiftColor(kBack, 64));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
     p.setPen(QColor(Qt::black));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(pipkorn::shiftColor(kBack, -64));
+    p.setPen(shiftColor(kBack, -64));
     p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 
@@ -311,3 +313,5 @@ void TFormSettings::mousePressEvent(QMouseEvent* event) {
         windowHandle()->startSystemMove();
     QDialog::mousePressEvent(event);
 }
+
+}  // namespace pipkorn::ui

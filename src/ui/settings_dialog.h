@@ -9,10 +9,10 @@
 
 class QLabel;
 
-namespace pipkorn {
+namespace pipkorn::ui {
+
 class LedSwitch;
 class SpinEdit;
-}  // namespace pipkorn
 
 // A flat button whose caption turns maroon and upper case while the mouse is over it.
 class SettingsButton : public QPushButton {
@@ -50,12 +50,12 @@ public:
     void ButtonDefaultClick();
     void ButtonCancelClick();
 
-    pipkorn::SpinEdit* EditNumKlet = nullptr;
-    pipkorn::SpinEdit* EditNumCol = nullptr;
-    pipkorn::LedSwitch* LedRandom = nullptr;
-    pipkorn::LedSwitch* LedDel = nullptr;
-    pipkorn::LedSwitch* LedDelH = nullptr;
-    pipkorn::LedSwitch* LedFlash = nullptr;
+    SpinEdit* EditNumKlet = nullptr;
+    SpinEdit* EditNumCol = nullptr;
+    LedSwitch* LedRandom = nullptr;
+    LedSwitch* LedDel = nullptr;
+    LedSwitch* LedDelH = nullptr;
+    LedSwitch* LedFlash = nullptr;
     SettingsButton* ButtonDefault = nullptr;
     SettingsButton* ButtonCancel = nullptr;
     SettingsButton* ButtonSave = nullptr;
@@ -77,3 +77,5 @@ private:
     pipkorn::Settings inForce_;
     QWidget* client_ = nullptr;
 };
+
+}  // namespace pipkorn::ui

@@ -3,7 +3,7 @@
 
 #include <QMetaObject>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 SolveSearch::SolveSearch(QObject* parent) : QObject(parent) {}
 
@@ -50,4 +50,4 @@ void SolveSearch::cancel() {
     solver_.reset();
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

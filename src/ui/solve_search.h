@@ -8,7 +8,7 @@
 
 #include "core/solver.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 class SolveSearch : public QObject {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

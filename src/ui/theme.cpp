@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace pipkorn::theme {
+namespace pipkorn::ui::theme {
 
 QFont pixelFont(std::initializer_list<const char*> families, int px, bool bold, bool italic) {
     QStringList names;
@@ -16,4 +16,4 @@ QFont pixelFont(std::initializer_list<const char*> families, int px, bool bold, 
     return f;
 }
 
-}  // namespace pipkorn::theme
+}  // namespace pipkorn::ui::theme

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace pipkorn::theme {
+namespace pipkorn::ui::theme {
 
 // Background of the secondary windows and of the menu bar.
 inline const QColor kFormColor{0xCE, 0xA8, 0x97};
@@ -18,4 +18,4 @@ inline const QColor kMaroon{0x80, 0x00, 0x00};
 // A font of the first installed family of the list, sized in pixels so it looks the same at any dpi.
 QFont pixelFont(std::initializer_list<const char*> families, int px, bool bold = false, bool italic = false);
 
-}  // namespace pipkorn::theme
+}  // namespace pipkorn::ui::theme

@@ -10,6 +10,8 @@
 #include "core/texts.h"
 #include "ui/widgets/art_label.h"
 
+namespace pipkorn::ui {
+
 TopTenPanel::TopTenPanel(pipkorn::GameState& state, QWidget* background, QWidget* closeButton, Hooks hooks,
                          QObject* parent)
     : QObject(parent), state_(state), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
@@ -27,8 +29,8 @@ QString TopTenPanel::placeText(int place, const std::string& name) {
     return QString::number(place) + QStringLiteral(".   ") + QString::fromStdString(name);
 }
 
-QList<pipkorn::ArtLabel*> TopTenPanel::labels() const {
-    QList<pipkorn::ArtLabel*> out;
+QList<ArtLabel*> TopTenPanel::labels() const {
+    QList<ArtLabel*> out;
     for (const auto& l : labels_)
         if (l) out.append(l.data());
     return out;
@@ -59,7 +61,7 @@ void TopTenPanel::ShowScores() {
     font.setBold(true);
     font.setItalic(true);
     for (int n = 1; n <= 10; ++n) {
-        auto* label = new pipkorn::ArtLabel(background_);
+        auto* label = new ArtLabel(background_);
         label->setObjectName(QStringLiteral("ScoreLabel%1").arg(n));
         label->setFont(font);
         label->setTextColor(placeColor(n));
@@ -87,7 +89,7 @@ void TopTenPanel::HideScores() {
     running_ = mine;
 
     while (!labels_.isEmpty()) {
-        QPointer<pipkorn::ArtLabel> last = labels_.takeLast();
+        QPointer<ArtLabel> last = labels_.takeLast();
         delete last.data();
         closeButton_->move(closeButton_->x() + StepPixels, closeButton_->y());
         Pause(StepMs);
@@ -117,3 +119,5 @@ void TopTenPanel::closeNow() {
     hooks_.setStatus(QString::fromStdString(state_.SavedStat));
     hooks_.placeCloseButton();
 }
+
+}  // namespace pipkorn::ui

@@ -13,9 +13,9 @@
 
 class QWidget;
 
-namespace pipkorn {
+namespace pipkorn::ui {
+
 class ArtLabel;
-}
 
 class TopTenPanel : public QObject {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     // True while the show or the hide animation waits on the window's events.
     bool isAnimating() const { return running_ != 0 && running_ == serial_; }
     // The labels of the places on view, place 1 first.
-    QList<pipkorn::ArtLabel*> labels() const;
+    QList<ArtLabel*> labels() const;
 
     static QColor placeColor(int place);
     static QString placeText(int place, const std::string& name);
@@ -63,9 +63,11 @@ private:
     QWidget* background_;
     QWidget* closeButton_;
     Hooks hooks_;
-    QList<QPointer<pipkorn::ArtLabel>> labels_;
+    QList<QPointer<ArtLabel>> labels_;
     // Bumped by every change of the panel's state, so a waiting animation can tell it is over.
     std::uint64_t serial_ = 0;
     // The serial of the animation under way, 0 when none runs.
     std::uint64_t running_ = 0;
 };
+
+}  // namespace pipkorn::ui

@@ -1,6 +1,8 @@
 // UndoArrayModel: the cells of the undo store, read on demand.
 #include "ui/undo_array_model.h"
 
+namespace pipkorn::ui {
+
 QVariant UndoArrayModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     const std::string_view t = store_.text(index.column(), index.row());
@@ -17,3 +19,5 @@ void UndoArrayModel::sync() {
         emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
     }
 }
+
+}  // namespace pipkorn::ui

@@ -5,6 +5,8 @@
 
 #include "core/undo_store.h"
 
+namespace pipkorn::ui {
+
 class UndoArrayModel : public QAbstractTableModel {
 public:
     explicit UndoArrayModel(const pipkorn::UndoStore& store, QObject* parent)
@@ -21,3 +23,5 @@ private:
     int cols_;
     int rows_;
 };
+
+}  // namespace pipkorn::ui

@@ -18,6 +18,8 @@
 #include "core/texts.h"
 #include "ui/widgets/art_label.h"
 
+namespace pipkorn::ui {
+
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -258,7 +260,7 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     animation_->setGeometry(193, 73, 66, 96);
 
     auto text = [&](const char* name, const char* caption, int x, int y, int px, const QColor& color) {
-        auto* l = new pipkorn::ArtLabel(this);
+        auto* l = new ArtLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(px);
@@ -295,7 +297,7 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 
 void TFormWin::showEvent(QShowEvent* event) {
     if (banner_->pixmap().isNull()) banner_->setPixmap(QPixmap::fromImage(bannerImage()));
-    pipkorn::ui::centreOnScreen(*this);
+    centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);
 }
@@ -330,3 +332,5 @@ void TFormWin::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, background);
 }
+
+}  // namespace pipkorn::ui

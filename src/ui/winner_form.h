@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
+namespace pipkorn::ui {
+
 // Accepts only texts whose every character Windows-1251 can hold (and no control character),
 // so a name written to the settings file comes back as typed.
 class Cp1251Validator : public QValidator {
@@ -75,3 +77,5 @@ private:
     QLabel* banner_ = nullptr;
     QString winnerName_;
 };
+
+}  // namespace pipkorn::ui

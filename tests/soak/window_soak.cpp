@@ -12,6 +12,8 @@
 #include "soak_support.h"
 #include "ui/main_window.h"
 
+using namespace pipkorn::ui;
+
 using namespace pipkorn;
 
 int main(int argc, char** argv) {

@@ -7,6 +7,8 @@
 #include "ui/board_view.h"
 #include "ui/pictures.h"
 
+using namespace pipkorn::ui;
+
 using namespace pipkorn;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "ui/debug_inspector.h"
 #include "ui/main_window.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 const char* const Keys[] = {"gameName", "gameVer",  "gamePKNVer", "gameDate",  "maxklet",   "numcols",  "numklet",

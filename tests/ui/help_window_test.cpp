@@ -25,6 +25,8 @@
 #include "ui/widgets/shadow_label.h"
 #include "ui/widgets/url_label.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 const QColor Navy(0x00, 0x00, 0x80);

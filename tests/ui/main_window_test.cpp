@@ -21,6 +21,8 @@
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/color_button.h"
 
+using namespace pipkorn::ui;
+
 class MainWindowTest : public QObject, private FormFixture {
     Q_OBJECT
 
@@ -105,7 +107,7 @@ private slots:
         const QRect screen = form().screen()->availableGeometry();
         QVERIFY((form().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
-        auto* stat = child<pipkorn::ArtLabel>("LabelStat");
+        auto* stat = child<pipkorn::ui::ArtLabel>("LabelStat");
         QCOMPARE(stat->pos(), QPoint(16, 32));
         QCOMPARE(stat->font().pixelSize(), 19);
         QVERIFY(stat->font().bold());
@@ -127,7 +129,7 @@ private slots:
             {"ButtonCloseWin", {0, 40, 105, 25}, 0xFFA980, 0x000000, 11, false},
         };
         for (const Button& b : buttons) {
-            auto* w = child<pipkorn::ColorButton>(b.name);
+            auto* w = child<pipkorn::ui::ColorButton>(b.name);
             if (b.place.x() > 0) QCOMPARE(w->geometry(), b.place);
             QCOMPARE(w->size(), b.place.size());
             QCOMPARE(w->y(), b.place.y());

@@ -4,6 +4,8 @@
 
 #include "ui/pictures.h"
 
+using namespace pipkorn::ui;
+
 using namespace pipkorn;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
 
+using namespace pipkorn::ui;
+
 class ReadmeViewerTest : public QObject {
     Q_OBJECT
 

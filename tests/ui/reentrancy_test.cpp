@@ -21,6 +21,8 @@
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/led_switch.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 // What the player does in the middle of a blink, and how the hinted pair fares.

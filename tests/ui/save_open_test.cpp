@@ -21,6 +21,8 @@
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 // Everything of a game that a saved file carries, and what it must leave alone.

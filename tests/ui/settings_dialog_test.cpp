@@ -19,6 +19,8 @@
 #include "ui/widgets/led_switch.h"
 #include "ui/widgets/spin_edit.h"
 
+using namespace pipkorn::ui;
+
 class SettingsDialogTest : public QObject, private FormFixture {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ private:
         dialog_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog_));
     }
-    void type(pipkorn::SpinEdit* edit, const QString& text) {
+    void type(pipkorn::ui::SpinEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
         edit->clear();

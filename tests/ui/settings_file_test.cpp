@@ -18,6 +18,8 @@
 #include "ui/settings_dialog.h"
 #include "ui/widgets/spin_edit.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }

@@ -16,6 +16,8 @@
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 // How a test ends a search or a replay.

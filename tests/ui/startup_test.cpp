@@ -15,6 +15,8 @@
 #include "support/form_fixture.h"
 #include "support/modal_watch.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 // Runs a command and closes the first modal window it opens; returns that window (null: none).

@@ -10,6 +10,8 @@
 #include "ui/widgets/hint_style.h"
 #include "ui/widgets/wallpaper.h"
 
+using namespace pipkorn::ui;
+
 using namespace pipkorn;
 
 namespace {

@@ -26,6 +26,8 @@
 #include "ui/widgets/art_label.h"
 #include "ui/winner_form.h"
 
+using namespace pipkorn::ui;
+
 namespace {
 
 // Types text as key presses carrying it, as a keyboard with that layout would.
@@ -219,7 +221,7 @@ private slots:
         const auto labels = form_->topTen().labels();
         QCOMPARE(labels.size(), 10);
         for (int n = 1; n <= 10; ++n) {
-            pipkorn::ArtLabel* l = labels.at(n - 1);
+            pipkorn::ui::ArtLabel* l = labels.at(n - 1);
             QCOMPARE(l->text(), QString::number(n) + u(".   "));  // free places: the number alone
             QCOMPARE(l->pos(), QPoint(40, 50 + 30 * n));
             QCOMPARE(l->textColor(), TopTenPanel::placeColor(n));

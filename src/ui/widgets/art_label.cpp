@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 ArtLabel::ArtLabel(QWidget* parent) : ArtLabel(QString(), parent) {}
 
@@ -117,4 +117,4 @@ void ArtLabel::paintEvent(QPaintEvent*) {
     p.fillPath(path, textColor_);
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QLabel>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // Paints its text as an outlined path with a solid shadow `shadowDepth` pixels down and right.
 // With autoSize on (the default) it resizes itself to its text on every setText and setFont.
@@ -57,4 +57,4 @@ private:
     bool autoSize_ = true;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 QColor shiftColor(const QColor& color, int delta) {
     auto channel = [delta](int v) { return std::clamp(v + delta, 0, 255); };
@@ -136,4 +136,4 @@ void Bevel::paintEvent(QPaintEvent*) {
 EtchedLine::EtchedLine(Qt::Orientation orientation, QWidget* parent)
     : Bevel(orientation == Qt::Horizontal ? Shape::TopLine : Shape::LeftLine, BevelStyle::Lowered, parent) {}
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -6,7 +6,7 @@
 
 #include "ui/theme.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // The colour moved by delta on every channel, clamped to 0..255 (alpha kept).
 QColor shiftColor(const QColor& color, int delta);
@@ -98,4 +98,4 @@ public:
     explicit EtchedLine(QWidget* parent) : EtchedLine(Qt::Horizontal, parent) {}
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -7,7 +7,7 @@
 
 #include "ui/widgets/bevel.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 ColorButton::ColorButton(QWidget* parent) : ColorButton(QString(), parent) {}
 
@@ -128,4 +128,4 @@ void ColorButton::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -6,7 +6,7 @@
 
 #include "ui/theme.h"
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // Text colour follows the face by the grey rule unless an explicit text colour is set.
 class ColorButton : public QPushButton {
@@ -56,4 +56,4 @@ private:
     bool hovered_ = false;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+namespace pipkorn::ui {
+
 namespace {
 // Width of the light band across the letters.
 constexpr int BandWidth = 48;
@@ -51,3 +53,5 @@ void GradLabel::paintEvent(QPaintEvent*) {
     band.setSpread(QGradient::PadSpread);
     p.fillPath(path, band);
 }
+
+}  // namespace pipkorn::ui

@@ -7,6 +7,8 @@
 
 class QTimer;
 
+namespace pipkorn::ui {
+
 class GradLabel : public QWidget {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     int offset_ = 0;
     QTimer* timer_;
 };
+
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QToolTip>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 QFont hintFont() {
     QFont font;
@@ -30,4 +30,4 @@ void applyHintStyle() {
     QToolTip::setFont(hintFont());
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 inline const QColor kHintColor{0xEB, 0xDB, 0xD3};
 
@@ -13,4 +13,4 @@ QFont hintFont();
 // Applies the tool-tip colours and font application-wide; call once a QApplication exists.
 void applyHintStyle();
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 LedSwitch::LedSwitch(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -38,4 +38,4 @@ void LedSwitch::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

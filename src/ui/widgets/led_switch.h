@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // A grey disc 2 px inside the square; when lit, a pale inner disc 3 px smaller on every side.
 class LedSwitch : public QWidget {
@@ -34,4 +34,4 @@ private:
     bool lit_ = false;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace pipkorn::ui {
+
 ShadowLabel::ShadowLabel(QWidget* parent) : QWidget(parent) {}
 
 void ShadowLabel::setText(const QString& text) {
@@ -32,3 +34,5 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     p.setPen(color_);
     p.drawText(rect(), flags, text_);
 }
+
+}  // namespace pipkorn::ui

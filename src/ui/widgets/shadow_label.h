@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace pipkorn::ui {
+
 class ShadowLabel : public QWidget {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
     QColor color_ = Qt::black;
     QColor shadow_ = Qt::white;
 };
+
+}  // namespace pipkorn::ui

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 namespace {
 
@@ -97,4 +97,4 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     down_->setGeometry(width() - kArrowWidth, half, kArrowWidth, height() - half);
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

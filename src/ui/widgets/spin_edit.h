@@ -6,7 +6,7 @@
 
 class QToolButton;
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 // Digits and a sign can be typed, also beyond the range: the value is brought into the range
 // when the keyboard focus moves to another control of the window, and the arrows step by one
@@ -46,4 +46,4 @@ private:
     QToolButton* down_;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

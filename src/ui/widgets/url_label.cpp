@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+namespace pipkorn::ui {
+
 UrlLabel::UrlLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent), menu_(new QMenu(this)), copy_(menu_->addAction(QStringLiteral("Copy"))) {
     setCursor(Qt::PointingHandCursor);
@@ -65,3 +67,5 @@ void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void UrlLabel::contextMenuEvent(QContextMenuEvent* event) { menu_->exec(event->globalPos()); }
+
+}  // namespace pipkorn::ui

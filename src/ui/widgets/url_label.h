@@ -8,6 +8,8 @@
 class QAction;
 class QMenu;
 
+namespace pipkorn::ui {
+
 class UrlLabel : public QLabel {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ private:
     QMenu* menu_;
     QAction* copy_;
 };
+
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 Wallpaper::Wallpaper(QWidget* parent) : QWidget(parent) {}
 
@@ -27,4 +27,4 @@ void Wallpaper::paintEvent(QPaintEvent* event) {
     p.drawTiledPixmap(r, picture_, QPoint(r.x() % picture_.width(), r.y() % picture_.height()));
 }
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace pipkorn {
+namespace pipkorn::ui {
 
 class Wallpaper : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     QPixmap picture_;
 };
 
-}  // namespace pipkorn
+}  // namespace pipkorn::ui

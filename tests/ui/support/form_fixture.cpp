@@ -9,6 +9,8 @@
 
 #include "core/board.h"
 
+using namespace pipkorn::ui;
+
 void setUpTestApplication() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
 
 void leaveLastPair(pipkorn::Game& game) {

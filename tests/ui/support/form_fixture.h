@@ -30,7 +30,7 @@ void leaveLastPair(pipkorn::Game& game);
 class FormFixture {
 protected:
     // The window of a program file at executable (its settings file lies beside it), not shown yet.
-    TForm1& createForm(const QString& executable);
+    pipkorn::ui::TForm1& createForm(const QString& executable);
     void showForm();
     // Created and shown, as the program opens it.
     void openForm(const QString& executable) {
@@ -38,7 +38,7 @@ protected:
         showForm();
     }
 
-    TForm1& form() { return *form_; }
+    pipkorn::ui::TForm1& form() { return *form_; }
     pipkorn::Game& game() { return form_->game(); }
     pipkorn::GameState& state() { return form_->game().state(); }
     template <class T>
@@ -53,5 +53,5 @@ protected:
     // ButtonNew clicked, as the player starts a game.
     void newGame();
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<pipkorn::ui::TForm1> form_;
 };
