@@ -70,11 +70,12 @@ void Game::MFileSaveClick() {
         return;
     }
     if (s_.fSelect > 0) return;
+    const Hold hold(*this);
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Save);
-    if (!path) return;
-    // The game may have moved on (or ended) while the dialog was open.
-    if (!s_.fplaying || s_.fSelect > 0) return;
+    // The game may have ended, or a cell been selected, while the dialog was open.
+    if (!path || !hold.stillCurrent() || s_.fSelect > 0) return;
     shell_.checkShowScores();
+    if (!hold.stillCurrent()) return;
     const std::vector<std::string> lines = SnapshotForSave();
     if (lines.empty()) return;
     if (const auto problem = files_.writeSavedGame(*path, lines)) showFileProblem(*problem);
@@ -84,6 +85,7 @@ void Game::MFileOpenClick() {
     if (s_.fplaying &&
         shell_.ask(text::CapAttention, text::AskOpen, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
+    // Whatever ran during the question, the panel's closing or the dialog, the file replaces it.
     shell_.checkShowScores();
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
     if (!path) return;

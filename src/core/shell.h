@@ -1,9 +1,9 @@
 // Shell: the only way the game reaches the window. The core decides; the shell shows.
 //
 // Re-entry: processEvents, wait, ask, showError, chooseFile, checkShowScores, askWinnerName and
-// showScores let the window's events through (a modal box, a wait, the top-ten panel's animation). Any command
-// may then run inside the call and re-enter Game: stop the game, lay out or open another, take a
-// move back, add, save new settings. So a Game command takes a Game::Hold before such a call and
+// showScores let the window's events through (a modal box or dialog, a wait, the top-ten panel's
+// animation). Any command may then run inside the call and re-enter Game: stop the game, lay out
+// or open another, take a move back, add, save new settings. So a Game command takes a Game::Hold before such a call and
 // asks it right after: when the game is no longer the same (stillCurrent) or, for work on a
 // position it looked at, no longer unchanged, the command ends without touching the game. The
 // other calls only show state and never let events through.

@@ -106,15 +106,18 @@ TEST_F(FilesFlowTest, SaveWritesTheSnapshotAndLeavesTheGameAsItWas) {
 TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
     struct Case {
         const char* name;
-        std::function<void()> during;  // what happens while the dialog is open
+        std::function<void()> duringDialog;
+        std::function<void()> whilePanelHides;
         bool selecting;
         bool cancelled;
     };
     const Case cases[] = {
-        {"cancelled", nullptr, false, true},
-        {"a cell selected", nullptr, true, false},
-        {"the game stopped meanwhile", [this] { game.StopPlaying(); }, false, false},
-        {"a cell selected meanwhile", [this] { click(2, 0); }, false, false},
+        {"cancelled", nullptr, nullptr, false, true},
+        {"a cell selected", nullptr, nullptr, true, false},
+        {"the game stopped meanwhile", [this] { game.StopPlaying(); }, nullptr, false, false},
+        {"another game laid out meanwhile", [this] { game.InitGame(); }, nullptr, false, false},
+        {"a cell selected meanwhile", [this] { click(2, 0); }, nullptr, false, false},
+        {"another game laid out while the panel hides", nullptr, [this] { game.InitGame(); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,12 +126,15 @@ TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
         playSomething();
         if (c.selecting) click(2, 0);
         shell.chosenFile = c.cancelled ? std::nullopt : std::optional<std::string>("/games/a.pkn");
-        shell.onChooseFile = c.during;
+        shell.onChooseFile = c.duringDialog;
+        shell.onHideScores = c.whilePanelHides;
+        shell.scoresShown = c.whilePanelHides != nullptr;
         game.MFileSaveClick();
         EXPECT_TRUE(files.games.empty());
         EXPECT_TRUE(shell.boxes.empty());
         EXPECT_TRUE(shell.errors.empty());
-        EXPECT_EQ(shell.scoreChecks, 0) << "the top ten was closed for a save that never came";
+        if (!c.whilePanelHides)
+            EXPECT_EQ(shell.scoreChecks, 0) << "the top ten was closed for a save that never came";
         EXPECT_TRUE(invariantsHold(game));
     }
 }
