@@ -1,9 +1,7 @@
 // The top-ten table in the "TopTen" section of the settings file.
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <string>
 
 #include "core/game_state.h"
 
