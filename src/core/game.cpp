@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/rules.h"
+#include "core/scoped_flag.h"
 #include "core/texts.h"
 #include "core/version.h"
 #include "core/winners.h"
@@ -29,18 +30,6 @@ std::string twoDigits(int n) {
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
-
-// RAII switch for the re-entry guards.
-class Flag {
-public:
-    explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Flag() { flag_ = false; }
-    Flag(const Flag&) = delete;
-    Flag& operator=(const Flag&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -355,6 +344,7 @@ bool Game::FormCloseQuery() {
 }
 
 void Game::FormClose() {
+    endSearch();
     if (s_.fplaying) StopPlaying();
     SaveWinners();
 }
@@ -366,7 +356,11 @@ void Game::Stat(const std::string& text) {
     shell_.setStatus(text);
 }
 
-void Game::UpdateStat() { shell_.showStatistics(s_); }
+void Game::UpdateStat() {
+    shell_.showStatistics(s_);
+    // The lamp sits on the statistics panel and speaks of the same moment.
+    refreshWatch();
+}
 
 void Game::UpdateUndoButton() {
     const bool undo = s_.UndoCounter > 0;
@@ -401,7 +395,7 @@ void Game::Timer1Timer() {
         const Hold hold(*this);
         bool stop = false;
         {
-            Flag asking(askingHours_);
+            ScopedFlag asking(askingHours_);
             stop = shell_.ask(text::CapHours, text::AskHours, Icon::Error, Buttons::YesNo) == Answer::Yes;
         }
         // The answer is about the game that was asked of, not one started meanwhile.
@@ -520,7 +514,7 @@ bool Game::findPair(int& first, int& second) const {
 }
 
 bool Game::blinkPair(int i, int j) {
-    Flag blinking(blinking_);
+    ScopedFlag blinking(blinking_);
     const Hold hold(*this);
     const int n = cols();
     auto setBoth = [&](bool marked) {
@@ -540,13 +534,22 @@ bool Game::blinkPair(int i, int j) {
     return true;
 }
 
-void Game::MGameHintClick() { runHint(); }
+void Game::markPair(int first, int second) {
+    const int n = cols();
+    board_.appendText(first % n, first / n, CELLhint);
+    board_.appendText(second % n, second / n, CELLhint);
+}
+
+void Game::MGameHintClick() {
+    runHint();
+    refreshWatch();
+}
 
 Game::HintRun Game::runHint() {
     if (s_.fSelect > 0 || !s_.fplaying) return HintRun::Refused;
     // A hint pressed again while this one blinks would remove the pair under its feet.
     if (hintRunning_) return HintRun::Refused;
-    Flag running(hintRunning_);
+    ScopedFlag running(hintRunning_);
 
     const bool quiet = s_.fAuto != 0;
     if (!quiet) {
@@ -577,12 +580,11 @@ Game::HintRun Game::runHint() {
     }
     ++s_.CntHints;
     s_.fHintFound = 1;
-    const int n = cols();
-    board_.appendText(i % n, i / n, CELLhint);
-    board_.appendText(j % n, j / n, CELLhint);
+    markPair(i, j);
     UpdateStat();  // the hint counter is on the panel
     if (!s_.fDeleteH) return HintRun::Marked;
     if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
+    const int n = cols();
     const int moves = s_.CntMoves;
     const Hold removal(*this);
     CheckCell(i % n, i / n);
@@ -621,7 +623,7 @@ void Game::showAutoControls(bool withButtons) {
 void Game::MGameAutoClick() {
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    Flag running(autoRunning_);
+    ScopedFlag running(autoRunning_);
     startMachinePlay(text::StatAuto);
 
     // The player may stop the game, open another or save new settings whenever events are
@@ -671,6 +673,10 @@ void Game::startMachinePlay(const char* status) {
                       Control::MGameAuto, Control::ToolButtonAuto})
         shell_.setVisible(c, false);
     shell_.setNewCaption(text::NewStop);
+    // The lamp waits for the machine: a search on every move would only slow it down.
+    if (search_ && !search_->forPlayer) endSearch();
+    watched_.reset();
+    if (prefs_.watch) setLamp(LampAnswer::Unknown, text::LampPaused);
 }
 
 void Game::finishMachinePlay(const Hold& hold) {
@@ -690,6 +696,7 @@ void Game::finishMachinePlay(const Hold& hold) {
     s_.fAuto = 0;
     s_.fDeleteH = autoSavedDeleteH_;
     shell_.setCursor(Cursor::Default);
+    refreshWatch();
 }
 
 // ---- saving, opening, settings ----

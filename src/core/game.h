@@ -117,18 +117,26 @@ public:
 
     // ---- the solution and the replay (game_solve.cpp, game_replay.cpp) ----
 
-    // What a solution command did; Search: no line is known for this position, the caller
-    // searches (off the window's thread) and hands the answer to TakeSolution.
-    enum class SolveRun { Refused, Search, Marked, Played };
-    // "Решение": marks the next move of the line known for this position, as a hint.
-    SolveRun MGameSolveClick();
-    // "Показать решение": plays the known line as automatic play plays, each move undoable.
-    SolveRun MGameSolveShowClick();
+    // "Решение": marks the next move of the line known for this position, as a hint; with no
+    // line known, or one not proven shortest, a search runs in the background (Shell::startSearch)
+    // and marks the first move of each better line it reports.
+    void MGameSolveClick();
+    // "Показать решение": plays the best line known as automatic play plays, each move
+    // undoable; with none known, plays the line a search finds.
+    void MGameSolveShowClick();
+    // Esc, or any other command first: the player's search stops, keeping the best line found.
+    // True when one was running.
+    bool StopSearch();
+    bool searching() const { return search_ && search_->forPlayer; }
+    // The reports of the search started under `ticket`; those of an ended search are dropped.
+    void SearchProgress(std::uint64_t ticket, const SolverProgress& progress);
+    void SearchAnswered(std::uint64_t ticket, const SolverResult& result);
     // Where a search starts: the running game's position; none without a game or with a cell selected.
     std::optional<SolverPosition> SolvePosition() const;
-    // The search's answer for `from`. False (and nothing shown) when the game left that
-    // position meanwhile. A found line is kept, and its next move marked when `mark` is set.
-    bool TakeSolution(const SolverPosition& from, const SolverResult& result, bool mark);
+
+    // "Следить за решаемостью": the lamp on or off, kept in the settings file.
+    void MGameWatchClick(bool on);
+    const Preferences& preferences() const { return prefs_; }
 
     // "Повтор партии": shows the course of the game from the undo store's snapshots to the
     // present, one frame per ReplayStep, and changes nothing of the game. False when refused.
@@ -169,6 +177,8 @@ private:
 
     const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
     bool findPair(int& first, int& second) const;
+    // Puts the hint mark on the cells at two sequence indices.
+    void markPair(int first, int second);
     bool blinkPair(int i, int j);
     void touch() { ++changeSerial_; }
     void showAutoControls(bool withButtons);
@@ -187,9 +197,35 @@ private:
         std::vector<std::vector<std::uint8_t>> before;
         bool proven = false;
     };
+    // The position in play, a selected cell read as its digit; none without a game.
+    std::optional<SolverPosition> playedPosition() const;
     // Index of the line's move to play from the current position; -1 when off the line.
     int solutionStep() const;
-    void markSolutionStep(int step);
+    // Marks the move as a hint; `counted` adds it to the hints (once for each request).
+    void markSolutionStep(int step, bool counted);
+    void solveCommand(bool show);
+    void playSolution();
+    // Keeps a line for `from` when the game can play it and it is no longer than the one kept.
+    bool acceptLine(const SolverPosition& from, const std::vector<SolverMove>& moves, bool proven);
+    void showLine(int step);
+
+    // The one search at a time: for the player (F6, Shift+F6) or for the lamp.
+    struct Search {
+        std::uint64_t ticket = 0;
+        SolverPosition from;
+        bool forPlayer = false;
+        bool show = false;    // play the line once the search ends
+        bool marked = false;  // a line was marked and counted as a hint
+    };
+    void startSearch(const SolverPosition& from, bool forPlayer, bool show);
+    void endSearch();
+    // The lamp: after every change of position a short search, unless a line is known; paused
+    // while the machine plays or the past is shown.
+    void refreshWatch();
+    void setLamp(LampAnswer answer, const std::string& words);
+    void lampFromLine();
+    void lampFromResult(const SolverResult& result);
+
     // Cells of the board from column `column` of the undo store.
     void readSnapshotBoard(int column, Board& board) const;
 
@@ -224,6 +260,12 @@ private:
     bool hintRunning_ = false;
     bool askingHours_ = false;
     std::optional<Solution> solution_;
+    std::optional<Search> search_;
+    std::uint64_t searchTickets_ = 0;
+    Preferences prefs_;
+    Lamp lamp_;
+    // The position the lamp speaks of.
+    std::optional<SolverPosition> watched_;
     std::optional<Replay> replay_;
     std::string status_;  // the status caption last set
     std::mt19937 rng_;

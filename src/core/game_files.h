@@ -37,8 +37,10 @@ public:
     // Missing or damaged values give the built-in ones; these never fail.
     virtual Settings loadSettings() = 0;
     virtual WinnerTable loadWinners() = 0;
+    virtual Preferences loadPreferences() = 0;
     // Writes; on a problem nothing was stored.
     virtual std::optional<FileProblem> saveSettings(const Settings& settings) = 0;
+    virtual std::optional<FileProblem> savePreferences(const Preferences& preferences) = 0;
     virtual std::optional<FileProblem> saveWinners(const WinnerTable& winners) = 0;
 
     // A saved game, read and checked whole; path as the shell's file choice gave it.
@@ -54,7 +56,9 @@ public:
     std::optional<FileProblem> open() override { return std::nullopt; }
     Settings loadSettings() override { return {}; }
     WinnerTable loadWinners() override { return {}; }
+    Preferences loadPreferences() override { return {}; }
     std::optional<FileProblem> saveSettings(const Settings&) override { return std::nullopt; }
+    std::optional<FileProblem> savePreferences(const Preferences&) override { return std::nullopt; }
     std::optional<FileProblem> saveWinners(const WinnerTable&) override { return std::nullopt; }
     SavedGameRead readSavedGame(const std::string& path) override {
         SavedGameRead read;

@@ -28,6 +28,8 @@ void Game::LoadSettingsAndWinners() {
     }
     LoadSettings();
     s_.Winners = files_.loadWinners();
+    prefs_ = files_.loadPreferences();
+    if (prefs_.watch) refreshWatch();
 }
 
 void Game::LoadSettings() {

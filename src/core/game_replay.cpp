@@ -66,6 +66,7 @@ void Game::EndReplay() {
     Stat(status);
     if (s_.fplaying) shell_.setClockRunning(true);
     shell_.repaintBoard();
+    refreshWatch();
 }
 
 }  // namespace pipkorn

@@ -1,7 +1,11 @@
-// The solution commands: the solver's line marked move by move, or played as automatic play plays.
+// The solution commands, the background search behind them, and the lamp that watches whether
+// the board can still be cleared. One search runs at a time: the player's (F6, Shift+F6) or the
+// lamp's; its reports carry the ticket it was started with, so a report of a search since ended
+// is never taken.
 #include <string>
 
 #include "core/game.h"
+#include "core/scoped_flag.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -13,6 +17,21 @@ bool samePosition(const SolverPosition& a, const SolverPosition& b) {
            a.digits == b.digits;
 }
 
+struct Length {
+    int pairs = 0;
+    int adds = 0;
+    // Fewer pairs first, then fewer Adds: what the solver makes shortest.
+    bool shorterThan(const Length& other) const {
+        return pairs != other.pairs ? pairs < other.pairs : adds < other.adds;
+    }
+};
+
+Length lengthOf(const std::vector<SolverMove>& moves, std::size_t from = 0) {
+    Length length;
+    for (std::size_t k = from; k < moves.size(); ++k) (moves[k].add ? length.adds : length.pairs)++;
+    return length;
+}
+
 }  // namespace
 
 std::optional<SolverPosition> Game::SolvePosition() const {
@@ -20,85 +39,197 @@ std::optional<SolverPosition> Game::SolvePosition() const {
     return PositionOf(board_, s_);
 }
 
+std::optional<SolverPosition> Game::playedPosition() const {
+    if (!s_.fplaying || s_.fSelect == 0) return SolvePosition();
+    // Selecting a cell is no move: the selected cells are read as their digits.
+    Board board = board_;
+    board.setText(s_.firstcol, s_.firstrow, s_.ffirst);
+    if (s_.fSelect > 1) board.setText(s_.secondcol, s_.secondrow, s_.fsecond);
+    GameState state = s_;
+    state.fSelect = 0;
+    return PositionOf(board, state);
+}
+
 int Game::solutionStep() const {
     if (!solution_) return -1;
-    const std::optional<SolverPosition> now = SolvePosition();
+    const std::optional<SolverPosition> now = playedPosition();
     if (!now || now->cols != solution_->start.cols || now->fDelete != solution_->start.fDelete) return -1;
-    // A shortest line never comes back to a position, so the match is the one step.
     for (std::size_t k = 0; k < solution_->before.size(); ++k)
         if (solution_->before[k] == now->digits) return static_cast<int>(k);
     return -1;
 }
 
-void Game::markSolutionStep(int step) {
-    const SolverMove& move = solution_->moves[static_cast<std::size_t>(step)];
-    const int left = static_cast<int>(solution_->moves.size()) - step;
-    ClearHint();
-    ++s_.CntHints;
-    if (move.add) {
-        s_.fHintFound = 0;
-        Stat(text::StatSolveAddNext + text::Moves(left));
-    } else {
-        s_.fHintFound = 1;
-        const int n = cols();
-        board_.appendText(move.first % n, move.first / n, CELLhint);
-        board_.appendText(move.second % n, move.second / n, CELLhint);
-        const char* fewest = solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe;
-        Stat(text::StatSolvedPrefix + text::Moves(left) + fewest);
+bool Game::acceptLine(const SolverPosition& from, const std::vector<SolverMove>& moves, bool proven) {
+    if (const int step = solutionStep(); step >= 0) {
+        const Length kept = lengthOf(solution_->moves, static_cast<std::size_t>(step));
+        const Length offered = lengthOf(moves);
+        // A proof makes a line of the same length better news; nothing beats a proven one.
+        if (solution_->proven || kept.shorterThan(offered)) return false;
+        if (!offered.shorterThan(kept) && !proven) return false;
     }
-    UpdateStat();
-}
-
-Game::SolveRun Game::MGameSolveClick() {
-    if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_ || replay_) return SolveRun::Refused;
-    shell_.checkShowScores();
-    const int step = solutionStep();
-    if (step < 0) return SolveRun::Search;
-    markSolutionStep(step);
-    return SolveRun::Marked;
-}
-
-bool Game::TakeSolution(const SolverPosition& from, const SolverResult& result, bool mark) {
-    const std::optional<SolverPosition> now = SolvePosition();
-    if (!now || !samePosition(*now, from) || busy() || replay_) return false;
-    switch (result.answer) {
-    case SolverAnswer::Cleared: {
-        Solution line{from, result.moves, {}, result.provenShortest};
-        SolverPosition walk = from;
-        for (const SolverMove& move : result.moves) {
-            line.before.push_back(walk.digits);
-            if (!PlayLine(walk, {move})) {
-                // A line the game cannot play is no answer at all.
-                Stat(text::StatSolveUnknown);
-                return true;
-            }
-        }
-        solution_ = std::move(line);
-        if (mark) markSolutionStep(0);
-        return true;
+    Solution line{from, moves, {}, proven};
+    SolverPosition walk = from;
+    for (const SolverMove& move : moves) {
+        line.before.push_back(walk.digits);
+        // A line the game cannot play is no answer at all.
+        if (!PlayLine(walk, {move})) return false;
     }
-    case SolverAnswer::Impossible:
-        solution_.reset();
-        Stat(text::StatChooseFirst);
-        shell_.ask(text::CapNoSolution, text::NoSolution, Icon::Information, Buttons::Ok);
-        return true;
-    case SolverAnswer::Unknown:
-        Stat(text::StatSolveUnknown);
-        return true;
-    }
+    for (std::uint8_t digit : walk.digits)
+        if (digit != 0) return false;
+    solution_ = std::move(line);
     return true;
 }
 
-Game::SolveRun Game::MGameSolveShowClick() {
-    if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_ || replay_) return SolveRun::Refused;
-    int step = solutionStep();
-    if (step < 0) return SolveRun::Search;
+void Game::showLine(int step) {
+    const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
+    const std::string length = text::LineLength(left.pairs, left.adds);
+    if (solution_->moves[static_cast<std::size_t>(step)].add)
+        Stat(text::StatSolveAddNext + length);
+    else
+        Stat(text::StatSolvedPrefix + length + (solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe));
+}
 
-    struct Running {
-        bool& flag;
-        ~Running() { flag = false; }
-    } running{autoRunning_};
-    autoRunning_ = true;
+void Game::markSolutionStep(int step, bool counted) {
+    const SolverMove& move = solution_->moves[static_cast<std::size_t>(step)];
+    ClearHint();
+    if (counted) ++s_.CntHints;
+    s_.fHintFound = move.add ? 0 : 1;
+    if (!move.add) markPair(move.first, move.second);
+    showLine(step);
+    UpdateStat();
+}
+
+void Game::MGameSolveClick() { solveCommand(false); }
+
+void Game::MGameSolveShowClick() { solveCommand(true); }
+
+void Game::solveCommand(bool show) {
+    if (replay_) EndReplay();
+    if (searching()) {
+        // Pressed again while the player's search runs: it goes on. A show plays the best line
+        // known at once, or the line the search finds.
+        if (show && solutionStep() >= 0) {
+            endSearch();
+            playSolution();
+        } else if (show) {
+            search_->show = true;
+        }
+        return;
+    }
+    if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
+    const Hold hold(*this);
+    shell_.checkShowScores();
+    if (!hold.unchanged()) return;
+    const int step = solutionStep();
+    if (step >= 0 && show) {
+        playSolution();
+        return;
+    }
+    if (step >= 0) {
+        markSolutionStep(step, true);
+        // A line not proven shortest may have a shorter one: the search looks for it.
+        if (solution_->proven) return;
+    }
+    const std::optional<SolverPosition> from = SolvePosition();
+    if (!from) return;
+    startSearch(*from, true, show);
+    if (step >= 0)
+        search_->marked = true;
+    else
+        Stat(text::StatSolving);
+}
+
+bool Game::StopSearch() {
+    if (!searching()) return false;
+    endSearch();
+    // The best line found so far stays; its next move is marked already.
+    if (const int step = solutionStep(); step >= 0)
+        showLine(step);
+    else
+        Stat(text::StatSolveCancelled);
+    watched_.reset();
+    refreshWatch();
+    return true;
+}
+
+void Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
+    endSearch();
+    search_ = Search{++searchTickets_, from, forPlayer, show, false};
+    if (forPlayer) shell_.setBoardBusy(true);
+    if (prefs_.watch) {
+        watched_ = from;
+        if (solutionStep() >= 0)
+            lampFromLine();
+        else
+            setLamp(LampAnswer::Searching, text::LampSearching);
+    }
+    shell_.startSearch(search_->ticket, from, forPlayer ? text::SolveSeconds : text::WatchSeconds);
+}
+
+void Game::endSearch() {
+    if (!search_) return;
+    if (search_->forPlayer) shell_.setBoardBusy(false);
+    search_.reset();
+    shell_.cancelSearch();
+}
+
+void Game::SearchProgress(std::uint64_t ticket, const SolverProgress& progress) {
+    if (!search_ || search_->ticket != ticket) return;
+    const std::optional<SolverPosition> now = playedPosition();
+    // Left meanwhile by a way that did not stop the search: its answer will say so.
+    if (!now || !samePosition(*now, search_->from) || busy() || replay_) return;
+    Search& search = *search_;
+    if (search.forPlayer && s_.fSelect > 0) return;
+    if (!progress.best.empty() && acceptLine(search.from, progress.best, false)) {
+        if (search.forPlayer && !search.show) {
+            markSolutionStep(0, !search.marked);
+            search.marked = true;
+        }
+        if (prefs_.watch) lampFromLine();
+    }
+    if (search.forPlayer && (search.show || solutionStep() < 0))
+        Stat(std::string(text::StatSolving) + " " + text::Seconds(progress.seconds));
+}
+
+void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
+    if (!search_ || search_->ticket != ticket) return;
+    const Search ended = *search_;
+    if (ended.forPlayer) shell_.setBoardBusy(false);
+    search_.reset();  // it has ended: nothing to cancel
+
+    const std::optional<SolverPosition> now = playedPosition();
+    const bool left = !now || !samePosition(*now, ended.from) || busy() || replay_;
+    if (left || (ended.forPlayer && s_.fSelect > 0)) {
+        if (ended.forPlayer) Stat(text::StatSolveCancelled);
+        watched_.reset();
+        refreshWatch();
+        return;
+    }
+    if (result.answer == SolverAnswer::Cleared) acceptLine(ended.from, result.moves, result.provenShortest);
+    if (result.answer == SolverAnswer::Impossible) solution_.reset();
+    const int step = solutionStep();
+
+    if (prefs_.watch) {
+        watched_ = ended.from;
+        lampFromResult(result);
+    }
+    if (!ended.forPlayer) return;
+    if (step >= 0 && ended.show) {
+        playSolution();
+    } else if (step >= 0) {
+        markSolutionStep(step, !ended.marked);
+    } else if (result.answer == SolverAnswer::Impossible) {
+        Stat(text::StatChooseFirst);
+        shell_.ask(text::CapNoSolution, text::NoSolution, Icon::Information, Buttons::Ok);
+    } else {
+        Stat(text::SolveUnknown());
+    }
+}
+
+void Game::playSolution() {
+    int step = solutionStep();
+    if (step < 0) return;
+    ScopedFlag running(autoRunning_);
     startMachinePlay(text::StatShowing);
 
     // As in automatic play: whatever the player does while events are handled (Stop, Open, new
@@ -115,8 +246,7 @@ Game::SolveRun Game::MGameSolveShowClick() {
             MGameNextClick();
         } else {
             ClearHint();
-            board_.appendText(move.first % n, move.first / n, CELLhint);
-            board_.appendText(move.second % n, move.second / n, CELLhint);
+            markPair(move.first, move.second);
             ++s_.CntHints;
             UpdateStat();
             if (s_.fFlash && !blinkPair(move.first, move.second)) break;
@@ -128,7 +258,67 @@ Game::SolveRun Game::MGameSolveShowClick() {
         shell_.repaintBoard();
     }
     finishMachinePlay(hold);
-    return SolveRun::Played;
+}
+
+// ---- the lamp ----
+
+void Game::MGameWatchClick(bool on) {
+    prefs_.watch = on;
+    watched_.reset();
+    if (on) {
+        if (searching()) setLamp(LampAnswer::Searching, text::LampSearching);
+        refreshWatch();
+    } else {
+        if (search_ && !search_->forPlayer) endSearch();
+        setLamp(LampAnswer::Unknown, text::LampOff);
+    }
+    // The choice outlives the game, unless the player was told at start that nothing is kept.
+    if (filesBroken_) return;
+    if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
+}
+
+void Game::refreshWatch() {
+    // Automatic play, a shown solution, a hint and a replay run without the lamp; it looks
+    // again when they end.
+    if (!prefs_.watch || s_.fAuto || blinking_ || hintRunning_ || replay_) return;
+    // The player's search speaks for the lamp too.
+    if (searching()) return;
+    const std::optional<SolverPosition> now = playedPosition();
+    if (!now) {
+        endSearch();
+        watched_.reset();
+        setLamp(LampAnswer::Unknown, text::LampNoGame);
+        return;
+    }
+    if (watched_ && samePosition(*watched_, *now)) return;
+    watched_ = now;
+    if (solutionStep() >= 0) {
+        endSearch();
+        lampFromLine();
+        return;
+    }
+    startSearch(*now, false, false);
+}
+
+void Game::setLamp(LampAnswer answer, const std::string& words) {
+    lamp_ = Lamp{prefs_.watch, answer, words};
+    shell_.showLamp(lamp_);
+}
+
+void Game::lampFromLine() {
+    const int step = solutionStep();
+    const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
+    setLamp(LampAnswer::Cleared, text::LampClearedPrefix + text::LineLength(left.pairs, left.adds) +
+                                     (solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe));
+}
+
+void Game::lampFromResult(const SolverResult& result) {
+    if (solutionStep() >= 0)
+        lampFromLine();
+    else if (result.answer == SolverAnswer::Impossible)
+        setLamp(LampAnswer::Impossible, text::LampImpossible);
+    else
+        setLamp(LampAnswer::Unknown, text::LampUnknown);
 }
 
 }  // namespace pipkorn

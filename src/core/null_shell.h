@@ -37,6 +37,11 @@ public:
     void showScores() override {}
     std::string askWinnerName() override { return {}; }
     std::string today() const override { return {}; }
+    // Headless games never search in the background.
+    void startSearch(std::uint64_t, const SolverPosition&, double) override {}
+    void cancelSearch() override {}
+    void setBoardBusy(bool) override {}
+    void showLamp(const Lamp&) override {}
 
 private:
     Answer yesNo_;

@@ -21,4 +21,12 @@ struct Settings {
     int fFlash = 0;
 };
 
+// Choices made from the game menu, kept in the same section after the six. Off by default, so
+// a player who never touches them sees the game as it always was.
+struct Preferences {
+    // "Следить за решаемостью": the lamp that says whether the board can still be cleared.
+    bool watch = false;
+    bool operator==(const Preferences&) const = default;
+};
+
 }  // namespace pipkorn

@@ -9,6 +9,7 @@
 // other calls only show state and never let events through.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace pipkorn {
 
 struct GameState;
 struct Settings;
+struct SolverPosition;
 
 // Controls whose enabled or visible state the game sets (the rest never change).
 enum class Control {
@@ -31,6 +33,15 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 enum class Cursor { Default, Busy, AppStarting };
 enum class FileChoice { Open, Save };
+
+// What the lamp says of the position in play.
+enum class LampAnswer { Cleared, Impossible, Unknown, Searching };
+struct Lamp {
+    bool on = false;  // "Следить за решаемостью" is checked; the lamp is shown
+    LampAnswer answer = LampAnswer::Unknown;
+    std::string words;  // its tool-tip
+    bool operator==(const Lamp&) const = default;
+};
 
 class Shell {
 public:
@@ -81,6 +92,18 @@ public:
     virtual std::string askWinnerName() = 0;
     // Today's date as the top ten writes it.
     virtual std::string today() const = 0;
+
+    // The search for a line that clears the board, run off the window's thread for at most
+    // `seconds`. startSearch returns at once; the search's reports come back later, from the
+    // event loop, as Game::SearchProgress and Game::SearchAnswered with this ticket. A new
+    // search or cancelSearch ends the one before, and nothing more of that one arrives.
+    virtual void startSearch(std::uint64_t ticket, const SolverPosition& from, double seconds) = 0;
+    virtual void cancelSearch() = 0;
+    // A busy cursor over the board while the player waits for a search; the rest of the
+    // window stays at the player's service.
+    virtual void setBoardBusy(bool busy) = 0;
+    // The lamp and the check mark of "Следить за решаемостью".
+    virtual void showLamp(const Lamp& lamp) = 0;
 };
 
 }  // namespace pipkorn

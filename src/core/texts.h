@@ -29,15 +29,35 @@ inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальш
 inline constexpr const char* StatTopTen = "Десятка лучших:";
 // The solution and the replay
 inline constexpr const char* StatSolving = "Ищу решение...";
-inline constexpr const char* StatSolvedPrefix = "Доску можно очистить за ";
-inline constexpr const char* StatSolvedProven = ", не меньше";
+inline constexpr const char* StatSolvedPrefix = "Поле можно очистить за ";
+// What the solver proved: the fewest pairs, and the fewest Adds for them.
+inline constexpr const char* StatSolvedProven = "; меньше пар нельзя";
 inline constexpr const char* StatSolvedMaybe = " или меньше";
 inline constexpr const char* StatSolveAddNext = "Добавляйте! Очистить можно за ";
-inline constexpr const char* StatSolveUnknown = "За 5 секунд решения не нашлось";
 inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
 inline constexpr const char* StatShowing = "Показываю решение...";
-inline constexpr const char* StatReplayPrefix = "Повтор: ход ";
+inline constexpr const char* StatReplayPrefix = "Повтор: шаг ";
 inline constexpr const char* StatReplayOf = " из ";
+
+// Seconds the player's search may take, and the lamp's.
+inline constexpr int SolveSeconds = 5;
+inline constexpr int WatchSeconds = 1;
+
+// Seconds as the status line shows them: one decimal, a comma, "с".
+inline std::string Seconds(double seconds) {
+    const int tenths = static_cast<int>(seconds * 10 + 0.5);
+    return to_string(tenths / 10) + "," + to_string(tenths % 10) + " с";
+}
+inline std::string SolveUnknown() { return "За " + to_string(SolveSeconds) + " секунд решения не нашлось"; }
+
+// The lamp's words.
+inline constexpr const char* LampOff = "";
+inline constexpr const char* LampNoGame = "Игры нет";
+inline constexpr const char* LampSearching = "Ищу решение...";
+inline constexpr const char* LampPaused = "Проверю, когда закончится автоматическая игра";
+inline constexpr const char* LampImpossible = "Отсюда поле уже не очистить";
+inline constexpr const char* LampUnknown = "Неизвестно, можно ли отсюда очистить поле";
+inline constexpr const char* LampClearedPrefix = "Поле можно очистить: ";
 
 // Captions of ButtonNew
 inline constexpr const char* NewAtStart = "Начнём!";
@@ -64,19 +84,25 @@ inline constexpr const char* SettingsUnavailableTail =
     "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.";
 inline constexpr const char* CapNoSolution = "Увы!";
 inline constexpr const char* NoSolution =
-    "Отсюда доску уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "
+    "Отсюда поле уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "
     "из которой очистить можно.";
 
-// A count of moves with its word: "1 ход", "3 хода", "12 ходов".
-inline std::string Moves(int n) {
+// A count with the word that agrees with it: one, a few (2-4) and many ("1 пара", "3 пары", "5 пар").
+inline std::string Counted(int n, const char* one, const char* few, const char* many) {
     const int tens = n % 100;
     const int ones = n % 10;
-    const char* word = "ходов";
+    const char* word = many;
     if (tens < 11 || tens > 14) {
-        if (ones == 1) word = "ход";
-        if (ones >= 2 && ones <= 4) word = "хода";
+        if (ones == 1) word = one;
+        if (ones >= 2 && ones <= 4) word = few;
     }
     return to_string(n) + " " + word;
+}
+inline std::string Pairs(int n) { return Counted(n, "пара", "пары", "пар"); }
+inline std::string Adds(int n) { return Counted(n, "добавление", "добавления", "добавлений"); }
+// A line's length as pairs and Adds: "25 пар и 1 добавление", "13 пар" with no Add.
+inline std::string LineLength(int pairs, int adds) {
+    return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
 }
 
 // The top ten: the name of a winner who typed none.
@@ -95,7 +121,7 @@ inline constexpr const char* SaveDamaged = "Сохранёнка поврежд�
 inline constexpr const char* DamagedCutShort = "файл обрывается раньше последней клетки поля.";
 inline std::string DamagedNegative(int line) { return "отрицательное число в строке " + to_string(line) + "."; }
 inline std::string DamagedMinutes(int line, int value) {
-    return "в строке " + to_string(line) + " " + to_string(value) + " минут или секунд, больше 59.";
+    return "в строке " + to_string(line) + " число минут или секунд " + to_string(value) + ", больше 59.";
 }
 inline std::string DamagedTooLarge(int line, int value) {
     return "слишком большое число " + to_string(value) + " в строке " + to_string(line) + ".";

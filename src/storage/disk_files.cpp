@@ -31,6 +31,8 @@ Settings DiskFiles::loadSettings() { return LoadSettings(settings_); }
 
 WinnerTable DiskFiles::loadWinners() { return LoadWinners(settings_); }
 
+Preferences DiskFiles::loadPreferences() { return LoadPreferences(IniFile(settings_)); }
+
 template <class Change>
 std::optional<FileProblem> DiskFiles::update(Change&& change) {
     try {
@@ -45,6 +47,10 @@ std::optional<FileProblem> DiskFiles::update(Change&& change) {
 
 std::optional<FileProblem> DiskFiles::saveSettings(const Settings& settings) {
     return update([&](IniFile& ini) { SaveSettings(ini, settings); });
+}
+
+std::optional<FileProblem> DiskFiles::savePreferences(const Preferences& preferences) {
+    return update([&](IniFile& ini) { SavePreferences(ini, preferences); });
 }
 
 std::optional<FileProblem> DiskFiles::saveWinners(const WinnerTable& winners) {

@@ -21,7 +21,9 @@ public:
     std::optional<FileProblem> open() override;
     Settings loadSettings() override;
     WinnerTable loadWinners() override;
+    Preferences loadPreferences() override;
     std::optional<FileProblem> saveSettings(const Settings& settings) override;
+    std::optional<FileProblem> savePreferences(const Preferences& preferences) override;
     std::optional<FileProblem> saveWinners(const WinnerTable& winners) override;
     SavedGameRead readSavedGame(const std::string& path) override;
     std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines) override;

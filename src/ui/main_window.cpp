@@ -34,6 +34,7 @@
 #include "ui/menu_style.h"
 #include "ui/pictures.h"
 #include "ui/solve_search.h"
+#include "ui/widgets/solvable_lamp.h"
 #include "ui/theme.h"
 #include "ui/undo_array_model.h"
 #include "ui/widgets/art_label.h"
@@ -169,11 +170,12 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
 
     search_ = new SolveSearch(this);
     search_->setObjectName(QStringLiteral("SolveSearch"));
-    connect(search_, &SolveSearch::progress, this, [this](double seconds) {
-        game_->Stat(std::string(pipkorn::text::StatSolving) + " " +
-                    QLocale().toString(seconds, 'f', 1).toStdString() + " с");
+    connect(search_, &SolveSearch::progress, this, [this](quint64 ticket, const pipkorn::SolverProgress& p) {
+        run([&] { game_->SearchProgress(ticket, p); });
     });
-    connect(search_, &SolveSearch::finished, this, &TForm1::searchFinished);
+    connect(search_, &SolveSearch::finished, this, [this](quint64 ticket, const pipkorn::SolverResult& r) {
+        run([&] { game_->SearchAnswered(ticket, r); });
+    });
 
     resize(kDesignWidth - kFrameWidth, kDesignHeight - kFrameHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -212,9 +214,10 @@ void TForm1::buildMenu() {
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         // Connected first, so a search or a replay has given way when the command runs; the
-        // solution commands and the replay decide that themselves.
+        // solution commands and the replay decide that themselves, and the lamp's switch
+        // changes no game.
         connect(a, &QAction::triggered, this, [this, a] {
-            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay) interrupt();
+            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay && a != MGameWatch) interrupt();
         });
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
@@ -245,6 +248,9 @@ void TForm1::buildMenu() {
                           IconSolveShow, &TForm1::MGameSolveShowClick);
     MGameReplay = item(game, "MGameReplay", "Повтор партии", QKeySequence(Qt::Key_F7), IconReplay,
                        &TForm1::MGameReplayClick);
+    MGameWatch = item(game, "MGameWatch", "Следить за решаемостью", QKeySequence(), IconWatch,
+                      &TForm1::MGameWatchClick);
+    MGameWatch->setCheckable(true);
 
     QMenu* help = menu("MHelp", "Справка", 3);
     MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), 3, &TForm1::MHelpPravClick);
@@ -406,6 +412,10 @@ void TForm1::buildStatPanel(QWidget* parent) {
         QLabel* TForm1::*value;
     };
     label("Label1", QStringLiteral("Статистика"), lime, true)->move(81, 2);
+    // The solvability lamp, shown while "Следить за решаемостью" is checked.
+    SolvableLamp1 = new SolvableLamp(PanelStat);
+    SolvableLamp1->setObjectName(QStringLiteral("SolvableLamp"));
+    SolvableLamp1->move(8, 4);
     caption("LabelSc", "СЧЁТ:", 16, yellow, true);
     LabelScores = value("LabelScores", 16, Qt::white);
     for (const Line& line : {Line{"Label2", "Всего клеток:", 32, "LabelAll", &TForm1::LabelAll},
@@ -533,16 +543,9 @@ void TForm1::syncViews() {
 
 // ---- the solution, its show and the replay ----
 
-bool TForm1::searching() const { return search_->running(); }
-
 bool TForm1::interrupt() {
     bool ran = false;
-    if (search_->running()) {
-        search_->cancel();
-        searchEnded();
-        game_->Stat(pipkorn::text::StatSolveCancelled);
-        ran = true;
-    }
+    run([&] { ran = game_->StopSearch(); });
     if (game_->replaying()) {
         stopReplay();
         ran = true;
@@ -550,52 +553,16 @@ bool TForm1::interrupt() {
     return ran;
 }
 
-void TForm1::searchEnded() {
-    Grid1->viewport()->unsetCursor();
-    showAfterSearch_ = false;
-}
-
 void TForm1::stopReplay() {
     TimerReplay->stop();
     run([this] { game_->EndReplay(); });
 }
 
-void TForm1::MGameSolveClick() { solveCommand(false); }
+void TForm1::MGameSolveClick() { run([this] { game_->MGameSolveClick(); }); }
 
-void TForm1::MGameSolveShowClick() { solveCommand(true); }
+void TForm1::MGameSolveShowClick() { run([this] { game_->MGameSolveShowClick(); }); }
 
-void TForm1::solveCommand(bool show) {
-    if (game_->replaying()) stopReplay();
-    // Pressed again while the search runs: it goes on, and plays its line if asked to now.
-    if (search_->running()) {
-        showAfterSearch_ = showAfterSearch_ || show;
-        return;
-    }
-    run([&] {
-        const auto ran = show ? game_->MGameSolveShowClick() : game_->MGameSolveClick();
-        if (ran != pipkorn::Game::SolveRun::Search) return;
-        const std::optional<pipkorn::SolverPosition> from = game_->SolvePosition();
-        if (!from) return;
-        game_->Stat(pipkorn::text::StatSolving);
-        // Busy over the board only: the rest of the window stays at the player's service.
-        Grid1->viewport()->setCursor(Qt::WaitCursor);
-        search_->start(*from);
-        showAfterSearch_ = show;
-    });
-}
-
-void TForm1::searchFinished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result) {
-    const bool show = showAfterSearch_;
-    searchEnded();
-    run([&] {
-        // The game left the searched position by a way that did not cancel the search.
-        if (!game_->TakeSolution(from, result, !show)) {
-            game_->Stat(pipkorn::text::StatSolveCancelled);
-            return;
-        }
-        if (show && result.answer == pipkorn::SolverAnswer::Cleared) game_->MGameSolveShowClick();
-    });
-}
+void TForm1::MGameWatchClick() { run([this] { game_->MGameWatchClick(MGameWatch->isChecked()); }); }
 
 void TForm1::MGameReplayClick() {
     // F7 during a replay only ends it.
@@ -656,13 +623,14 @@ void TForm1::ToolButtonScoreClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    interrupt();
+    // A search goes on while the player answers: "Нет" leaves it running.
     bool canClose = true;
     run([&] { canClose = game_->FormCloseQuery(); });
     if (!canClose) {
         event->ignore();
         return;
     }
+    interrupt();
     run([this] { game_->FormClose(); });
     event->accept();
 }
@@ -735,6 +703,24 @@ void TForm1::setBoardShown(bool shown) {
 }
 
 void TForm1::beep() { QApplication::beep(); }
+
+void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) {
+    search_->start(ticket, from, seconds);
+}
+
+void TForm1::cancelSearch() { search_->cancel(); }
+
+void TForm1::setBoardBusy(bool busy) {
+    if (busy)
+        Grid1->viewport()->setCursor(Qt::WaitCursor);
+    else
+        Grid1->viewport()->unsetCursor();
+}
+
+void TForm1::showLamp(const pipkorn::Lamp& lamp) {
+    SolvableLamp1->setLamp(lamp);
+    MGameWatch->setChecked(lamp.on);
+}
 
 Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
     syncViews();

@@ -57,6 +57,7 @@ class Bevel;
 class BoardView;
 class ColorButton;
 class SolveSearch;
+class SolvableLamp;
 class TFormAbout;
 class TFormSettings;
 class TFormWin;
@@ -113,8 +114,9 @@ public:
     void MGameSolveClick();
     void MGameSolveShowClick();
     void MGameReplayClick();
+    void MGameWatchClick();
     void TimerReplayTimer();
-    bool searching() const;
+    bool searching() const { return game_->searching(); }
 
     // Shell
     void setStatus(const std::string& text) override;
@@ -144,6 +146,10 @@ public:
     void showError(const std::string& message) override;
     void tellWhenShown(const std::string& caption, const std::string& text, pipkorn::Icon icon) override;
     std::optional<std::string> chooseFile(pipkorn::FileChoice purpose) override;
+    void startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) override;
+    void cancelSearch() override;
+    void setBoardBusy(bool busy) override;
+    void showLamp(const pipkorn::Lamp& lamp) override;
 
     // QWidget::setVisible/setEnabled stay reachable next to the Shell overloads.
     using QMainWindow::setEnabled;
@@ -171,9 +177,6 @@ private:
     // cancelled, the replay ends with the present shown again. True when either ran.
     bool interrupt();
     void stopReplay();
-    void solveCommand(bool show);
-    void searchFinished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result);
-    void searchEnded();
 
     // The top-ten panel, the file dialogs and the settings dialog (main_window_persist.cpp).
     void setUpPersistence();
@@ -210,8 +213,7 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* TimerReplay = nullptr;
     SolveSearch* search_ = nullptr;
-    // Shift+F6 waits for the search to play the line it finds.
-    bool showAfterSearch_ = false;
+    SolvableLamp* SolvableLamp1 = nullptr;
 
     QLabel* LabelScores = nullptr;
     QLabel* LabelAll = nullptr;
@@ -238,6 +240,7 @@ private:
     QAction* MGameSolve = nullptr;
     QAction* MGameSolveShow = nullptr;
     QAction* MGameReplay = nullptr;
+    QAction* MGameWatch = nullptr;
     QAction* MHelpPrav = nullptr;
     QAction* MHelpStory = nullptr;
     QAction* MHelpAbout = nullptr;

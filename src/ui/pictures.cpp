@@ -439,6 +439,20 @@ void drawReplay(QPainter& p) {
     p.drawRect(QRectF(5, 9, 6, 5.5));
 }
 
+void drawWatch(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    p.setBrush(QColor(0x50, 0x50, 0x58));
+    p.drawRoundedRect(QRectF(3.5, 0.5, 9, 15), 2, 2);     // the housing
+    p.setPen(QPen(QColor(0x10, 0x40, 0x10), 0.8));
+    p.setBrush(QColor(0x30, 0xE0, 0x30));
+    p.drawEllipse(QRectF(5, 2.5, 6, 6));                  // the green light, lit
+    p.setBrush(QColor(0x60, 0x20, 0x20));
+    p.drawEllipse(QRectF(5, 9, 6, 5.5));                  // the red one, dark
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QRectF(6.2, 3.6, 2, 1.6));
+}
+
 // The painter of each menu icon, keyed by its MenuIconId.
 using IconPainter = void (*)(QPainter&);
 constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
@@ -463,6 +477,7 @@ constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
     table[IconSolve] = drawSolve;
     table[IconSolveShow] = drawSolveShow;
     table[IconReplay] = drawReplay;
+    table[IconWatch] = drawWatch;
     return table;
 }();
 static_assert(std::ranges::none_of(kIconPainters, [](IconPainter f) { return f == nullptr; }),

@@ -51,11 +51,12 @@ enum MenuIconId {
     IconSolve = 17,        // magnifying glass over a red tile
     IconSolveShow = 18,    // green play arrow with a light bulb
     IconReplay = 19,       // film strip
+    IconWatch = 20,        // green signal lamp
 };
-inline constexpr int kMenuIconCount = 20;
+inline constexpr int kMenuIconCount = 21;
 inline constexpr int kMenuIconSize = 16;
 
-// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..19.
+// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..20.
 QIcon menuIcon(int index);
 // The same drawing on a transparent image of size x size pixels.
 QImage menuIconImage(int index, int size = kMenuIconSize);

@@ -1,4 +1,4 @@
-// The solver run off the window's thread: one search at a time, its answer queued back.
+// The solver run off the window's thread: one search at a time, its reports queued back.
 #include "ui/solve_search.h"
 
 #include <QMetaObject>
@@ -7,47 +7,62 @@ namespace pipkorn::ui {
 
 SolveSearch::SolveSearch(QObject* parent) : QObject(parent) {}
 
-SolveSearch::~SolveSearch() { cancel(); }
-
-void SolveSearch::start(const SolverPosition& from) {
+SolveSearch::~SolveSearch() {
     cancel();
-    const quint64 ticket = ++ticket_;
-    running_ = true;
-    auto solver = std::make_shared<Solver>();
-    solver_ = solver;
-    solver->onProgress([this, ticket](const SolverProgress& p) {
-        const double seconds = p.seconds;
+    // The queued reports name this object; none may run once it is gone.
+    reap(true);
+}
+
+void SolveSearch::start(quint64 ticket, const SolverPosition& from, double seconds) {
+    cancel();
+    reap(false);
+    // Made before anything is recorded: if either throws, no search is said to run.
+    Run run;
+    run.solver = std::make_shared<Solver>();
+    run.done = std::make_shared<std::atomic<bool>>(false);
+    run.solver->onProgress([this, ticket](const SolverProgress& p) {
         QMetaObject::invokeMethod(
             this,
-            [this, ticket, seconds] {
-                if (ticket == ticket_ && running_) emit progress(seconds);
+            [this, ticket, p] {
+                if (ticket == ticket_) emit progress(ticket, p);
             },
             Qt::QueuedConnection);
     });
-    worker_ = std::thread([this, solver, from, ticket] {
+    run.thread = std::thread([this, solver = run.solver, done = run.done, from, seconds, ticket] {
         SolverBudget budget;
-        budget.seconds = kBudgetSeconds;
+        budget.seconds = seconds;
         const SolverResult result = solver->solve(from, budget);
+        done->store(true);
         QMetaObject::invokeMethod(
             this,
-            [this, ticket, from, result] {
-                if (ticket != ticket_ || !running_) return;
-                running_ = false;
-                if (worker_.joinable()) worker_.join();
-                solver_.reset();
-                emit finished(from, result);
+            [this, ticket, result] {
+                if (ticket != ticket_) return;
+                ticket_ = 0;
+                if (current_.thread.joinable()) current_.thread.join();
+                current_ = Run{};
+                emit finished(ticket, result);
             },
             Qt::QueuedConnection);
     });
+    current_ = std::move(run);
+    ticket_ = ticket;
 }
 
 void SolveSearch::cancel() {
-    ++ticket_;
-    running_ = false;
-    if (solver_) solver_->cancel();
-    // The solver answers a cancel within milliseconds.
-    if (worker_.joinable()) worker_.join();
-    solver_.reset();
+    ticket_ = 0;
+    if (!current_.solver) return;
+    current_.solver->cancel();
+    // The GUI thread never waits for it: the run ends on its own and is joined later.
+    ending_.push_back(std::move(current_));
+    current_ = Run{};
+}
+
+void SolveSearch::reap(bool all) {
+    std::erase_if(ending_, [all](Run& run) {
+        if (!all && !run.done->load()) return false;
+        if (run.thread.joinable()) run.thread.join();
+        return true;
+    });
 }
 
 }  // namespace pipkorn::ui

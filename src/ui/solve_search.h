@@ -1,10 +1,12 @@
-// The solver run off the window's thread: one search at a time, its answer queued back.
+// The solver run off the window's thread: one search at a time, its reports queued back.
 #pragma once
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/solver.h"
 
@@ -14,29 +16,34 @@ class SolveSearch : public QObject {
     Q_OBJECT
 
 public:
-    // Time the solver may take; its memory is bounded by the table it is made with.
-    static constexpr double kBudgetSeconds = 5.0;
-
     explicit SolveSearch(QObject* parent = nullptr);
     ~SolveSearch() override;
 
-    // Starts a search (a running one is cancelled first).
-    void start(const SolverPosition& from);
-    // Stops the running search at once; its answer never arrives.
+    // Starts a search under the caller's ticket; a running one is cancelled first.
+    void start(quint64 ticket, const SolverPosition& from, double seconds);
+    // Tells the running search to stop and returns without waiting for it; nothing more of it
+    // arrives.
     void cancel();
-    bool running() const { return running_; }
+    bool running() const { return ticket_ != 0; }
 
 signals:
-    // Seconds the running search has taken so far.
-    void progress(double seconds);
-    void finished(const pipkorn::SolverPosition& from, const pipkorn::SolverResult& result);
+    // Now and then, and whenever a better line was found.
+    void progress(quint64 ticket, const pipkorn::SolverProgress& progress);
+    void finished(quint64 ticket, const pipkorn::SolverResult& result);
 
 private:
-    std::thread worker_;
-    std::shared_ptr<Solver> solver_;
-    // Tells a queued answer of a search since cancelled from the running one's.
+    struct Run {
+        std::thread thread;
+        std::shared_ptr<Solver> solver;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    // Joins the cancelled runs that have ended (a cancelled solver returns within milliseconds).
+    void reap(bool all);
+
+    Run current_;
+    std::vector<Run> ending_;
+    // The running search's ticket; 0 when none runs.
     quint64 ticket_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace pipkorn::ui

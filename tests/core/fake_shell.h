@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/solver.h"
 
 namespace pipkorn::test {
 
@@ -117,6 +118,21 @@ public:
     void tellWhenShown(const std::string& caption, const std::string& text, Icon icon) override {
         told.push_back({caption, text, icon, Buttons::Ok});
     }
+    void startSearch(std::uint64_t ticket, const SolverPosition& from, double seconds) override {
+        searches.push_back({ticket, from, seconds});
+        searchRunning = true;
+        log.push_back("search " + std::to_string(ticket));
+    }
+    void cancelSearch() override {
+        if (searchRunning) ++cancels;
+        searchRunning = false;
+        log.push_back("cancel search");
+    }
+    void setBoardBusy(bool busy) override { boardBusy = busy; }
+    void showLamp(const Lamp& shown) override {
+        if (lamps.empty() || !(lamps.back() == shown)) lamps.push_back(shown);
+        lamp = shown;
+    }
     std::optional<std::string> chooseFile(FileChoice purpose) override {
         log.push_back(purpose == FileChoice::Save ? "choose save" : "choose open");
         if (onChooseFile) onChooseFile();
@@ -201,6 +217,19 @@ public:
     std::vector<Box> told;
     // The file dialog's answer: a path, or nothing as when cancelled.
     std::optional<std::string> chosenFile;
+
+    // Background searches asked for; the test plays the search thread and answers them.
+    struct Search {
+        std::uint64_t ticket;
+        SolverPosition from;
+        double seconds;
+    };
+    std::vector<Search> searches;
+    bool searchRunning = false;
+    int cancels = 0;
+    bool boardBusy = false;
+    Lamp lamp;
+    std::vector<Lamp> lamps;  // each change of the lamp, in order
 };
 
 }  // namespace pipkorn::test

@@ -16,6 +16,13 @@ public:
     std::optional<FileProblem> open() override { return openProblem; }
     Settings loadSettings() override { return settings; }
     WinnerTable loadWinners() override { return winners; }
+    Preferences loadPreferences() override { return preferences; }
+    std::optional<FileProblem> savePreferences(const Preferences& next) override {
+        ++preferencesWrites;
+        if (writeProblem) return writeProblem;
+        preferences = next;
+        return std::nullopt;
+    }
     std::optional<FileProblem> saveSettings(const Settings& next) override {
         ++settingsWrites;
         if (writeProblem) return writeProblem;
@@ -46,9 +53,11 @@ public:
     std::optional<FileProblem> writeProblem;
     Settings settings;
     WinnerTable winners;
+    Preferences preferences;
     std::map<std::string, std::vector<std::string>> games;
     int settingsWrites = 0;
     int winnersWrites = 0;
+    int preferencesWrites = 0;
 };
 
 const FileProblem kCannotWrite{"Unable to write to /games/a.pkn", "Permission denied"};

@@ -1,4 +1,5 @@
-// The solution commands and the replay on the game: marks, the shown line, dropped answers, the past.
+// The solution commands, their background search, the lamp, and the replay on the game: marks,
+// the shown line, dropped answers, the past.
 #include <gtest/gtest.h>
 
 #include "core/game.h"
@@ -18,12 +19,20 @@ struct SolveFixture : testing::Test {
         game.ApplySettings({9, 27, 0, 0, 0, 0});
         game.InitGame();
     }
-    SolverResult solveHere() {
-        const auto from = game.SolvePosition();
-        EXPECT_TRUE(from.has_value());
+    SolverResult solve(const SolverPosition& from) {
         Solver solver(18);
-        return solver.solve(*from, {});
+        return solver.solve(from, {});
     }
+    // Plays the search thread: the last search asked for is solved and answered.
+    SolverResult answerSearch() {
+        EXPECT_TRUE(shell.searchRunning);
+        const FakeShell::Search asked = shell.searches.back();
+        const SolverResult r = solve(asked.from);
+        shell.searchRunning = false;
+        game.SearchAnswered(asked.ticket, r);
+        return r;
+    }
+    std::uint64_t lastTicket() const { return shell.searches.back().ticket; }
     // The sequence indices whose cells carry the hint mark.
     std::vector<int> marked() const {
         std::vector<int> cells;
@@ -34,99 +43,171 @@ struct SolveFixture : testing::Test {
         return cells;
     }
     void click(int k) { game.Grid1MouseDown(MouseButton::Left, k % game.cols(), k / game.cols()); }
+    static std::string lineStatus(const SolverResult& r, bool proven) {
+        return text::StatSolvedPrefix + text::LineLength(r.pairs, r.adds) +
+               (proven ? text::StatSolvedProven : text::StatSolvedMaybe);
+    }
 };
 
 TEST_F(SolveFixture, SolutionMarksTheLineMoveByMoveAndCountsHints) {
-    ASSERT_EQ(game.MGameSolveClick(), Game::SolveRun::Search);
-    const auto from = *game.SolvePosition();
-    const SolverResult r = solveHere();
+    game.MGameSolveClick();
+    ASSERT_EQ(shell.searches.size(), 1u);
+    EXPECT_EQ(shell.searches[0].seconds, text::SolveSeconds);
+    EXPECT_EQ(shell.status, text::StatSolving);
+    EXPECT_TRUE(shell.boardBusy);
+    const SolverResult r = answerSearch();
     ASSERT_EQ(r.answer, SolverAnswer::Cleared);
     ASSERT_TRUE(r.provenShortest);
     ASSERT_FALSE(r.moves.front().add);
+    EXPECT_FALSE(shell.boardBusy);
 
-    ASSERT_TRUE(game.TakeSolution(from, r, true));
     EXPECT_EQ(marked(), (std::vector<int>{r.moves[0].first, r.moves[0].second}));
     EXPECT_EQ(game.state().CntHints, 1);
     EXPECT_EQ(shell.shownHints, 1);
-    EXPECT_EQ(shell.status, std::string(text::StatSolvedPrefix) + std::to_string(r.moves.size()) + " ходов" +
-                                text::StatSolvedProven);
+    // What is proven: the fewest pairs, and the Adds beside them.
+    EXPECT_EQ(shell.status, "Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя");
 
     // Again on the same position: the same move, no search, one more hint.
-    EXPECT_EQ(game.MGameSolveClick(), Game::SolveRun::Marked);
+    game.MGameSolveClick();
+    EXPECT_EQ(shell.searches.size(), 1u);
     EXPECT_EQ(marked(), (std::vector<int>{r.moves[0].first, r.moves[0].second}));
     EXPECT_EQ(game.state().CntHints, 2);
 
     // The player follows the line by hand; each F6 marks the move after, down to the last.
     for (std::size_t k = 0; k < r.moves.size(); ++k) {
-        if (k > 0) {
-            ASSERT_EQ(game.MGameSolveClick(), Game::SolveRun::Marked) << "move " << k;
-        }
+        if (k > 0) game.MGameSolveClick();
         const SolverMove& m = r.moves[k];
         if (m.add) {
             EXPECT_EQ(shell.status.rfind(text::StatSolveAddNext, 0), 0u);
             EXPECT_TRUE(marked().empty());
             game.MGameNextClick();
         } else {
-            EXPECT_EQ(marked(), (std::vector<int>{m.first, m.second}));
+            EXPECT_EQ(marked(), (std::vector<int>{m.first, m.second})) << "move " << k;
             click(m.first);
             click(m.second);
         }
     }
+    EXPECT_EQ(shell.searches.size(), 1u);
     // Won by the player's hand: the top ten is asked.
     EXPECT_EQ(game.state().fplaying, 0);
     EXPECT_EQ(shell.winnerForms, 1);
     EXPECT_EQ(shell.scoreShows, 1);
 }
 
+TEST_F(SolveFixture, FirstLineIsMarkedAtOnceAndABetterOneReplacesIt) {
+    const SolverPosition from = *game.SolvePosition();
+    const SolverResult best = solve(from);
+    game.MGameSolveClick();
+    const std::uint64_t ticket = lastTicket();
+
+    // A longer line first: an Add, then the shortest line from there.
+    SolverPosition walk = from;
+    ASSERT_TRUE(PlayLine(walk, {SolverMove{true, -1, -1}}));
+    const SolverResult afterAdd = solve(walk);
+    SolverProgress first;
+    first.best = {SolverMove{true, -1, -1}};
+    first.best.insert(first.best.end(), afterAdd.moves.begin(), afterAdd.moves.end());
+    game.SearchProgress(ticket, first);
+    EXPECT_TRUE(marked().empty());  // its first move is the Add
+    EXPECT_EQ(shell.status.rfind(text::StatSolveAddNext, 0), 0u);
+    EXPECT_EQ(game.state().CntHints, 1);
+
+    // The same line again changes nothing; a shorter one is marked without another hint.
+    game.SearchProgress(ticket, first);
+    EXPECT_EQ(game.state().CntHints, 1);
+    SolverProgress better;
+    better.best = best.moves;
+    game.SearchProgress(ticket, better);
+    EXPECT_EQ(marked(), (std::vector<int>{best.moves[0].first, best.moves[0].second}));
+    EXPECT_EQ(shell.status, lineStatus(best, false));
+    EXPECT_EQ(game.state().CntHints, 1);
+
+    // The answer proves it.
+    shell.searchRunning = false;
+    game.SearchAnswered(ticket, best);
+    EXPECT_EQ(shell.status, lineStatus(best, true));
+    EXPECT_EQ(game.state().CntHints, 1);
+}
+
+TEST_F(SolveFixture, EscStopsTheSearchAndKeepsTheBestLine) {
+    // Nothing found yet: the search is broken off.
+    game.MGameSolveClick();
+    EXPECT_TRUE(game.StopSearch());
+    EXPECT_EQ(shell.cancels, 1);
+    EXPECT_EQ(shell.status, text::StatSolveCancelled);
+    EXPECT_FALSE(shell.boardBusy);
+    EXPECT_FALSE(game.StopSearch());  // nothing runs any more
+
+    // A line found: it stays, and a late answer of the stopped search is dropped.
+    game.MGameSolveClick();
+    const std::uint64_t ticket = lastTicket();
+    const SolverResult r = solve(*game.SolvePosition());
+    SolverProgress found;
+    found.best = r.moves;
+    game.SearchProgress(ticket, found);
+    EXPECT_TRUE(game.StopSearch());
+    EXPECT_EQ(shell.status, lineStatus(r, false));
+    game.SearchAnswered(ticket, r);
+    EXPECT_EQ(shell.status, lineStatus(r, false));
+    // F6 marks the kept line at once and searches on for a proof.
+    game.MGameSolveClick();
+    EXPECT_EQ(marked(), (std::vector<int>{r.moves[0].first, r.moves[0].second}));
+    EXPECT_EQ(shell.searches.size(), 3u);
+    EXPECT_EQ(game.state().CntHints, 2);
+}
+
 TEST_F(SolveFixture, AnswerForAPositionLeftMeanwhileIsDropped) {
-    const auto from = *game.SolvePosition();
-    const SolverResult r = solveHere();
+    game.MGameSolveClick();
+    const std::uint64_t ticket = lastTicket();
+    const SolverResult r = solve(*game.SolvePosition());
     // The player removes 9 and 1 across the first row's end while the search ran.
     click(8);
     click(9);
     ASSERT_EQ(game.state().CntMoves, 1);
     shell.clearRecords();
-    EXPECT_FALSE(game.TakeSolution(from, r, true));
+    game.SearchAnswered(ticket, r);
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(game.state().CntHints, 0);
-    EXPECT_TRUE(shell.statuses.empty());
-    // Nothing was kept: the next F6 searches.
-    EXPECT_EQ(game.MGameSolveClick(), Game::SolveRun::Search);
+    EXPECT_EQ(shell.statuses, std::vector<std::string>{text::StatSolveCancelled});
+    // Nothing was kept: the next F6 searches, and the old ticket is not taken again.
+    game.MGameSolveClick();
+    EXPECT_EQ(shell.searches.size(), 2u);
+    game.SearchAnswered(ticket, r);
+    EXPECT_TRUE(game.searching());
 
     // A cell selected meanwhile leaves no position to take the answer for either.
-    const auto now = *game.SolvePosition();
     click(1);
     EXPECT_FALSE(game.SolvePosition().has_value());
-    EXPECT_FALSE(game.TakeSolution(now, r, true));
+    game.SearchAnswered(lastTicket(), r);
+    EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(SolveFixture, ImpossibleAndUnknownAnswers) {
     setPosition(game, 9, {"12"});
-    const auto from = *game.SolvePosition();
-    const SolverResult r = solveHere();
+    game.MGameSolveClick();
+    const SolverResult r = answerSearch();
     ASSERT_EQ(r.answer, SolverAnswer::Impossible);
-    ASSERT_TRUE(game.TakeSolution(from, r, true));
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].caption, text::CapNoSolution);
     EXPECT_EQ(shell.boxes[0].text, text::NoSolution);
     EXPECT_EQ(game.state().CntHints, 0);
 
+    game.MGameSolveClick();
     SolverResult unknown;
     unknown.answer = SolverAnswer::Unknown;
-    ASSERT_TRUE(game.TakeSolution(from, unknown, true));
-    EXPECT_EQ(shell.status, text::StatSolveUnknown);
+    game.SearchAnswered(lastTicket(), unknown);
+    EXPECT_EQ(shell.status, "За 5 секунд решения не нашлось");
     EXPECT_EQ(shell.boxes.size(), 1u);
-    EXPECT_EQ(game.MGameSolveClick(), Game::SolveRun::Search);
+    game.MGameSolveClick();
+    EXPECT_EQ(shell.searches.size(), 3u);
 }
 
 TEST_F(SolveFixture, ShownSolutionWinsAsAutomaticPlayWithEveryMoveOnTheUndoStack) {
-    const auto from = *game.SolvePosition();
-    const SolverResult r = solveHere();
-    ASSERT_TRUE(game.TakeSolution(from, r, false));
+    game.MGameSolveShowClick();
     std::vector<int> depths;
     shell.onEvents = [&] { depths.push_back(game.state().UndoCounter); };
     shell.clearRecords();
-    EXPECT_EQ(game.MGameSolveShowClick(), Game::SolveRun::Played);
+    const SolverResult r = answerSearch();
 
     std::vector<int> expected(r.moves.size());
     for (std::size_t k = 0; k < expected.size(); ++k) expected[k] = static_cast<int>(k);
@@ -141,11 +222,20 @@ TEST_F(SolveFixture, ShownSolutionWinsAsAutomaticPlayWithEveryMoveOnTheUndoStack
     EXPECT_EQ(game.state().CntHints, r.pairs);
 }
 
+TEST_F(SolveFixture, ShowDuringTheSearchPlaysTheBestLineKnown) {
+    game.MGameSolveClick();
+    const SolverResult r = solve(*game.SolvePosition());
+    SolverProgress found;
+    found.best = r.moves;
+    game.SearchProgress(lastTicket(), found);
+    game.MGameSolveShowClick();
+    EXPECT_FALSE(game.searching());
+    EXPECT_EQ(shell.cancels, 1);
+    EXPECT_EQ(game.state().fplaying, 0);
+    EXPECT_EQ(shell.status, text::StatAutoCleared);
+}
+
 TEST_F(SolveFixture, ShownSolutionStopsWhenAMoveIsTakenBack) {
-    const auto from = *game.SolvePosition();
-    const SolverResult r = solveHere();
-    ASSERT_TRUE(game.TakeSolution(from, r, false));
-    ASSERT_FALSE(r.moves.front().add);
     const Position start = positionOf(game);
     // After two moves the player takes both back and adds: a position off the line.
     int passes = 0;
@@ -156,12 +246,100 @@ TEST_F(SolveFixture, ShownSolutionStopsWhenAMoveIsTakenBack) {
             game.MGameNextClick();
         }
     };
-    EXPECT_EQ(game.MGameSolveShowClick(), Game::SolveRun::Played);
+    game.MGameSolveShowClick();
+    const SolverResult r = answerSearch();
+    ASSERT_FALSE(r.moves.front().add);
     EXPECT_EQ(game.state().fplaying, 1);
     EXPECT_EQ(shell.status, text::StatAutoGaveUp);
     EXPECT_EQ(game.state().UndoCounter, 1);
     game.MGameUndoClick();
     EXPECT_EQ(positionOf(game), start);
+}
+
+// ---- the lamp ----
+
+TEST_F(SolveFixture, LampIsOffByDefaultAndSearchesNothing) {
+    EXPECT_FALSE(game.preferences().watch);
+    click(8);
+    click(9);
+    game.MGameNextClick();
+    EXPECT_TRUE(shell.searches.empty());
+    EXPECT_FALSE(shell.lamp.on);
+}
+
+TEST_F(SolveFixture, LampTurnsGreenOnTheDefaultStartAndItsLineServesF6) {
+    game.MGameWatchClick(true);
+    ASSERT_EQ(shell.searches.size(), 1u);
+    EXPECT_EQ(shell.searches[0].seconds, text::WatchSeconds);
+    EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Searching, text::LampSearching}));
+    EXPECT_FALSE(shell.boardBusy);
+    answerSearch();
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Cleared);
+    EXPECT_EQ(shell.lamp.words, "Поле можно очистить: 25 пар и 1 добавление; меньше пар нельзя");
+    // Neither the status nor the hints heard of it.
+    EXPECT_EQ(shell.status, text::StatChooseFirst);
+    EXPECT_EQ(game.state().CntHints, 0);
+
+    // F6 marks the lamp's proven line at once.
+    game.MGameSolveClick();
+    EXPECT_EQ(shell.searches.size(), 1u);
+    EXPECT_EQ(marked().size(), 2u);
+    EXPECT_EQ(game.state().CntHints, 1);
+
+    // Off: the lamp goes out.
+    game.MGameWatchClick(false);
+    EXPECT_FALSE(shell.lamp.on);
+}
+
+TEST_F(SolveFixture, LampTurnsRedWhereNoLineIsLeft) {
+    setPosition(game, 9, {"12"});
+    game.MGameWatchClick(true);
+    answerSearch();
+    EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Impossible, text::LampImpossible}));
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(SolveFixture, LampSearchesAgainAfterEveryMoveAndNeverTakesAStaleAnswer) {
+    game.MGameWatchClick(true);
+    const FakeShell::Search before = shell.searches.back();
+    const SolverResult stale = solve(before.from);
+    click(8);
+    click(9);
+    // The move cancelled the search and started one on the new position.
+    ASSERT_EQ(shell.searches.size(), 2u);
+    EXPECT_EQ(shell.cancels, 1);
+    EXPECT_NE(shell.searches[1].from.digits, before.from.digits);
+    game.SearchAnswered(before.ticket, stale);
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Searching);
+    // A selection is no new position; the answer still counts.
+    click(0);
+    answerSearch();
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Cleared);
+    EXPECT_EQ(shell.searches.size(), 2u);
+
+    // Undo goes back to a position whose line is known: no search at all.
+    game.Grid1MouseDown(MouseButton::Right, 0, 0);
+    game.MGameUndoClick();
+    EXPECT_EQ(shell.searches.size(), 3u);  // not known: the first search was dropped
+    answerSearch();
+    game.MGameNextClick();
+    game.MGameUndoClick();
+    EXPECT_EQ(shell.searches.size(), 4u);
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Cleared);
+}
+
+TEST_F(SolveFixture, LampWaitsForAutomaticPlayAndLooksOnceAtItsEnd) {
+    game.MGameWatchClick(true);
+    std::size_t searchesDuringPlay = 0;
+    shell.onEvents = [&] { searchesDuringPlay = std::max(searchesDuringPlay, shell.searches.size()); };
+    game.MGameAutoClick();
+    EXPECT_EQ(searchesDuringPlay, 1u);
+    if (game.state().fplaying) {
+        EXPECT_EQ(shell.searches.size(), 2u);
+        EXPECT_EQ(shell.lamp.answer, LampAnswer::Searching);
+    } else {
+        EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Unknown, text::LampNoGame}));
+    }
 }
 
 TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
@@ -183,11 +361,11 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
 
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_FALSE(shell.clockRunning);
-    EXPECT_EQ(shell.status, "Повтор: ход 0 из 3");
+    EXPECT_EQ(shell.status, "Повтор: шаг 0 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456789");
     game.Timer1Timer();  // a tick queued before the clock stopped
     ASSERT_TRUE(game.ReplayStep());
-    EXPECT_EQ(shell.status, "Повтор: ход 1 из 3");
+    EXPECT_EQ(shell.status, "Повтор: шаг 1 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456780");
     EXPECT_EQ(boardRows(game.board())[0], "12a456780");
     game.EndReplay();
@@ -208,7 +386,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
 TEST_F(SolveFixture, ReplayRunsToThePresentWithAnyHistory) {
     // No move yet: one frame, the present, then the end.
     ASSERT_TRUE(game.MGameReplayClick());
-    EXPECT_EQ(shell.status, "Повтор: ход 0 из 0");
+    EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");
     EXPECT_FALSE(game.ReplayStep());
     EXPECT_FALSE(game.replaying());
     EXPECT_EQ(shell.status, text::StatChooseFirst);
@@ -221,7 +399,7 @@ TEST_F(SolveFixture, ReplayRunsToThePresentWithAnyHistory) {
     click(10);
     click(11);
     ASSERT_TRUE(game.MGameReplayClick());
-    EXPECT_EQ(shell.status, "Повтор: ход 0 из 1");
+    EXPECT_EQ(shell.status, "Повтор: шаг 0 из 1");
     EXPECT_EQ(boardRows(game.shownBoard())[1], "011213141");
     ASSERT_TRUE(game.ReplayStep());
     EXPECT_EQ(boardRows(game.shownBoard())[1], "000213141");

@@ -235,8 +235,8 @@ TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
         {"negative score", Snap(s).set(2, "-1").bytes(), err, "отрицательное число в строке 2"},
         {"negative cells", Snap(s).set(3, "-3").bytes(), err, "отрицательное число в строке 3"},
         {"negative seconds", Snap(s).set(8, "-1").bytes(), err, "отрицательное число в строке 8"},
-        {"60 seconds", Snap(s).set(8, "60").bytes(), err, "в строке 8 60 минут или секунд, больше 59"},
-        {"75 minutes", Snap(s).set(7, "75").bytes(), err, "в строке 7 75 минут или секунд"},
+        {"60 seconds", Snap(s).set(8, "60").bytes(), err, "в строке 8 число минут или секунд 60, больше 59"},
+        {"75 minutes", Snap(s).set(7, "75").bytes(), err, "в строке 7 число минут или секунд 75"},
         {"endless hours", Snap(s).set(6, "2147483647").bytes(), err, "слишком большое число 2147483647 в строке 6"},
         {"endless score", Snap(s).set(2, "1000000000").bytes(), err, "слишком большое число 1000000000 в строке 2"},
         {"endless moves", Snap(s).set(5, "2147483647").bytes(), err, "в строке 5"},
@@ -296,7 +296,7 @@ TEST(SavedGame, FuzzFindingsAreRefused) {
     const std::pair<std::string, const char*> findings[] = {
         {withNulls("943\n2550\n5\r55\r\n55\n5\n555\r\n55\n00\r2\n1\n5\r\n5\n5\r2\n5\r\n5\n6\r\n51\r2\n5\r\n55\n5\n5"
                     "\x13\x00\x00\x00\x00" "5555\x00" "5\x00\n\x00"),
-         "в строке 7 555 минут или секунд"},
+         "в строке 7 число минут или секунд 555"},
         {withNulls("0104\r1004\r\n5\r\n54\r\n27\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n9\r+\r\n2\r\n1\r\n1\r\n+\r\n3\r\n1\r\n6\r\n+"
                     "\r\n4\r\n2\r\n1\r\n+\r\n5\r\n1\r\n7\r\n+\r\n6\r\n3\r+\r\n0104\r\n0\xf4\xf5\xcd\xfe\x00\r"),
          "число клеток 5 не сходится"},
@@ -311,7 +311,7 @@ TEST(SavedGame, FuzzFindingsAreRefused) {
         "0104\r\n0\r\n27\r\n27\r\n0\r\n0\r\n0\r\n02147483647\r\n8\r\n2\r\n9\r\n4\r\n1\r\n1\r\n5\r\n+\r\n2\r\n1\r\n1\r\n+\r\n3\r\n1\r\n6"
         "\r\n+\r\n4\r\n2\r\n1\r\n+\r\n5\r\n1\r\n7\r\n+\r\n6\r\n3\r\n1\r\n+\r\n7\r\n1\r\n8\r\n+\r\n8\r\n4\r\n1\r\n+\r\n9\r\n1\r\n9\r\n+\r\n");
     ASSERT_FALSE(clock.ok());
-    EXPECT_NE(clock.refusal->text.find("2147483647 минут или секунд"), std::string::npos) << clock.refusal->text;
+    EXPECT_NE(clock.refusal->text.find("минут или секунд 2147483647"), std::string::npos) << clock.refusal->text;
 }
 
 TEST(SavedGame, MessagesShowNoRawBytesAndStayShort) {

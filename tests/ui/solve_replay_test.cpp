@@ -107,13 +107,15 @@ private slots:
 
     void newItemsCloseTheGameMenuAndFollowTheirRules() {
         const QList<QAction*> items = child<QMenu>("MGame")->actions();
-        QCOMPARE(items.size(), 13);
+        QCOMPARE(items.size(), 14);
         QVERIFY(items[9]->isSeparator());
-        const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay"};
-        const char* captions[] = {"Решение", "Показать решение", "Повтор партии"};
+        const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay", "MGameWatch"};
+        const char* captions[] = {"Решение", "Показать решение", "Повтор партии", "Следить за решаемостью"};
         const QKeySequence keys[] = {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6),
-                                     QKeySequence(Qt::Key_F7)};
-        for (int i = 0; i < 3; ++i) {
+                                     QKeySequence(Qt::Key_F7), QKeySequence()};
+        QVERIFY(items[13]->isCheckable());
+        QVERIFY(!items[13]->isChecked());
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(items[10 + i]->objectName(), QString::fromLatin1(names[i]));
             QCOMPARE(items[10 + i]->text(), u(captions[i]));
             QCOMPARE(items[10 + i]->shortcut(), keys[i]);
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
         QVERIFY(!waitCursorOnBoard());
-        QCOMPARE(status(), u("Доску можно очистить за 26 ходов, не меньше"));
+        QCOMPARE(status(), u("Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя"));
         QCOMPARE(hinted(), 2);
         QCOMPARE(state().CntHints, 1);
         QCOMPARE(child<QLabel>("LabelHints")->text(), QStringLiteral("1"));
@@ -217,7 +219,7 @@ private slots:
         state().fFlash = 0;
         action("MGameSolve")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
-        QCOMPARE(status(), u("Доску можно очистить за 26 ходов, не меньше"));
+        QCOMPARE(status(), u("Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя"));
 
         // While it plays, the undo depth grows one move at a time and the controls are hidden.
         QList<int> depths;
@@ -281,10 +283,10 @@ private slots:
         QVERIFY(form().game().replaying());
         QVERIFY(!child<QTimer>("Timer1")->isActive());
         QVERIFY(child<QTimer>("TimerReplay")->isActive());
-        QCOMPARE(status(), u("Повтор: ход 0 из 3"));
+        QCOMPARE(status(), u("Повтор: шаг 0 из 3"));
         QCOMPARE(shownRows().first(), QStringLiteral("123456789"));
         form().TimerReplayTimer();
-        QCOMPARE(status(), u("Повтор: ход 1 из 3"));
+        QCOMPARE(status(), u("Повтор: шаг 1 из 3"));
         QCOMPARE(shownRows().first(), QStringLiteral("123456780"));
         QCOMPARE(shownRows().size(), 4);
         form().Timer1Timer();  // a tick queued before the clock stopped moves nothing
@@ -302,11 +304,50 @@ private slots:
     void replayRunsToThePresentAndEnds() {
         newGame();
         action("MGameReplay")->trigger();
-        QCOMPARE(status(), u("Повтор: ход 0 из 0"));
+        QCOMPARE(status(), u("Повтор: шаг 0 из 0"));
         form().TimerReplayTimer();
         QVERIFY(!form().game().replaying());
         QVERIFY(!child<QTimer>("TimerReplay")->isActive());
         QCOMPARE(status(), u(pipkorn::text::StatChooseFirst));
+    }
+
+    void lampWatchesTheBoardAndIsKeptInTheSettingsFile() {
+        const QString ini = dir_->filePath(QStringLiteral("pipkorn.INI"));
+        const QByteArray untouched = readAll(ini);
+        QWidget* lamp = child<QWidget>("SolvableLamp");
+        QVERIFY(!lamp->isVisible());
+        QVERIFY(!untouched.contains("fWatch"));
+
+        action("MGameWatch")->trigger();
+        QVERIFY(lamp->isVisible());
+        QCOMPARE(lamp->property("answer").toString(), QStringLiteral("unknown"));
+        QCOMPARE(lamp->toolTip(), u(pipkorn::text::LampNoGame));
+        // The key comes after the six settings, and nothing else of the file changed.
+        const QByteArray written = readAll(ini);
+        QVERIFY(written.contains("fWatch=1\r\n"));
+        QVERIFY(written.indexOf("fWatch") > written.indexOf("NumCols"));
+
+        newGame();
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->property("answer").toString(), QStringLiteral("cleared"), 30000);
+        QVERIFY(lamp->toolTip().startsWith(u(pipkorn::text::LampClearedPrefix)));
+        QVERIFY(!form().searching());
+        QCOMPARE(state().CntHints, 0);
+
+        // A move starts the next search; the lamp dims until it answers.
+        press(8, 0);
+        press(0, 1);
+        QCOMPARE(state().CntMoves, 1);
+        QCOMPARE(lamp->property("answer").toString(), QStringLiteral("searching"));
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->property("answer").toString(), QStringLiteral("cleared"), 30000);
+
+        // Read back by the next start.
+        form_.reset();
+        openForm(dir_->filePath(QStringLiteral("pipkorn.INI")));
+        QVERIFY(action("MGameWatch")->isChecked());
+        QVERIFY(child<QWidget>("SolvableLamp")->isVisible());
+        action("MGameWatch")->trigger();
+        QVERIFY(!child<QWidget>("SolvableLamp")->isVisible());
+        QVERIFY(readAll(ini).contains("fWatch=0\r\n"));
     }
 
     void keyboardPlaysAWholePair() {

@@ -1,0 +1,56 @@
+// A small round lamp that tells whether the board can still be cleared.
+#include "ui/widgets/solvable_lamp.h"
+
+#include <QPainter>
+
+#include "ui/theme.h"
+
+namespace pipkorn::ui {
+
+SolvableLamp::SolvableLamp(QWidget* parent) : QWidget(parent) {
+    resize(sizeHint());
+    hide();
+}
+
+void SolvableLamp::setLamp(const Lamp& lamp) {
+    answer_ = lamp.answer;
+    const QString words = QString::fromStdString(lamp.words);
+    setToolTip(words);
+    setAccessibleName(QStringLiteral("Решаемость"));
+    setAccessibleDescription(words);
+    setVisible(lamp.on);
+    update();
+}
+
+QString SolvableLamp::answer() const {
+    switch (answer_) {
+    case LampAnswer::Cleared: return QStringLiteral("cleared");
+    case LampAnswer::Impossible: return QStringLiteral("impossible");
+    case LampAnswer::Unknown: return QStringLiteral("unknown");
+    case LampAnswer::Searching: return QStringLiteral("searching");
+    }
+    return {};
+}
+
+void SolvableLamp::paintEvent(QPaintEvent*) {
+    QColor light = theme::kLampUnknown;
+    switch (answer_) {
+    case LampAnswer::Cleared: light = theme::kLampCleared; break;
+    case LampAnswer::Impossible: light = theme::kLampImpossible; break;
+    case LampAnswer::Unknown: break;
+    case LampAnswer::Searching: light = theme::kLampSearching; break;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(light);
+    p.drawEllipse(disc);
+    // A glint, so the lamp reads as a lamp and not a dot.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, answer_ == LampAnswer::Searching ? 40 : 150));
+    p.drawEllipse(QRectF(disc.x() + disc.width() * 0.25, disc.y() + disc.height() * 0.2, disc.width() * 0.3,
+                         disc.height() * 0.25));
+}
+
+}  // namespace pipkorn::ui
