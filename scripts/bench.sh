@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (build-bench), runs every one of them and writes bench/RESULTS.md.
+# Installs what the benchmarks need, builds them in Release (build-bench), runs every one of them
+# and writes bench/RESULTS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/install-deps.sh --bench
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi

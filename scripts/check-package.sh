@@ -23,24 +23,21 @@ appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml ||
 dpkg-deb -c "$deb" >"$work/list"
 awk '{ print $1, $6 }' "$work/list" | sed 's| \./| /|; s|/$||' >"$work/modes"
 awk '$2 != "root/root" { print "FAIL: owner " $2 " of " $6 }' "$work/list" | grep . && fail=1
-solver=0
-grep -q ' /usr/games/pipkorn-solve$' "$work/modes" && solver=1
 expected=(
   "-rwxr-xr-x /usr/games/pipkorn"
+  "-rwxr-xr-x /usr/games/pipkorn-solve"
   "-rw-r--r-- /usr/share/pipkorn/readme.txt"
   "-rw-r--r-- /usr/share/applications/pipkorn.desktop"
   "-rw-r--r-- /usr/share/metainfo/org.example.pipkorn.metainfo.xml"
   "-rw-r--r-- /usr/share/icons/hicolor/scalable/apps/pipkorn.svg"
   "-rw-r--r-- /usr/share/man/man6/pipkorn.6.gz"
+  "-rw-r--r-- /usr/share/man/man6/pipkorn-solve.6.gz"
   "-rw-r--r-- /usr/share/doc/pipkorn/copyright"
   "-rw-r--r-- /usr/share/doc/pipkorn/changelog.Debian.gz"
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("-rw-r--r-- /usr/share/icons/hicolor/${size}x${size}/apps/pipkorn.png")
 done
-if [ $solver -eq 1 ]; then
-  expected+=("-rwxr-xr-x /usr/games/pipkorn-solve" "-rw-r--r-- /usr/share/man/man6/pipkorn-solve.6.gz")
-fi
 for entry in "${expected[@]}"; do
   grep -qxF -e "$entry" "$work/modes" || bad "missing or wrong mode: $entry (have: $(grep " ${entry#* }$" "$work/modes" || echo none))"
 done

@@ -2,6 +2,8 @@
 # Installs the Debian packages Pipkorn needs, only those that are missing. The one list of them.
 #   scripts/install-deps.sh             building and running (scripts/run.sh)
 #   scripts/install-deps.sh --package   and making the Debian package (scripts/package.sh)
+#   scripts/install-deps.sh --bench     and the benchmarks (scripts/bench.sh, whose build has
+#                                       the tests on too)
 #   scripts/install-deps.sh --test      and every test tool of the test command (scripts/test.sh)
 set -euo pipefail
 
@@ -14,10 +16,12 @@ build_run=(
 )
 # Making the package: dpkg-shlibdeps (dpkg-dev) and file, which CPack's DEB generator calls.
 package=(dpkg-dev file)
+# The benchmarks' build: Google Benchmark, and GoogleTest for the tests configured beside them.
+bench=(libgtest-dev libgmock-dev libbenchmark-dev)
 # The test command: unit tests, benchmarks, fuzzing (clang), the e2e run under Xvfb, and the
 # validators of the desktop entry and the AppStream metainfo.
 test_tools=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  "${bench[@]}"
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream
@@ -27,8 +31,9 @@ packages=("${build_run[@]}")
 for arg in "$@"; do
   case "$arg" in
     --package) packages+=("${package[@]}") ;;
+    --bench) packages+=("${bench[@]}") ;;
     --test) packages+=("${package[@]}" "${test_tools[@]}") ;;
-    *) echo "install-deps: unknown option $arg (use --package or --test)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown option $arg (use --package, --bench or --test)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,5 +1,6 @@
 // pipkorn-solve: the shortest line that clears a board, for a saved game or a lay-out.
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -26,15 +27,17 @@ constexpr int kExitBad = 3;
 constexpr const char* kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
     "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
-    "  ФАЙЛ.pkn      сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
-    "  --cols N      столбцов, 1..20 (9)\n"
-    "  --cells N     клеток в начале, 1..100 (27)\n"
-    "  --random З    случайная раскладка с этим зерном (иначе числа по порядку)\n"
-    "  --delete      удалять пустые строки\n"
-    "  --paper       правила игры на бумаге: добавлять только когда пар нет\n"
-    "  --seconds S   предел времени в секундах (10; 0 - без предела)\n"
-    "  --nodes N     предел числа узлов поиска (0 - без предела)\n"
-    "  --json        ответ одним объектом JSON\n"
+    "       pipkorn-solve --help\n"
+    "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
+    "  --cols N        столбцов, 1..20 (9)\n"
+    "  --cells N       клеток в начале, 1..100 (27)\n"
+    "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
+    "  --delete        удалять пустые строки\n"
+    "  --paper         правила игры на бумаге: добавлять только когда пар нет\n"
+    "  --seconds S     предел времени в секундах (10; 0 - без предела)\n"
+    "  --nodes N       предел числа узлов поиска (0 - без предела)\n"
+    "  --json          ответ одним объектом JSON\n"
+    "  --help, -h      эта справка\n"
     "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
 
 struct Options {
@@ -142,17 +145,44 @@ const char* answerName(SolverAnswer a) {
     }
 }
 
+// Which limit of the budget ended the search, if one did. The solver stops at the first limit it
+// meets, so a node count at its limit is the node limit even when the time was nearly out too.
+enum class Limit { None, Time, Nodes };
+
+Limit limitReached(const SolverResult& r, const SolverBudget& budget) {
+    if (budget.nodes > 0 && r.nodes >= budget.nodes) return Limit::Nodes;
+    if (budget.seconds > 0 && r.seconds >= budget.seconds) return Limit::Time;
+    return Limit::None;
+}
+
+// Seconds with a decimal point whatever the locale, in the text as in JSON.
+std::string decimal(double value, int digits) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// The limit in a few words: "истекло отпущенное время (10 с)", "исчерпан предел узлов (5000)".
+std::string limitText(Limit limit, const SolverBudget& budget) {
+    if (limit == Limit::Nodes) return "исчерпан предел узлов (" + std::to_string(budget.nodes) + ")";
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, budget.seconds);  // shortest: "10", "0.5"
+    return "истекло отпущенное время (" + std::string(buf, ec == std::errc() ? end : buf) + " с)";
+}
+
 std::string cell(int index, int cols, bool json) {
     char buf[32];
     std::snprintf(buf, sizeof buf, json ? "[%d, %d]" : "(%d, %d)", index % cols + 1, index / cols + 1);
     return buf;
 }
 
-void printJson(const SolverResult& r, int cols) {
+void printJson(const SolverResult& r, const SolverBudget& budget, int cols) {
+    const Limit limit = limitReached(r, budget);
+    const char* stoppedBy = limit == Limit::Nodes ? "\"nodes\"" : limit == Limit::Time ? "\"time\"" : "null";
     std::printf("{\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
-                "\"seconds\": %.3f, \"moves\": [",
+                "\"seconds\": %s, \"stopped_by\": %s, \"moves\": [",
                 answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
-                static_cast<unsigned long long>(r.nodes), r.seconds);
+                static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str(), stoppedBy);
     for (std::size_t i = 0; i < r.moves.size(); ++i) {
         const SolverMove& m = r.moves[i];
         if (i) std::printf(", ");
@@ -164,14 +194,25 @@ void printJson(const SolverResult& r, int cols) {
     std::printf("]}\n");
 }
 
-void printText(const SolverResult& r, int cols) {
+void printText(const SolverResult& r, const SolverBudget& budget, int cols) {
+    const Limit limit = limitReached(r, budget);
     switch (r.answer) {
         case SolverAnswer::Cleared:
-            std::printf("Ответ: поле очищается; %s\n", r.provenShortest ? "путь кратчайший (доказано)"
-                                                                         : "что путь кратчайший, не доказано");
+            if (r.provenShortest)
+                std::printf("Ответ: поле очищается; путь кратчайший (доказано)\n");
+            else if (limit == Limit::None)
+                std::printf("Ответ: поле очищается; что путь кратчайший, не доказано\n");
+            else
+                std::printf("Ответ: поле очищается; что путь кратчайший, не доказано: %s\n",
+                            limitText(limit, budget).c_str());
             break;
         case SolverAnswer::Impossible: std::printf("Ответ: очистить поле нельзя (доказано перебором)\n"); break;
-        default: std::printf("Ответ: неизвестно, за отпущенное время путь не найден\n"); break;
+        default:
+            if (limit == Limit::None)
+                std::printf("Ответ: неизвестно, путь не найден\n");
+            else
+                std::printf("Ответ: неизвестно, путь не найден: %s\n", limitText(limit, budget).c_str());
+            break;
     }
     if (!r.moves.empty()) {
         std::printf("Ходы (столбец, строка):\n");
@@ -184,8 +225,8 @@ void printText(const SolverResult& r, int cols) {
                             cell(m.second, cols, false).c_str());
         }
     }
-    std::printf("Пар: %d, добавлений: %d, узлов: %llu, время: %.3f с\n", r.pairs, r.adds,
-                static_cast<unsigned long long>(r.nodes), r.seconds);
+    std::printf("Пар: %d, добавлений: %d, узлов: %llu, время: %s с\n", r.pairs, r.adds,
+                static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str());
 }
 
 }  // namespace
@@ -200,11 +241,12 @@ int main(int argc, char** argv) {
             return kExitBad;
         }
         Solver solver;
-        const SolverResult r = solver.solve(*pos, {o.nodes, o.seconds});
+        const SolverBudget budget{o.nodes, o.seconds};
+        const SolverResult r = solver.solve(*pos, budget);
         if (o.json)
-            printJson(r, pos->cols);
+            printJson(r, budget, pos->cols);
         else
-            printText(r, pos->cols);
+            printText(r, budget, pos->cols);
         switch (r.answer) {
             case SolverAnswer::Cleared: return kExitCleared;
             case SolverAnswer::Impossible: return kExitImpossible;

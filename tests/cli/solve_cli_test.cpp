@@ -20,9 +20,10 @@ struct Outcome {
     std::string out;  // standard output and error together
 };
 
-Outcome solve(const std::string& args) {
+// Runs the program with the arguments (and environment assignments before it, if any).
+Outcome solve(const std::string& args, const std::string& env = "") {
     Outcome run;
-    const std::string command = std::string(PIPKORN_SOLVE) + " " + args + " 2>&1";
+    const std::string command = env + (env.empty() ? "" : " ") + std::string(PIPKORN_SOLVE) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buf[4096];
@@ -175,6 +176,46 @@ TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("1. Добавить"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Пар: 2, добавлений: 1"), std::string::npos) << run.out;
+
+    const Outcome help = solve("--help");
+    EXPECT_EQ(help.code, 0) << help.out;
+    EXPECT_EQ(help.out.rfind("Использование: pipkorn-solve [ФАЙЛ.pkn]", 0), 0u) << help.out;
+}
+
+// Seconds take a decimal point in the text as in JSON, whatever the locale says; a Russian
+// locale (where one is installed) would give a comma to a program that took it up.
+TEST(SolveCli, SecondsHaveADecimalPointInEveryLocale) {
+    const Outcome text = solve("--cols 2 --cells 2", "LC_ALL=ru_RU.UTF-8");
+    ASSERT_EQ(text.code, 0) << text.out;
+    EXPECT_TRUE(std::regex_search(text.out, std::regex(R"(время: \d+\.\d{3} с\n)"))) << text.out;
+    const Outcome json = solve("--cols 2 --cells 2 --json", "LC_ALL=ru_RU.UTF-8");
+    ASSERT_EQ(json.code, 0) << json.out;
+    EXPECT_TRUE(std::regex_search(json.out, std::regex(R"("seconds": \d+\.\d{3}, )"))) << json.out;
+}
+
+// A search cut short says which limit cut it, whether it found a line by then or not.
+TEST(SolveCli, ACutSearchNamesTheLimitThatEndedIt) {
+    struct Cut {
+        std::string args, limit, json;
+    };
+    // No 20 x 100 lay-out is proven shortest in a millisecond.
+    for (const Cut& cut : {Cut{"--nodes 1", "исчерпан предел узлов (1)", "\"stopped_by\": \"nodes\""},
+                           Cut{"--nodes 1 --seconds 1000", "исчерпан предел узлов (1)", "\"stopped_by\": \"nodes\""},
+                           Cut{"--cols 20 --cells 100 --seconds 0.001", "истекло отпущенное время (0.001 с)",
+                               "\"stopped_by\": \"time\""}}) {
+        const Outcome text = solve(cut.args);
+        EXPECT_TRUE(text.code == 0 || text.code == 2) << cut.args << "\n" << text.out;
+        EXPECT_EQ(text.out.find(text.code == 0 ? "Ответ: поле очищается; что путь кратчайший, не доказано: " + cut.limit
+                                               : "Ответ: неизвестно, путь не найден: " + cut.limit),
+                  0u)
+            << cut.args << "\n" << text.out;
+        const Outcome json = solve(cut.args + " --json");
+        EXPECT_NE(json.out.find(cut.json), std::string::npos) << cut.args << "\n" << json.out;
+        EXPECT_NE(json.out.find("\"proven_shortest\": false"), std::string::npos) << cut.args << "\n" << json.out;
+    }
+    // A search that ran to its end names no limit.
+    const Outcome done = solve("--cols 2 --cells 2 --json");
+    EXPECT_NE(done.out.find("\"stopped_by\": null"), std::string::npos) << done.out;
 }
 
 }  // namespace
