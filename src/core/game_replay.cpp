@@ -29,7 +29,7 @@ bool Game::MGameReplayClick() {
         return false;
     }
     if (!s_.fplaying || busy() || hintRunning_) return false;
-    replay_.emplace(Replay{Hold(*this), s_.UndoCounter, status_});
+    replay_.emplace(Replay{Hold(*this), s_.UndoCounter, status_, 0, Board{}});
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();

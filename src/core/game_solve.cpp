@@ -82,11 +82,10 @@ bool Game::acceptLine(const SolverPosition& from, const std::vector<SolverMove>&
 
 void Game::showLine(int step) {
     const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
-    const std::string length = text::LineLength(left.pairs, left.adds);
     if (solution_->moves[static_cast<std::size_t>(step)].add)
-        Stat(text::StatSolveAddNext + length);
+        Stat(text::StatSolveAddNext + text::LineLength(left.pairs, left.adds));
     else
-        Stat(text::StatSolvedPrefix + length + (solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe));
+        Stat(text::SolvedStatus(left.pairs, left.adds, solution_->proven));
 }
 
 void Game::markSolutionStep(int step, bool counted) {
@@ -308,8 +307,7 @@ void Game::setLamp(LampAnswer answer, const std::string& words) {
 void Game::lampFromLine() {
     const int step = solutionStep();
     const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
-    setLamp(LampAnswer::Cleared, text::LampClearedPrefix + text::LineLength(left.pairs, left.adds) +
-                                     (solution_->proven ? text::StatSolvedProven : text::StatSolvedMaybe));
+    setLamp(LampAnswer::Cleared, text::LampCleared(left.pairs, left.adds, solution_->proven));
 }
 
 void Game::lampFromResult(const SolverResult& result) {

@@ -29,11 +29,7 @@ inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальш
 inline constexpr const char* StatTopTen = "Десятка лучших:";
 // The solution and the replay
 inline constexpr const char* StatSolving = "Ищу решение...";
-inline constexpr const char* StatSolvedPrefix = "Поле можно очистить за ";
-// What the solver proved: the fewest pairs, and the fewest Adds for them.
-inline constexpr const char* StatSolvedProven = "; меньше пар нельзя";
-inline constexpr const char* StatSolvedMaybe = " или меньше";
-inline constexpr const char* StatSolveAddNext = "Добавляйте! Очистить можно за ";
+inline constexpr const char* StatSolveAddNext = "Добавляйте! Дальше ";
 inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
 inline constexpr const char* StatShowing = "Показываю решение...";
 inline constexpr const char* StatReplayPrefix = "Повтор: шаг ";
@@ -57,7 +53,6 @@ inline constexpr const char* LampSearching = "Ищу решение...";
 inline constexpr const char* LampPaused = "Проверю, когда закончится автоматическая игра";
 inline constexpr const char* LampImpossible = "Отсюда поле уже не очистить";
 inline constexpr const char* LampUnknown = "Неизвестно, можно ли отсюда очистить поле";
-inline constexpr const char* LampClearedPrefix = "Поле можно очистить: ";
 
 // Captions of ButtonNew
 inline constexpr const char* NewAtStart = "Начнём!";
@@ -103,6 +98,15 @@ inline std::string Adds(int n) { return Counted(n, "добавление", "до
 // A line's length as pairs and Adds: "25 пар и 1 добавление", "13 пар" with no Add.
 inline std::string LineLength(int pairs, int adds) {
     return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
+}
+// What a found line proves: the fewest pairs, and the fewest Adds for them. The status line is
+// short ("25 пар и 1 добавление; меньше пар нельзя", "Можно за 29 пар и 2 добавления или
+// меньше"); the lamp's tool-tip has room for the whole sentence.
+inline std::string SolvedStatus(int pairs, int adds, bool proven) {
+    return proven ? LineLength(pairs, adds) + "; меньше пар нельзя" : "Можно за " + LineLength(pairs, adds) + " или меньше";
+}
+inline std::string LampCleared(int pairs, int adds, bool proven) {
+    return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");
 }
 
 // The top ten: the name of a winner who typed none.

@@ -44,8 +44,7 @@ struct SolveFixture : testing::Test {
     }
     void click(int k) { game.Grid1MouseDown(MouseButton::Left, k % game.cols(), k / game.cols()); }
     static std::string lineStatus(const SolverResult& r, bool proven) {
-        return text::StatSolvedPrefix + text::LineLength(r.pairs, r.adds) +
-               (proven ? text::StatSolvedProven : text::StatSolvedMaybe);
+        return text::SolvedStatus(r.pairs, r.adds, proven);
     }
 };
 
@@ -65,7 +64,7 @@ TEST_F(SolveFixture, SolutionMarksTheLineMoveByMoveAndCountsHints) {
     EXPECT_EQ(game.state().CntHints, 1);
     EXPECT_EQ(shell.shownHints, 1);
     // What is proven: the fewest pairs, and the Adds beside them.
-    EXPECT_EQ(shell.status, "Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя");
+    EXPECT_EQ(shell.status, "25 пар и 1 добавление; меньше пар нельзя");
 
     // Again on the same position: the same move, no search, one more hint.
     game.MGameSolveClick();

@@ -34,6 +34,24 @@ TEST(Settings, FirstStartWritesTheBuiltInValuesInOrder) {
     EXPECT_EQ(readBytes(path), "[GameSettings]\r\nNumCols=5\r\n");
 }
 
+TEST(Settings, PreferencesFollowTheSixKeysAndReadOffWhenMissingOrDamaged) {
+    TempDir dir;
+    const auto path = dir / "pipkorn.INI";
+    WriteDefaultSettingsIfMissing(path);
+    IniFile ini(path);
+    EXPECT_EQ(LoadPreferences(ini), Preferences{});
+    SavePreferences(ini, Preferences{true});
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(path), "[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\n"
+                               "NumCols=9\r\nfWatch=1\r\n");
+    EXPECT_TRUE(LoadPreferences(IniFile(path)).watch);
+    // The six settings, saved later, leave the key where it is.
+    SaveSettings(path, Settings{});
+    EXPECT_TRUE(LoadPreferences(IniFile(path)).watch);
+    writeBytes(path, "[GameSettings]\r\nfWatch=yes\r\n");
+    EXPECT_FALSE(LoadPreferences(IniFile(path)).watch);
+}
+
 TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {
     struct Case {
         const char* stored;

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
         QVERIFY(!waitCursorOnBoard());
-        QCOMPARE(status(), u("Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя"));
+        QCOMPARE(status(), u("25 пар и 1 добавление; меньше пар нельзя"));
         QCOMPARE(hinted(), 2);
         QCOMPARE(state().CntHints, 1);
         QCOMPARE(child<QLabel>("LabelHints")->text(), QStringLiteral("1"));
@@ -197,7 +197,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(state().CntHints, hints + (how == Ender::HintCommand ? 1 : 0));
         QVERIFY(!status().startsWith(u(pipkorn::text::StatSolveAddNext)));
-        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolvedPrefix)));
+        QVERIFY(!status().contains(u(" пар")));
     }
 
     void answerForAChangedPositionIsDropped() {
@@ -219,7 +219,7 @@ private slots:
         state().fFlash = 0;
         action("MGameSolve")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
-        QCOMPARE(status(), u("Поле можно очистить за 25 пар и 1 добавление; меньше пар нельзя"));
+        QCOMPARE(status(), u("25 пар и 1 добавление; меньше пар нельзя"));
 
         // While it plays, the undo depth grows one move at a time and the controls are hidden.
         QList<int> depths;
@@ -329,7 +329,7 @@ private slots:
 
         newGame();
         QTRY_COMPARE_WITH_TIMEOUT(lamp->property("answer").toString(), QStringLiteral("cleared"), 30000);
-        QVERIFY(lamp->toolTip().startsWith(u(pipkorn::text::LampClearedPrefix)));
+        QCOMPARE(lamp->toolTip(), u("Поле можно очистить: 25 пар и 1 добавление; меньше пар нельзя"));
         QVERIFY(!form().searching());
         QCOMPARE(state().CntHints, 0);
 
