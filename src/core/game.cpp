@@ -279,8 +279,8 @@ void Game::DeleteEmpty(int row) {
 // ---- game flow ----
 
 void Game::MGameNewClick() {
-    shell_.setVisible(Control::ButtonUndo, true);
-    shell_.setVisible(Control::ButtonNext, true);
+    bigButtons_ = true;
+    UpdateUndoButton();
     const Hold hold(*this);
     shell_.checkShowScores();
     if (!hold.stillCurrent()) return;
@@ -363,21 +363,13 @@ void Game::UpdateStat() {
 }
 
 void Game::UpdateUndoButton() {
-    const bool undo = s_.UndoCounter > 0;
-    shell_.setEnabled(Control::ButtonUndo, undo);
-    shell_.setEnabled(Control::ToolButtonUndo, undo);
-    shell_.setEnabled(Control::MGameUndo, undo);
-    const bool play = s_.fSelect < 1 && s_.fplaying > 0;
-    shell_.setEnabled(Control::ToolButtonNext, play);
-    shell_.setEnabled(Control::ToolButtonHint, play);
-    shell_.setEnabled(Control::ToolButtonAuto, play);
-    shell_.setEnabled(Control::ButtonNext, play);
-    shell_.setEnabled(Control::MGameNext, play);
-    shell_.setEnabled(Control::MGameHint, play);
-    shell_.setEnabled(Control::MGameAuto, play);
-    shell_.setEnabled(Control::MGameSolve, play);
-    shell_.setEnabled(Control::MGameSolveShow, play);
-    shell_.setEnabled(Control::MGameReplay, s_.fplaying > 0);
+    Commands c;
+    c.undo = s_.UndoCounter > 0;
+    c.play = s_.fSelect < 1 && s_.fplaying > 0;
+    c.replay = s_.fplaying > 0;
+    c.machinePlaying = machinePlaying_;
+    c.bigButtons = bigButtons_;
+    shell_.showCommands(c);
 }
 
 void Game::Timer1Timer() {
@@ -610,16 +602,6 @@ std::uint64_t Game::positionKey() const {
     return h;
 }
 
-void Game::showAutoControls(bool withButtons) {
-    if (withButtons) {
-        shell_.setVisible(Control::ButtonUndo, true);
-        shell_.setVisible(Control::ButtonNext, true);
-    }
-    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::MGameNext, Control::ToolButtonNext,
-                      Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
-        shell_.setVisible(c, true);
-}
-
 void Game::MGameAutoClick() {
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
@@ -668,10 +650,9 @@ void Game::startMachinePlay(const char* status) {
     s_.fAuto = 1;
     autoSavedDeleteH_ = s_.fDeleteH;
     s_.fDeleteH = 1;
-    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo, Control::MGameNext,
-                      Control::ToolButtonNext, Control::ButtonNext, Control::MGameHint, Control::ToolButtonHint,
-                      Control::MGameAuto, Control::ToolButtonAuto})
-        shell_.setVisible(c, false);
+    machinePlaying_ = true;
+    bigButtons_ = false;
+    UpdateUndoButton();
     shell_.setNewCaption(text::NewStop);
     // The lamp waits for the machine: a search on every move would only slow it down.
     if (search_ && !search_->forPlayer) endSearch();
@@ -680,18 +661,16 @@ void Game::startMachinePlay(const char* status) {
 }
 
 void Game::finishMachinePlay(const Hold& hold) {
+    machinePlaying_ = false;
+    // A board the machine cleared keeps its big buttons away until "Начнём!" (or "Стоп!") is pressed.
+    if (!autoFinished_) bigButtons_ = true;
     if (autoFinished_) {
         Stat(text::StatAutoCleared);
-        showAutoControls(false);
-    } else if (!hold.stillCurrent()) {
-        showAutoControls(true);
-    } else {
-        shell_.setVisible(Control::ButtonUndo, true);
-        shell_.setVisible(Control::ButtonNext, true);
+    } else if (hold.stillCurrent()) {
         Stat(text::StatAutoGaveUp);
         shell_.setNewCaption(text::NewGiveUp);
-        showAutoControls(false);
     }
+    UpdateUndoButton();
     shell_.beep();
     s_.fAuto = 0;
     s_.fDeleteH = autoSavedDeleteH_;

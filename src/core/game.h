@@ -181,7 +181,6 @@ private:
     void markPair(int first, int second);
     bool blinkPair(int i, int j);
     void touch() { ++changeSerial_; }
-    void showAutoControls(bool withButtons);
     // Fingerprint of the sequence, to see automatic play come back to a position.
     std::uint64_t positionKey() const;
     template <class Put>
@@ -254,6 +253,9 @@ private:
     // Bumped whenever a game ends or another takes its place.
     std::uint64_t gameSerial_ = 0;
     bool autoRunning_ = false;
+    // What UpdateUndoButton hands over beside the state: the machine playing, the big buttons.
+    bool machinePlaying_ = false;
+    bool bigButtons_ = true;
     bool autoFinished_ = false;  // the automatic player removed the last pair itself
     int autoSavedDeleteH_ = 0;
     bool blinking_ = false;

@@ -13,8 +13,7 @@ public:
     void setStatus(const std::string&) override {}
     void showStatistics(const GameState&) override {}
     void showTime(const std::string&) override {}
-    void setEnabled(Control, bool) override {}
-    void setVisible(Control, bool) override {}
+    void showCommands(const Commands&) override {}
     void setNewCaption(const std::string&) override {}
     void setClockRunning(bool) override {}
     void showSettings(const Settings&) override {}

@@ -19,13 +19,19 @@ struct GameState;
 struct Settings;
 struct SolverPosition;
 
-// Controls whose enabled or visible state the game sets (the rest never change).
-enum class Control {
-    MGameUndo, ToolButtonUndo, ButtonUndo,
-    MGameNext, ToolButtonNext, ButtonNext,
-    MGameHint, ToolButtonHint,
-    MGameAuto, ToolButtonAuto,
-    MGameSolve, MGameSolveShow, MGameReplay,
+// What the game's commands can do now, handed to the window whole whenever it changes; the
+// window maps it onto its menu items, tool buttons and big buttons.
+struct Commands {
+    bool undo = false;    // Undo: a move to take back
+    bool play = false;    // Add, the hint, automatic play, the solution: a game, no cell selected
+    bool replay = false;  // the replay: a game in play
+    // Automatic play or a shown solution runs: the menu items and tool buttons of Undo, Add, the
+    // hint and automatic play are hidden.
+    bool machinePlaying = false;
+    // The big buttons "Отменить ход" and "Добавить" are shown: hidden while the machine plays
+    // and after it cleared the board, back with the next "Начнём!" (also pressed as "Стоп!").
+    bool bigButtons = true;
+    bool operator==(const Commands&) const = default;
 };
 
 enum class Icon { None, Information, Question, Error };
@@ -53,8 +59,7 @@ public:
     virtual void showStatistics(const GameState& state) = 0;
     // LabelTime, written by the clock tick.
     virtual void showTime(const std::string& text) = 0;
-    virtual void setEnabled(Control control, bool enabled) = 0;
-    virtual void setVisible(Control control, bool visible) = 0;
+    virtual void showCommands(const Commands& commands) = 0;
     // Caption of the main button ButtonNew.
     virtual void setNewCaption(const std::string& text) = 0;
     // Timer1, the one-second game clock.

@@ -44,7 +44,6 @@
 #include "ui/widgets/wallpaper.h"
 
 using pipkorn::Answer;
-using pipkorn::Control;
 using pipkorn::Cursor;
 
 // The icon pictures live in this static library; their resource is registered by hand.
@@ -649,39 +648,26 @@ void TForm1::showStatistics(const pipkorn::GameState& s) {
 
 void TForm1::showTime(const std::string& text) { LabelTime->setText(qs(text)); }
 
-QWidget* TForm1::controlWidget(Control control) const {
-    switch (control) {
-    case Control::ToolButtonUndo: return ToolButtonUndo;
-    case Control::ButtonUndo: return ButtonUndo;
-    case Control::ToolButtonNext: return ToolButtonNext;
-    case Control::ButtonNext: return ButtonNext;
-    case Control::ToolButtonHint: return ToolButtonHint;
-    case Control::ToolButtonAuto: return ToolButtonAuto;
-    default: return nullptr;
+void TForm1::showCommands(const pipkorn::Commands& c) {
+    for (QWidget* w : {static_cast<QWidget*>(ToolButtonUndo), static_cast<QWidget*>(ButtonUndo)}) w->setEnabled(c.undo);
+    MGameUndo->setEnabled(c.undo);
+    for (QWidget* w : {static_cast<QWidget*>(ToolButtonNext), static_cast<QWidget*>(ButtonNext),
+                       static_cast<QWidget*>(ToolButtonHint), static_cast<QWidget*>(ToolButtonAuto)})
+        w->setEnabled(c.play);
+    for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) a->setEnabled(c.play);
+    MGameReplay->setEnabled(c.replay);
+
+    // Shown or hidden only when that changes: the top-ten panel hides the big buttons too.
+    if (c.machinePlaying != commands_.machinePlaying) {
+        for (QAction* a : {MGameUndo, MGameNext, MGameHint, MGameAuto}) a->setVisible(!c.machinePlaying);
+        for (QToolButton* b : {ToolButtonUndo, ToolButtonNext, ToolButtonHint, ToolButtonAuto})
+            b->setVisible(!c.machinePlaying);
     }
-}
-
-QAction* TForm1::controlAction(Control control) const {
-    switch (control) {
-    case Control::MGameUndo: return MGameUndo;
-    case Control::MGameNext: return MGameNext;
-    case Control::MGameHint: return MGameHint;
-    case Control::MGameAuto: return MGameAuto;
-    case Control::MGameSolve: return MGameSolve;
-    case Control::MGameSolveShow: return MGameSolveShow;
-    case Control::MGameReplay: return MGameReplay;
-    default: return nullptr;
+    if (c.bigButtons != commands_.bigButtons) {
+        ButtonUndo->setVisible(c.bigButtons);
+        ButtonNext->setVisible(c.bigButtons);
     }
-}
-
-void TForm1::setEnabled(Control control, bool enabled) {
-    if (QWidget* w = controlWidget(control)) w->setEnabled(enabled);
-    if (QAction* a = controlAction(control)) a->setEnabled(enabled);
-}
-
-void TForm1::setVisible(Control control, bool visible) {
-    if (QWidget* w = controlWidget(control)) w->setVisible(visible);
-    if (QAction* a = controlAction(control)) a->setVisible(visible);
+    commands_ = c;
 }
 
 void TForm1::setNewCaption(const std::string& text) { ButtonNew->setText(qs(text)); }

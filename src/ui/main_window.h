@@ -122,8 +122,7 @@ public:
     void setStatus(const std::string& text) override;
     void showStatistics(const pipkorn::GameState& state) override;
     void showTime(const std::string& text) override;
-    void setEnabled(pipkorn::Control control, bool enabled) override;
-    void setVisible(pipkorn::Control control, bool visible) override;
+    void showCommands(const pipkorn::Commands& commands) override;
     void setNewCaption(const std::string& text) override;
     void setClockRunning(bool running) override;
     void setBoardShown(bool shown) override;
@@ -151,9 +150,7 @@ public:
     void setBoardBusy(bool busy) override;
     void showLamp(const pipkorn::Lamp& lamp) override;
 
-    // QWidget::setVisible/setEnabled stay reachable next to the Shell overloads.
-    using QMainWindow::setEnabled;
-    using QMainWindow::setVisible;
+    // QWidget::setCursor stays reachable next to the Shell's.
     using QMainWindow::setCursor;
 
 protected:
@@ -181,12 +178,12 @@ private:
     // The top-ten panel, the file dialogs and the settings dialog (main_window_persist.cpp).
     void setUpPersistence();
 
-    QWidget* controlWidget(pipkorn::Control control) const;
-    QAction* controlAction(pipkorn::Control control) const;
 
     pipkorn::DiskFiles files_;
     std::unique_ptr<pipkorn::Game> game_;
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
+    // The commands as the widgets show them (all visible when the window is built).
+    pipkorn::Commands commands_;
     QWidget* debugWindow_ = nullptr;
     TFormAbout* helpWindow_ = nullptr;
     TFormWin* winForm_ = nullptr;

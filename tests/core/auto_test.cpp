@@ -9,11 +9,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Control kHiddenInOrder[] = {Control::MGameUndo, Control::ToolButtonUndo, Control::ButtonUndo,
-                                  Control::MGameNext, Control::ToolButtonNext, Control::ButtonNext,
-                                  Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto,
-                                  Control::ToolButtonAuto};
-
 // A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
 Strings noPairRows(int n) {
     std::string seq;
@@ -55,15 +50,12 @@ TEST_F(AutoTest, ClearsTheBoardQuietlyWithoutTheTopTen) {
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_TRUE(shell.waits.empty());
 
-    // Hidden in order; all but the two big buttons come back.
-    std::vector<std::pair<Control, bool>> expected;
-    for (Control c : kHiddenInOrder) expected.push_back({c, false});
-    for (Control c : {Control::MGameUndo, Control::ToolButtonUndo, Control::MGameNext, Control::ToolButtonNext,
-                      Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
-        expected.push_back({c, true});
-    EXPECT_EQ(shell.visibility, expected);
-    EXPECT_FALSE(shell.isVisible(Control::ButtonUndo));
-    EXPECT_FALSE(shell.isVisible(Control::ButtonNext));
+    // Hidden while it plays; all but the two big buttons come back.
+    ASSERT_FALSE(shell.commandChanges.empty());
+    EXPECT_TRUE(shell.commandChanges.front().machinePlaying);
+    EXPECT_FALSE(shell.commandChanges.front().bigButtons);
+    EXPECT_FALSE(shell.commands.machinePlaying);
+    EXPECT_FALSE(shell.commands.bigButtons);
 }
 
 TEST_F(AutoTest, StuckAtTheLimitGivesTheGameBackWithoutAddsBox) {
@@ -81,7 +73,8 @@ TEST_F(AutoTest, StuckAtTheLimitGivesTheGameBackWithoutAddsBox) {
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_EQ(shell.status, text::StatAutoGaveUp);
     EXPECT_EQ(shell.newCaption, text::NewGiveUp);
-    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_FALSE(shell.commands.machinePlaying);
+    EXPECT_TRUE(shell.commands.bigButtons);
     EXPECT_EQ(shell.beeps, 1);
     EXPECT_TRUE(invariantsHold(game));
     game.MGameUndoClick();
@@ -155,7 +148,7 @@ TEST_F(AutoTest, NotStartedWithASelectionOrWithoutAGame) {
     shell.clearRecords();
     game.MGameAutoClick();
     EXPECT_TRUE(shell.statuses.empty());
-    EXPECT_TRUE(shell.visibility.empty());
+    EXPECT_TRUE(shell.commandChanges.empty());
 }
 
 // ---- commands that arrive while automatic play hands control to the window ----
@@ -173,7 +166,8 @@ TEST_F(AutoTest, StopAnsweredYesEndsItAtOnceAndLeavesTheStoppedGame) {
     EXPECT_EQ(s.fDeleteH, 0);
     EXPECT_EQ(shell.status, text::StatStopped);
     EXPECT_EQ(shell.newCaption, text::NewStopped);
-    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_FALSE(shell.commands.machinePlaying);
+    EXPECT_TRUE(shell.commands.bigButtons);
     EXPECT_EQ(shell.eventPasses, 2) << "no pass after the stop";
     // The button now starts a new game at once.
     game.MGameNewClick();
@@ -189,8 +183,7 @@ TEST_F(AutoTest, StopAnsweredNoKeepsPlayingWithTheBigButtonsShown) {
     game.MGameAutoClick();
     EXPECT_EQ(s.CntMoves, 3);
     EXPECT_EQ(shell.status, text::StatAutoCleared);
-    EXPECT_TRUE(shell.isVisible(Control::ButtonUndo));
-    EXPECT_TRUE(shell.isVisible(Control::ButtonNext));
+    EXPECT_TRUE(shell.commands.bigButtons);
 }
 
 TEST_F(AutoTest, OpeningAGameEndsItWithTheOpenedGameUntouched) {
@@ -206,7 +199,8 @@ TEST_F(AutoTest, OpeningAGameEndsItWithTheOpenedGameUntouched) {
     EXPECT_EQ(s.UndoCounter, 0);
     EXPECT_EQ(s.CntHints, 0);
     EXPECT_EQ(shell.newCaption, text::NewGiveUp);
-    for (Control c : kHiddenInOrder) EXPECT_TRUE(shell.isVisible(c));
+    EXPECT_FALSE(shell.commands.machinePlaying);
+    EXPECT_TRUE(shell.commands.bigButtons);
     EXPECT_TRUE(invariantsHold(game));
 }
 

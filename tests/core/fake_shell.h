@@ -39,10 +39,9 @@ public:
         shownHints = s.CntHints;
     }
     void showTime(const std::string& text) override { time = text; }
-    void setEnabled(Control c, bool on) override { enabled[c] = on; }
-    void setVisible(Control c, bool on) override {
-        visible[c] = on;
-        visibility.push_back({c, on});
+    void showCommands(const Commands& c) override {
+        if (!(c == commands)) commandChanges.push_back(c);
+        commands = c;
     }
     void setNewCaption(const std::string& text) override {
         newCaption = text;
@@ -139,21 +138,12 @@ public:
         return chosenFile;
     }
 
-    bool isEnabled(Control c) const {
-        auto it = enabled.find(c);
-        return it != enabled.end() && it->second;
-    }
-    // Controls never touched count as visible, as they are when the window is built.
-    bool isVisible(Control c) const {
-        auto it = visible.find(c);
-        return it == visible.end() || it->second;
-    }
     // Forget what was recorded so far (answers, hooks and injected commands stay).
     void clearRecords() {
         statuses.clear();
         log.clear();
         boxes.clear();
-        visibility.clear();
+        commandChanges.clear();
         cursors.clear();
         waits.clear();
         errors.clear();
@@ -182,8 +172,9 @@ public:
     int statRefreshes = 0;
     int shownAll = -1, shownDig = -1, shownMoves = -1, shownScore = -1, shownHints = -1;
     std::string time;
-    std::map<Control, bool> enabled;
-    std::map<Control, bool> visible;
+    // The commands as last handed over (as the window is built before that), and each change.
+    Commands commands;
+    std::vector<Commands> commandChanges;
     std::string newCaption;
     bool clockRunning = false;
     bool boardShown = false;
@@ -198,7 +189,6 @@ public:
     std::function<void()> onHideScores;
     // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
     std::vector<std::string> log;
-    std::vector<std::pair<Control, bool>> visibility;
     int scoreChecks = 0;
     Cursor cursorShape = Cursor::Default;
     std::vector<Cursor> cursors;

@@ -11,20 +11,13 @@ using Strings = std::vector<std::string>;
 
 class FlowTest : public GameTest {};
 
-const Control kPlayControls[] = {Control::ButtonNext, Control::ToolButtonNext, Control::MGameNext,
-                                 Control::MGameHint, Control::ToolButtonHint, Control::MGameAuto,
-                                 Control::ToolButtonAuto};
-const Control kUndoControls[] = {Control::ButtonUndo, Control::ToolButtonUndo, Control::MGameUndo};
-
 TEST_F(FlowTest, NewWithoutAGameLaysOutAtOnce) {
-    shell.visible[Control::ButtonUndo] = false;
-    shell.visible[Control::ButtonNext] = false;
+    shell.commands.bigButtons = false;
     game.MGameNewClick();
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_EQ(s.CntAll, 27);
-    EXPECT_TRUE(shell.isVisible(Control::ButtonUndo));
-    EXPECT_TRUE(shell.isVisible(Control::ButtonNext));
+    EXPECT_TRUE(shell.commands.bigButtons);
     EXPECT_GE(shell.scoreChecks, 1);
     EXPECT_EQ(shell.newCaption, text::NewGiveUp);
 }
@@ -75,8 +68,9 @@ TEST_F(FlowTest, GivingUpKeepsTheLastCountersOnThePanel) {
     EXPECT_EQ(shell.shownMoves, 1);
     EXPECT_EQ(shell.shownDig, 3);
     EXPECT_EQ(s.CntTimeM, 4);
-    for (Control c : kUndoControls) EXPECT_FALSE(shell.isEnabled(c));
-    for (Control c : kPlayControls) EXPECT_FALSE(shell.isEnabled(c));
+    EXPECT_FALSE(shell.commands.undo);
+    EXPECT_FALSE(shell.commands.play);
+    EXPECT_FALSE(shell.commands.replay);
     // The board keeps its texts while hidden.
     EXPECT_EQ(row(0), "006");
 
@@ -138,7 +132,7 @@ TEST_P(WinTest, WinnerEntersTheTopTenAndShowsAFreshPanel) {
     EXPECT_EQ(shell.shownScore, 0);
     EXPECT_EQ(shell.beeps, 0);
     EXPECT_TRUE(shell.scoresShown);
-    for (Control c : kPlayControls) EXPECT_FALSE(shell.isEnabled(c));
+    EXPECT_FALSE(shell.commands.play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WinTest, testing::Values(WinCase{"NoPlace", false}, WinCase{"Placed", true}),
@@ -275,8 +269,8 @@ TEST_F(FlowTest, CommandStatesFollowStackSelectionAndGame) {
     };
     for (const Step& step : steps) {
         step.act();
-        for (Control c : kUndoControls) EXPECT_EQ(shell.isEnabled(c), step.undo) << step.what;
-        for (Control c : kPlayControls) EXPECT_EQ(shell.isEnabled(c), step.play) << step.what;
+        EXPECT_EQ(shell.commands.undo, step.undo) << step.what;
+        EXPECT_EQ(shell.commands.play, step.play) << step.what;
     }
 }
 

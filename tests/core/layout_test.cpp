@@ -118,11 +118,9 @@ TEST_F(LayoutTest, ResetsTheGameAndKeepsTheHintCounter) {
     EXPECT_EQ(shell.shownMoves, 0);
     EXPECT_EQ(shell.shownScore, 0);
     EXPECT_EQ(shell.shownHints, 11);
-    EXPECT_FALSE(shell.isEnabled(Control::ButtonUndo));
-    EXPECT_FALSE(shell.isEnabled(Control::MGameUndo));
-    for (Control c : {Control::ButtonNext, Control::ToolButtonNext, Control::MGameNext, Control::MGameHint,
-                      Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
-        EXPECT_TRUE(shell.isEnabled(c));
+    EXPECT_FALSE(shell.commands.undo);
+    EXPECT_TRUE(shell.commands.play);
+    EXPECT_TRUE(shell.commands.replay);
     // The clock starts last, after the board is shown.
     EXPECT_EQ(shell.log.back(), "clock on");
 }

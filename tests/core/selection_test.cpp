@@ -23,9 +23,8 @@ TEST_F(SelectionTest, FirstClickOnADigitSelectsIt) {
     EXPECT_EQ(shell.status, text::StatChooseSecond);
     EXPECT_EQ(shell.beeps, 0);
     // Add, Hint and Auto wait until the selection is over; Undo follows the stack alone.
-    for (Control c : {Control::ButtonNext, Control::ToolButtonNext, Control::MGameNext, Control::MGameHint,
-                      Control::ToolButtonHint, Control::MGameAuto, Control::ToolButtonAuto})
-        EXPECT_FALSE(shell.isEnabled(c));
+    EXPECT_FALSE(shell.commands.play);
+    EXPECT_TRUE(shell.commands.replay);
     EXPECT_TRUE(invariantsHold(game));
 }
 
@@ -58,8 +57,8 @@ TEST_F(SelectionTest, AcceptedPairIsCrossedOutAndCounted) {
                                        text::StatChooseFirst}));
     EXPECT_EQ(shell.shownDig, 3);
     EXPECT_EQ(shell.shownScore, 5);
-    EXPECT_TRUE(shell.isEnabled(Control::ButtonUndo));
-    EXPECT_TRUE(shell.isEnabled(Control::ButtonNext));
+    EXPECT_TRUE(shell.commands.undo);
+    EXPECT_TRUE(shell.commands.play);
     EXPECT_TRUE(invariantsHold(game));
 }
 
@@ -158,8 +157,7 @@ TEST_F(SelectionTest, RightClickCancelsOnlyASelection) {
     EXPECT_EQ(cell(2, 0), "6");
     EXPECT_EQ(shell.beeps, 1);
     EXPECT_EQ(shell.status, text::StatChooseFirst);
-    for (Control c : {Control::ButtonNext, Control::MGameHint, Control::ToolButtonAuto})
-        EXPECT_TRUE(shell.isEnabled(c));
+    EXPECT_TRUE(shell.commands.play);
 }
 
 TEST_F(SelectionTest, OtherButtonsAndClicksOffTheBoardDoNothing) {

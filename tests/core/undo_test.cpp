@@ -58,7 +58,7 @@ TEST_F(UndoTest, SavingLeavesGameAndStackAsTheyWere) {
     EXPECT_EQ(positionOf(game), before);
     EXPECT_EQ(s.UndoCounter, 1);
     EXPECT_EQ(game.undoArray().colCount(), 1);
-    EXPECT_TRUE(shell.isEnabled(Control::ButtonUndo));
+    EXPECT_TRUE(shell.commands.undo);
 
     // Nothing to save with a cell selected or without a game.
     click(2, 0);
@@ -91,7 +91,7 @@ TEST_F(UndoTest, OpenedSnapshotBecomesTheRunningGame) {
     EXPECT_EQ(game.undoArray().rowCount(), static_cast<int>(lines.size()) + 2);
     EXPECT_EQ(shell.shownMoves, 1);
     EXPECT_TRUE(shell.boardShown);
-    EXPECT_FALSE(shell.isEnabled(Control::ButtonUndo));
+    EXPECT_FALSE(shell.commands.undo);
     // The mark goes at the next ClearHint.
     game.MGameUndoClick();
     EXPECT_EQ(row(1), "42+");
@@ -139,8 +139,7 @@ TEST_F(UndoTest, UndoStepsBackThroughMovesAndAddsButNotTheClockOrHints) {
     EXPECT_EQ(s.UndoCounter, 0);
     EXPECT_EQ(std::vector<int>({s.CntTimeH, s.CntTimeM, s.CntTimeS, s.CntHints, s.fDeleteH, s.fFlash}),
               std::vector<int>({2, 3, 4, 9, 1, 1}));
-    for (Control c : {Control::ButtonUndo, Control::ToolButtonUndo, Control::MGameUndo})
-        EXPECT_FALSE(shell.isEnabled(c));
+    EXPECT_FALSE(shell.commands.undo);
     EXPECT_EQ(shell.shownMoves, 0);
     // With nothing on the stack Undo does nothing.
     game.MGameUndoClick();
