@@ -140,7 +140,7 @@ void Game::InitGame() {
 
 // ---- a move ----
 
-void Game::Grid1MouseDown(MouseButton button, int col, int row) {
+void Game::press(MouseButton button, int col, int row) {
     // A click while automatic play or a blink waits would act on a pair they are working on.
     if (!s_.fplaying || busy()) return;
     if (button == MouseButton::Right) {
@@ -372,7 +372,7 @@ void Game::UpdateUndoButton() {
     shell_.showCommands(c);
 }
 
-void Game::Timer1Timer() {
+void Game::tick() {
     if (!s_.fplaying) return;  // a tick already queued when the game stopped
     if (replay_) return;       // nor does one queued before a replay stopped the clock
     if (++s_.CntTimeS >= 60) {

@@ -48,7 +48,8 @@ public:
 
     // Rules
     void InitGame();
-    void Grid1MouseDown(MouseButton button, int col, int row);
+    // A mouse button pressed on a board cell (the window's Grid1MouseDown).
+    void press(MouseButton button, int col, int row);
     void CheckCell(int col, int row);
     void Otboy();
     void AddNumbers();
@@ -71,7 +72,8 @@ public:
     void MGameUndoClick();
     void MGameHintClick();
     void MGameAutoClick();
-    void Timer1Timer();
+    // One second of the game clock (the window's Timer1Timer).
+    void tick();
     // The close question; true when the window may close.
     bool FormCloseQuery();
     // Closing: a running game is stopped and the top ten written.

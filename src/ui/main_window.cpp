@@ -334,7 +334,7 @@ void TForm1::buildGameArea(QWidget* parent) {
             return;
         }
         interrupt();
-        run([&] { game_->Grid1MouseDown(button, col, row); });
+        run([&] { game_->press(button, col, row); });
     });
 
     const QFont big = theme::pixelFont({kSans}, 13, true);
@@ -611,7 +611,7 @@ void TForm1::MHelpAboutClick() {
         if (helpWindow_) helpWindow_->MHelpAboutClick();
     });
 }
-void TForm1::Timer1Timer() { run([this] { game_->Timer1Timer(); }); }
+void TForm1::Timer1Timer() { run([this] { game_->tick(); }); }
 
 void TForm1::ToolButtonScoreClick() {
     // While the top ten is shown the same button closes it.

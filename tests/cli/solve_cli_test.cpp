@@ -78,8 +78,8 @@ void playInGame(Game& game, FakeShell& shell, const std::vector<JsonMove>& moves
             continue;
         }
         ++pairs;
-        game.Grid1MouseDown(MouseButton::Left, m.c1 - 1, m.r1 - 1);
-        game.Grid1MouseDown(MouseButton::Left, m.c2 - 1, m.r2 - 1);
+        game.press(MouseButton::Left, m.c1 - 1, m.r1 - 1);
+        game.press(MouseButton::Left, m.c2 - 1, m.r2 - 1);
     }
     EXPECT_EQ(shell.beeps, 0);
     EXPECT_TRUE(shell.boxes.empty());

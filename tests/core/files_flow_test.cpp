@@ -64,7 +64,7 @@ const FileProblem kCannotWrite{"Unable to write to /games/a.pkn", "Permission de
 
 class FilesFlowTest : public testing::Test {
 protected:
-    void click(int col, int row) { game.Grid1MouseDown(MouseButton::Left, col, row); }
+    void click(int col, int row) { game.press(MouseButton::Left, col, row); }
     // A running game with one pair taken, ready to be saved.
     void playSomething() {
         setPosition(game, 3, {"736", "44"});

@@ -158,7 +158,7 @@ TEST_F(ClockTest, TicksCarryIntoMinutesAndHours) {
     for (const Case& c : {Case{0, 0, 0, "00:00:01"}, Case{0, 0, 59, "00:01:00"}, Case{0, 59, 59, "01:00:00"},
                           Case{9, 9, 8, "09:09:09"}, Case{12, 34, 55, "12:34:56"}}) {
         at(c.h, c.m, c.s);
-        game.Timer1Timer();
+        game.tick();
         EXPECT_EQ(shell.time, c.shown);
     }
     EXPECT_TRUE(shell.boxes.empty());
@@ -167,7 +167,7 @@ TEST_F(ClockTest, TicksCarryIntoMinutesAndHours) {
 TEST_F(ClockTest, HundredHoursAsksAtEveryTickUntilYes) {
     at(99, 59, 59);
     shell.answers = {Answer::No, Answer::Yes};
-    game.Timer1Timer();
+    game.tick();
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].caption, "Нифига себе!");
     EXPECT_EQ(shell.boxes[0].text, "Вы чего, упупели???\rМожет хватит контупер мучать? ;))");
@@ -176,7 +176,7 @@ TEST_F(ClockTest, HundredHoursAsksAtEveryTickUntilYes) {
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_EQ(shell.time, "100:00:00");
 
-    game.Timer1Timer();
+    game.tick();
     EXPECT_EQ(shell.boxes.size(), 2u);
     EXPECT_EQ(s.fplaying, 0);
     EXPECT_FALSE(shell.clockRunning);
@@ -190,14 +190,14 @@ TEST_F(ClockTest, NoSecondQuestionWhileOneIsOpen) {
     // Three ticks arrive while the box waits for its answer: they only count and show the time.
     shell.onAsk = [&] {
         shell.onAsk = nullptr;
-        for (int k = 0; k < 3; ++k) game.Timer1Timer();
+        for (int k = 0; k < 3; ++k) game.tick();
         EXPECT_EQ(shell.time, "100:00:03");
     };
     shell.answers = {Answer::No};
-    game.Timer1Timer();
+    game.tick();
     EXPECT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(s.fplaying, 1);
-    game.Timer1Timer();
+    game.tick();
     EXPECT_EQ(shell.boxes.size(), 2u);
 }
 
@@ -209,18 +209,18 @@ TEST_F(ClockTest, YesAfterTheGameWasReplacedLeavesTheNewGame) {
         game.InitGame();
     };
     shell.answers = {Answer::Yes};
-    game.Timer1Timer();
+    game.tick();
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_TRUE(shell.clockRunning);
 }
 
 TEST_F(ClockTest, NoQuestionPastTheHundredthHourAndNoTickWithoutAGame) {
     at(101, 59, 59);
-    game.Timer1Timer();
+    game.tick();
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(shell.time, "102:00:00");
     game.StopPlaying();
-    game.Timer1Timer();
+    game.tick();
     EXPECT_EQ(s.CntTimeS, 0);
     EXPECT_EQ(shell.time, "102:00:00");
 }

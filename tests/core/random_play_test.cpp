@@ -118,7 +118,7 @@ TEST_P(RandomPlay, InvariantsHoldAfterEveryStepAndUndoGoesBackToTheLayout) {
                 }
             } else if (roll < 96) {
                 what = "tick";
-                game.Timer1Timer();
+                game.tick();
             } else if (roll < 98) {
                 what = "save and open";
                 const auto lines = game.SnapshotForSave();

@@ -162,13 +162,13 @@ TEST_F(SelectionTest, RightClickCancelsOnlyASelection) {
 
 TEST_F(SelectionTest, OtherButtonsAndClicksOffTheBoardDoNothing) {
     setPosition(game, 3, {"736"});
-    game.Grid1MouseDown(MouseButton::Middle, 0, 0);
+    game.press(MouseButton::Middle, 0, 0);
     click(-1, -1);
     click(3, 0);
     click(0, 7);
     EXPECT_EQ(s.fSelect, 0);
     click(0, 0);
-    game.Grid1MouseDown(MouseButton::Middle, 1, 0);
+    game.press(MouseButton::Middle, 1, 0);
     click(-1, -1);
     EXPECT_EQ(s.fSelect, 1);
     EXPECT_EQ(shell.beeps, 0);

@@ -42,7 +42,7 @@ struct SolveFixture : testing::Test {
         }
         return cells;
     }
-    void click(int k) { game.Grid1MouseDown(MouseButton::Left, k % game.cols(), k / game.cols()); }
+    void click(int k) { game.press(MouseButton::Left, k % game.cols(), k / game.cols()); }
     static std::string lineStatus(const SolverResult& r, bool proven) {
         return text::SolvedStatus(r.pairs, r.adds, proven);
     }
@@ -317,7 +317,7 @@ TEST_F(SolveFixture, LampSearchesAgainAfterEveryMoveAndNeverTakesAStaleAnswer) {
     EXPECT_EQ(shell.searches.size(), 2u);
 
     // Undo goes back to a position whose line is known: no search at all.
-    game.Grid1MouseDown(MouseButton::Right, 0, 0);
+    game.press(MouseButton::Right, 0, 0);
     game.MGameUndoClick();
     EXPECT_EQ(shell.searches.size(), 3u);  // not known: the first search was dropped
     answerSearch();
@@ -348,7 +348,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     click(10);
     click(11);  // 1 and 1
     click(2);   // a selection is part of the present too
-    game.Timer1Timer();
+    game.tick();
     const std::vector<std::string> present = boardRows(game.board());
     const GameState before = game.state();
     const std::vector<std::string> undoColumn2 = [&] {
@@ -362,7 +362,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     EXPECT_FALSE(shell.clockRunning);
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456789");
-    game.Timer1Timer();  // a tick queued before the clock stopped
+    game.tick();  // a tick queued before the clock stopped
     ASSERT_TRUE(game.ReplayStep());
     EXPECT_EQ(shell.status, "Повтор: шаг 1 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456780");

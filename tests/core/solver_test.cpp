@@ -59,8 +59,8 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
             ASSERT_GT(game.state().CntAll, all) << "Add refused";
         } else {
             const int moves = game.state().CntMoves;
-            game.Grid1MouseDown(MouseButton::Left, m.first % cols, m.first / cols);
-            game.Grid1MouseDown(MouseButton::Left, m.second % cols, m.second / cols);
+            game.press(MouseButton::Left, m.first % cols, m.first / cols);
+            game.press(MouseButton::Left, m.second % cols, m.second / cols);
             // The winning pair ends the game, which lays out afresh and so resets the counters.
             const bool won = !game.state().fplaying && &m == &line.back();
             ASSERT_TRUE(won || game.state().CntMoves == moves + 1) << "pair refused: " << m.first << "-" << m.second;

@@ -115,8 +115,8 @@ inline testing::AssertionResult invariantsHold(const Game& game) {
 // A game on a fake window, with shortcuts for the player's clicks.
 class GameTest : public testing::Test {
 protected:
-    void click(int col, int row) { game.Grid1MouseDown(MouseButton::Left, col, row); }
-    void rightClick() { game.Grid1MouseDown(MouseButton::Right, 0, 0); }
+    void click(int col, int row) { game.press(MouseButton::Left, col, row); }
+    void rightClick() { game.press(MouseButton::Right, 0, 0); }
     void play(int c1, int r1, int c2, int r2) {
         click(c1, r1);
         click(c2, r2);

@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.state().fDelete = 1;
     for (int i = 0; i < 3; ++i) game.MGameHintClick();
     game.MGameNextClick();
-    game.Grid1MouseDown(MouseButton::Left, 0, 0);
-    game.Grid1MouseDown(MouseButton::Left, cols - 1, 0);
-    game.Grid1MouseDown(MouseButton::Left, 0, rows - 1);
-    game.Grid1MouseDown(MouseButton::Left, 0, 1);
+    game.press(MouseButton::Left, 0, 0);
+    game.press(MouseButton::Left, cols - 1, 0);
+    game.press(MouseButton::Left, 0, rows - 1);
+    game.press(MouseButton::Left, 0, 1);
     game.MGameUndoClick();
-    game.Timer1Timer();
+    game.tick();
     if (game.state().fplaying && game.state().fSelect == 0) check(ParseSavedGame(joined(game.SnapshotForSave())).ok());
     return 0;
 }

@@ -126,7 +126,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
             if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();
             if (rng() % 7 == 0) g.MGameUndoClick();
             // A click on some cell, sometimes leaving it selected while the next steps run.
-            g.Grid1MouseDown(MouseButton::Left, static_cast<int>(rng() % g.board().colCount()),
+            g.press(MouseButton::Left, static_cast<int>(rng() % g.board().colCount()),
                              static_cast<int>(rng() % g.board().rowCount()));
             if (!g.state().fplaying || g.state().fSelect > 0 || rng() % 5 != 0) continue;
             const auto lines = g.SnapshotForSave();
