@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/texts.h"
 #include "core/version.h"
 #include "ui/help_texts.h"
 #include "ui/readme_viewer.h"
@@ -425,9 +426,8 @@ void TFormAbout::Color95Button1Click() {
         activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Облом!"),
-                    QStringLiteral("Кто-то нехороший спёр файл README.TXT\nиз директории программы!"), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::CapReadmeMissing),
+                    QString::fromUtf8(text::ReadmeMissing), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ReadmeMissingBox"));
     box.exec();
 }
