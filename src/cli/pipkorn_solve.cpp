@@ -24,13 +24,14 @@ constexpr int kExitImpossible = 1;
 constexpr int kExitUnknown = 2;
 constexpr int kExitBad = 3;
 
-constexpr const char* kUsage =
+// The lay-out's defaults are the game's own.
+const std::string kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
     "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
     "       pipkorn-solve --help\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
-    "  --cols N        столбцов, 1..20 (9)\n"
-    "  --cells N       клеток в начале, 1..100 (27)\n"
+    "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
+    "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
     "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
     "  --delete        удалять пустые строки\n"
     "  --paper         правила игры на бумаге: добавлять только когда пар нет\n"
@@ -42,8 +43,8 @@ constexpr const char* kUsage =
 
 struct Options {
     std::optional<std::string> file;
-    int cols = 9;
-    int cells = 27;
+    int cols = Settings{}.numcols;
+    int cells = Settings{}.numklet;
     std::optional<std::uint32_t> seed;
     bool fDelete = false;
     bool paper = false;
@@ -94,7 +95,7 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(kUsage.c_str(), stdout);
             std::exit(0);
         } else if (arg.starts_with("-")) {
             throw BadOptions{"неизвестный ключ " + std::string(arg)};
@@ -253,7 +254,7 @@ int main(int argc, char** argv) {
             default: return kExitUnknown;
         }
     } catch (const BadOptions& e) {
-        std::fprintf(stderr, "pipkorn-solve: %s\n\n%s", e.message.c_str(), kUsage);
+        std::fprintf(stderr, "pipkorn-solve: %s\n\n%s", e.message.c_str(), kUsage.c_str());
         return kExitBad;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pipkorn-solve: %s\n", e.what());

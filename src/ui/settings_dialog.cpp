@@ -267,8 +267,8 @@ void TFormSettings::ButtonSaveClick() {
 void TFormSettings::ButtonDefaultClick() {
     LedRandom->setLit(false);
     LedDel->setLit(true);
-    EditNumKlet->setValue(27);
-    EditNumCol->setValue(9);
+    EditNumKlet->setValue(pipkorn::Settings{}.numklet);
+    EditNumCol->setValue(pipkorn::Settings{}.numcols);
     LedDelH->setLit(inForce_.fDeleteH != 0);
     LedFlash->setLit(inForce_.fFlash != 0);
 }
