@@ -9,11 +9,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
-#include "core/game_state.h"
 #include "core/texts.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
