@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/null_shell.h"
 #include "core/solver.h"
+#include "core/version.h"
 #include "storage/saved_game.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int kExitBad = 3;
 const std::string kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
     "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
-    "       pipkorn-solve --help\n"
+    "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
     "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
     "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
@@ -39,6 +40,7 @@ const std::string kUsage =
     "  --nodes N       предел числа узлов поиска (0 - без предела)\n"
     "  --json          ответ одним объектом JSON\n"
     "  --help, -h      эта справка\n"
+    "  --version       версия программы\n"
     "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
 
 struct Options {
@@ -97,8 +99,11 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage.c_str(), stdout);
             std::exit(0);
+        } else if (arg == "--version") {
+            std::fputs("pipkorn-solve " PIPKORN_VERSION "\n", stdout);
+            std::exit(0);
         } else if (arg.starts_with("-")) {
-            throw BadOptions{"неизвестный ключ " + std::string(arg)};
+            throw BadOptions{"неизвестный параметр " + std::string(arg)};
         } else if (o.file) {
             throw BadOptions{"больше одного файла: " + std::string(arg)};
         } else {
@@ -254,7 +259,8 @@ int main(int argc, char** argv) {
             default: return kExitUnknown;
         }
     } catch (const BadOptions& e) {
-        std::fprintf(stderr, "pipkorn-solve: %s\n\n%s", e.message.c_str(), kUsage.c_str());
+        // One line: the usage would bury what was wrong.
+        std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", e.message.c_str());
         return kExitBad;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pipkorn-solve: %s\n", e.what());
