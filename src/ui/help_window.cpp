@@ -2,8 +2,6 @@
 #include "ui/help_window.h"
 #include "ui/window_place.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -20,6 +18,7 @@
 
 #include "core/texts.h"
 #include "core/version.h"
+#include "ui/event_wait.h"
 #include "ui/help_texts.h"
 #include "ui/readme_viewer.h"
 #include "ui/theme.h"
@@ -368,13 +367,7 @@ QString TFormAbout::creditLine() const { return labelt_->text(); }
 
 QColor TFormAbout::creditColor() const { return labelt_->textColor(); }
 
-void TFormAbout::pause() {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (clock.elapsed() < 1);
-}
+void TFormAbout::pause() { waitWithEvents(1); }
 
 void TFormAbout::Timer2Timer() {
     // A tick that arrives while a step still types (from a pause's event handling) is dropped.
