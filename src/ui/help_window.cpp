@@ -18,6 +18,7 @@
 
 #include "core/texts.h"
 #include "core/version.h"
+#include "ui/activation.h"
 #include "ui/event_wait.h"
 #include "ui/help_texts.h"
 #include "ui/readme_viewer.h"
@@ -427,8 +428,7 @@ void TFormAbout::Color95Button1Click() {
 
 void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // An activation the window system reports late, after the window closed, must not restart the credits.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
+    if (becameActive(*this, *event)) FormActivate();
 }
 
 // What only a shown window needs, left out of start-up: measuring the heading loads its font,
