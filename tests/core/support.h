@@ -112,6 +112,15 @@ inline testing::AssertionResult invariantsHold(const Game& game) {
     return testing::AssertionSuccess();
 }
 
+// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
+inline std::vector<std::string> noPairRows(int n) {
+    std::string seq;
+    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
+    return rows;
+}
+
 // A game on a fake window, with shortcuts for the player's clicks.
 class GameTest : public testing::Test {
 protected:
