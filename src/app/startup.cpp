@@ -1,3 +1,4 @@
+// Creates the six windows, wires them to each other and builds the hidden five after the first frame.
 #include "app/startup.h"
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/null_shell.h"
 #include "core/solver.h"
+#include "core/version.h"
 #include "storage/saved_game.h"
 
 namespace {
@@ -24,13 +25,14 @@ constexpr int kExitImpossible = 1;
 constexpr int kExitUnknown = 2;
 constexpr int kExitBad = 3;
 
-constexpr const char* kUsage =
+// The lay-out's defaults are the game's own.
+const std::string kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
     "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
-    "       pipkorn-solve --help\n"
+    "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
-    "  --cols N        столбцов, 1..20 (9)\n"
-    "  --cells N       клеток в начале, 1..100 (27)\n"
+    "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
+    "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
     "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
     "  --delete        удалять пустые строки\n"
     "  --paper         правила игры на бумаге: добавлять только когда пар нет\n"
@@ -38,12 +40,13 @@ constexpr const char* kUsage =
     "  --nodes N       предел числа узлов поиска (0 - без предела)\n"
     "  --json          ответ одним объектом JSON\n"
     "  --help, -h      эта справка\n"
+    "  --version       версия программы\n"
     "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
 
 struct Options {
     std::optional<std::string> file;
-    int cols = 9;
-    int cells = 27;
+    int cols = Settings{}.numcols;
+    int cells = Settings{}.numklet;
     std::optional<std::uint32_t> seed;
     bool fDelete = false;
     bool paper = false;
@@ -94,10 +97,13 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(kUsage.c_str(), stdout);
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::fputs("pipkorn-solve " PIPKORN_VERSION "\n", stdout);
             std::exit(0);
         } else if (arg.starts_with("-")) {
-            throw BadOptions{"неизвестный ключ " + std::string(arg)};
+            throw BadOptions{"неизвестный параметр " + std::string(arg)};
         } else if (o.file) {
             throw BadOptions{"больше одного файла: " + std::string(arg)};
         } else {
@@ -253,7 +259,8 @@ int main(int argc, char** argv) {
             default: return kExitUnknown;
         }
     } catch (const BadOptions& e) {
-        std::fprintf(stderr, "pipkorn-solve: %s\n\n%s", e.message.c_str(), kUsage);
+        // One line: the usage would bury what was wrong.
+        std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", e.message.c_str());
         return kExitBad;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pipkorn-solve: %s\n", e.what());

@@ -8,6 +8,7 @@
 
 #include "core/rules.h"
 #include "core/scoped_flag.h"
+#include "core/snapshot.h"
 #include "core/texts.h"
 #include "core/version.h"
 #include "core/winners.h"
@@ -400,10 +401,11 @@ void Game::tick() {
 
 template <class Put>
 void Game::writeSnapshot(Put&& put) const {
+    // Line by line in snapshot.h's order: the version, the nine fields, columns, rows, cells.
     put(kSaveVersionText);
-    for (int value : {s_.CntScore, s_.CntAll, s_.CntDig, s_.CntMoves, s_.CntTimeH, s_.CntTimeM, s_.CntTimeS,
-                      s_.LastX, s_.LastY, board_.colCount(), board_.rowCount()})
-        put(std::to_string(value));
+    for (int GameState::*field : snapshot::kFields) put(std::to_string(s_.*field));
+    put(std::to_string(board_.colCount()));
+    put(std::to_string(board_.rowCount()));
     for (int c = 0; c < board_.colCount(); ++c)
         for (int r = 0; r < board_.rowCount(); ++r) put(board_.text(c, r));
 }
@@ -434,10 +436,9 @@ void Game::RestoreUndo() {
         if (undo_.rowCount() < cursor) undo_.setRowCount(cursor);
         return line;
     };
+    // Line by line in snapshot.h's order, as writeSnapshot put them.
     read();  // the format version is checked by the loader, not here
-    for (int* field : {&s_.CntScore, &s_.CntAll, &s_.CntDig, &s_.CntMoves, &s_.CntTimeH, &s_.CntTimeM,
-                       &s_.CntTimeS, &s_.LastX, &s_.LastY})
-        *field = StrToInt(read());
+    for (int GameState::*field : snapshot::kFields) s_.*field = StrToInt(read());
     board_.setColCount(StrToInt(read()));
     board_.setRowCount(StrToInt(read()));
     for (int c = 0; c < board_.colCount(); ++c)
@@ -702,7 +703,8 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines) {
         if (n >= lines.size()) return std::string_view();
         return lines[n].empty() ? std::string_view(" ") : std::string_view(lines[n]);
     };
-    for (std::size_t n = 1; n < 12; ++n) StrToInt(stored(n));
+    for (int n = snapshot::kVersionLine + 1; n < snapshot::kFirstCellLine; ++n)
+        StrToInt(stored(static_cast<std::size_t>(n)));
     StopPlaying();
     InitGame();
     undo_.setColCount(1);

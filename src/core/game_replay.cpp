@@ -2,23 +2,17 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/snapshot.h"
 #include "core/texts.h"
 
 namespace pipkorn {
 
-namespace {
-// Rows of a snapshot before its cell texts: the version, nine fields, the column and row counts.
-constexpr int kSnapshotColsRow = 10;
-constexpr int kSnapshotRowsRow = 11;
-constexpr int kSnapshotCellsRow = 12;
-}  // namespace
-
 void Game::readSnapshotBoard(int column, Board& board) const {
-    const int colCount = StrToInt(undo_.text(column, kSnapshotColsRow));
-    const int rowCount = StrToInt(undo_.text(column, kSnapshotRowsRow));
+    const int colCount = StrToInt(undo_.text(column, snapshot::kColsLine));
+    const int rowCount = StrToInt(undo_.text(column, snapshot::kRowsLine));
     board.setColCount(colCount);
     board.setRowCount(rowCount);
-    int line = kSnapshotCellsRow;
+    int line = snapshot::kFirstCellLine;
     for (int c = 0; c < board.colCount(); ++c)
         for (int r = 0; r < board.rowCount(); ++r) board.setText(c, r, undo_.text(column, line++));
 }

@@ -77,6 +77,14 @@ inline constexpr const char* NothingToSave = "Игра не начата - со�
 inline constexpr const char* SettingsUnavailable = "Файл настроек недоступен:\r";
 inline constexpr const char* SettingsUnavailableTail =
     "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.";
+// The settings dialog: a number field left empty or holding only a sign.
+inline constexpr const char* CapNotANumber = "Ошибка!";
+inline constexpr const char* FieldNumKlet = "Число клеток при старте";
+inline constexpr const char* FieldNumCols = "Число столбцов";
+inline std::string NotANumber(const std::string& field) { return "В поле «" + field + "» должно быть целое число!"; }
+// The help window's button to the README viewer, when the file is gone.
+inline constexpr const char* CapReadmeMissing = "Облом!";
+inline constexpr const char* ReadmeMissing = "Кто-то нехороший спёр файл README.TXT\nиз директории программы!";
 inline constexpr const char* CapNoSolution = "Увы!";
 inline constexpr const char* NoSolution =
     "Отсюда поле уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "

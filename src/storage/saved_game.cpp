@@ -11,6 +11,7 @@
 #include "core/convert.h"
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/snapshot.h"
 #include "core/texts.h"
 #include "core/version.h"
 #include "storage/atomic_file.h"
@@ -21,7 +22,9 @@ namespace pipkorn {
 
 namespace {
 
-constexpr int kHeadLines = 12;
+using namespace snapshot;
+
+constexpr int kHeadLines = kFirstCellLine;
 // Score, moves and hours above this are no game anyone played.
 constexpr int kMaxCounter = 999999999;
 MessageBoxText errorBox(std::string text) { return {text::CapFileError, std::move(text), Icon::Error}; }
@@ -87,7 +90,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     // Head: the version, nine counters, the column and row counts.
     std::array<int, kHeadLines> head{};
     for (int n = 0; n < kHeadLines; ++n) {
-        if (n > 0 && static_cast<std::size_t>(n) >= lines.size())
+        if (n > kVersionLine && static_cast<std::size_t>(n) >= lines.size())
             return damaged(text::DamagedCutShort);
         const std::string_view line = static_cast<std::size_t>(n) < lines.size() ? lines[n] : std::string_view();
         try {
@@ -95,23 +98,24 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         } catch (const ConvertError&) {
             return refuse(GeneralErrorBox(ConvertError(shown(line)).what()));
         }
-        if (n == 0 && head[0] < kSaveVersion) return refuse(errorBox(text::SaveBadVersion));
+        if (n == kVersionLine && head[kVersionLine] < kSaveVersion) return refuse(errorBox(text::SaveBadVersion));
     }
-    for (int n = 1; n <= 7; ++n)
+    // Messages count lines from 1.
+    for (int n = kScoreLine; n <= kSecondsLine; ++n)
         if (head[n] < 0) return damaged(text::DamagedNegative(n + 1));
     // The clock's minutes and seconds never pass 59, and the counters the game goes on adding to
     // must leave room to count.
-    for (int n : {6, 7})
+    for (int n : {kMinutesLine, kSecondsLine})
         if (head[n] > 59)
             return damaged(text::DamagedMinutes(n + 1, head[n]));
-    for (int n : {1, 4, 5})
+    for (int n : {kScoreLine, kMovesLine, kHoursLine})
         if (head[n] > kMaxCounter)
             return damaged(text::DamagedTooLarge(n + 1, head[n]));
 
-    const int lastX = head[8];
-    const int lastY = head[9];
-    const int cols = head[10];
-    const int rows = head[11];
+    const int lastX = head[kLastXLine];
+    const int lastY = head[kLastYLine];
+    const int cols = head[kColsLine];
+    const int rows = head[kRowsLine];
     if (cols < kMinCols || cols > kMaxCols)
         return damaged(text::DamagedCols(cols, kMinCols, kMaxCols));
     if (rows < 1 || rows > maxRows(cols))
@@ -129,8 +133,8 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     // of "+" lies below the tail's row, the sequence holds digits and crossed-out cells only and
     // the cells after it are "+", and the digit count matches the board. The game relies on all
     // of this, and a file it wrote always has it.
-    const int cntAll = head[2];
-    const int cntDig = head[3];
+    const int cntAll = head[kAllLine];
+    const int cntDig = head[kDigitsLine];
     if (cntAll != lastY * cols + lastX + 1)
         return damaged(text::DamagedCount(cntAll, lastX, lastY));
     if (cntAll > maxklet) return damaged(text::DamagedTooLong(maxklet));

@@ -100,13 +100,14 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
 }
 
 Settings LoadSettings(const IniFile& ini) {
+    const Settings defaults;
     Settings s;
     s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
     s.fRandom = ini.ReadInteger(kSection, "fRandom", 0);
     s.fDelete = ini.ReadInteger(kSection, "fDelete", 0);
     s.fDeleteH = ini.ReadInteger(kSection, "fDeleteH", 0);
-    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", 27), kMinKlet, kMaxKlet);
-    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", 9), kMinCols, kMaxCols);
+    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", defaults.numklet), kMinKlet, kMaxKlet);
+    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", defaults.numcols), kMinCols, kMaxCols);
     return s;
 }
 

@@ -18,6 +18,7 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/version.h"
+#include "ui/activation.h"
 
 namespace pipkorn::ui {
 
@@ -180,8 +181,7 @@ QString TFormTest::inspectorText(int row, int col) const { return model_->data(m
 
 void TFormTest::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // An activation the window system reports late, after the window closed, must not restart the refresh.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
+    if (becameActive(*this, *event)) FormActivate();
 }
 
 void TFormTest::showEvent(QShowEvent* event) {

@@ -2,8 +2,6 @@
 #include "ui/help_window.h"
 #include "ui/window_place.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -18,7 +16,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/texts.h"
 #include "core/version.h"
+#include "ui/activation.h"
+#include "ui/event_wait.h"
 #include "ui/help_texts.h"
 #include "ui/readme_viewer.h"
 #include "ui/theme.h"
@@ -367,13 +368,7 @@ QString TFormAbout::creditLine() const { return labelt_->text(); }
 
 QColor TFormAbout::creditColor() const { return labelt_->textColor(); }
 
-void TFormAbout::pause() {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (clock.elapsed() < 1);
-}
+void TFormAbout::pause() { waitWithEvents(1); }
 
 void TFormAbout::Timer2Timer() {
     // A tick that arrives while a step still types (from a pause's event handling) is dropped.
@@ -425,17 +420,15 @@ void TFormAbout::Color95Button1Click() {
         activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Облом!"),
-                    QStringLiteral("Кто-то нехороший спёр файл README.TXT\nиз директории программы!"), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::CapReadmeMissing),
+                    QString::fromUtf8(text::ReadmeMissing), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ReadmeMissingBox"));
     box.exec();
 }
 
 void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // An activation the window system reports late, after the window closed, must not restart the credits.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
+    if (becameActive(*this, *event)) FormActivate();
 }
 
 // What only a shown window needs, left out of start-up: measuring the heading loads its font,

@@ -40,7 +40,7 @@
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
-#include "ui/widgets/hint_style.h"
+#include "ui/widgets/tooltip_style.h"
 #include "ui/widgets/wallpaper.h"
 
 using pipkorn::Answer;
@@ -440,7 +440,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
 
 void TForm1::FormCreate() {
     // Tool-tips of the program: TmyHint's look.
-    applyHintStyle();
+    applyTooltipStyle();
 
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 

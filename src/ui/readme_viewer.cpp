@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "storage/cp1251.h"
+#include "ui/activation.h"
 #include "ui/theme.h"
 
 namespace pipkorn::ui {
@@ -98,8 +99,7 @@ void TForm6::FormActivate() {
 
 void TForm6::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // An activation the window system reports late, after the window closed, must not restart the loading.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
+    if (becameActive(*this, *event)) FormActivate();
 }
 
 void TForm6::showEvent(QShowEvent* event) {

@@ -9,11 +9,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
-#include "core/game_state.h"
+#include "core/texts.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/led_switch.h"
@@ -238,10 +237,10 @@ void TFormSettings::ButtonSaveClick() {
         const char* name;
     };
     pipkorn::Settings v;
-    for (const Field& f : {Field{EditNumKlet, "Число клеток при старте"}, Field{EditNumCol, "Число столбцов"}}) {
+    for (const Field& f : {Field{EditNumKlet, text::FieldNumKlet}, Field{EditNumCol, text::FieldNumCols}}) {
         if (!f.edit->value()) {
-            QMessageBox box(QMessageBox::Critical, u("Ошибка!"),
-                            u("В поле «%1» должно быть целое число!").arg(u(f.name)), QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::Critical, u(text::CapNotANumber), u(text::NotANumber(f.name).c_str()),
+                            QMessageBox::Ok, this);
             box.exec();
             resetButtons();
             f.edit->setFocus(Qt::OtherFocusReason);
@@ -266,8 +265,8 @@ void TFormSettings::ButtonSaveClick() {
 void TFormSettings::ButtonDefaultClick() {
     LedRandom->setLit(false);
     LedDel->setLit(true);
-    EditNumKlet->setValue(27);
-    EditNumCol->setValue(9);
+    EditNumKlet->setValue(pipkorn::Settings{}.numklet);
+    EditNumCol->setValue(pipkorn::Settings{}.numcols);
     LedDelH->setLit(inForce_.fDeleteH != 0);
     LedFlash->setLit(inForce_.fFlash != 0);
 }

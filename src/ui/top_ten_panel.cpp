@@ -3,11 +3,10 @@
 #include "ui/top_ten_panel.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QWidget>
 
 #include "core/texts.h"
+#include "ui/event_wait.h"
 #include "ui/widgets/art_label.h"
 
 namespace pipkorn::ui {
@@ -36,12 +35,7 @@ QList<ArtLabel*> TopTenPanel::labels() const {
     return out;
 }
 
-void TopTenPanel::Pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(std::max(1, ms), &loop, &QEventLoop::quit);
-    loop.exec();
-    QApplication::processEvents();
-}
+void TopTenPanel::Pause(int ms) { waitWithEvents(ms); }
 
 void TopTenPanel::ShowScores() {
     if (state_.fScores) return;

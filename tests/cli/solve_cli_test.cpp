@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/support.h"
+#include "core/version.h"
 #include "storage/saved_game.h"
 #include "storage/support.h"
 
@@ -158,16 +160,23 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
     ASSERT_TRUE(f);
     std::fputs("0104\r\n1\r\n", f);
     std::fclose(f);
+    // Every refusal is one line; a bad option points to --help instead of repeating the usage.
     struct Bad {
         std::string args, message;
+        bool option;
     };
-    for (const Bad& bad : {Bad{"--cols 21", "--cols"}, Bad{"--cells x", "--cells"}, Bad{"--seconds", "--seconds"},
-                           Bad{"--frobnicate", "--frobnicate"}, Bad{quoted(dir / "none.pkn"), "Файл не найден"},
-                           Bad{quoted(dir / "bad.pkn"), "Сохранёнка повреждена"},
-                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе"}}) {
+    for (const Bad& bad : {Bad{"--cols 21", "--cols", true}, Bad{"--cells x", "--cells", true},
+                           Bad{"--seconds", "--seconds", true},
+                           Bad{"--frobnicate", "pipkorn-solve: неизвестный параметр --frobnicate; см. --help\n", true},
+                           Bad{quoted(dir / "none.pkn"), "Файл не найден", false},
+                           Bad{quoted(dir / "bad.pkn"), "Сохранёнка повреждена", false},
+                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе", true}}) {
         const Outcome run = solve(bad.args);
         EXPECT_EQ(run.code, 3) << bad.args << "\n" << run.out;
         EXPECT_NE(run.out.find(bad.message), std::string::npos) << bad.args << "\n" << run.out;
+        EXPECT_EQ(run.out.rfind("pipkorn-solve: ", 0), 0u) << bad.args << "\n" << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << bad.args << "\n" << run.out;
+        EXPECT_EQ(run.out.ends_with("; см. --help\n"), bad.option) << bad.args << "\n" << run.out;
     }
 }
 
@@ -180,6 +189,10 @@ TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {
     const Outcome help = solve("--help");
     EXPECT_EQ(help.code, 0) << help.out;
     EXPECT_EQ(help.out.rfind("Использование: pipkorn-solve [ФАЙЛ.pkn]", 0), 0u) << help.out;
+
+    const Outcome version = solve("--version");
+    EXPECT_EQ(version.code, 0) << version.out;
+    EXPECT_EQ(version.out, "pipkorn-solve " PIPKORN_VERSION "\n");
 }
 
 // Seconds take a decimal point in the text as in JSON, whatever the locale says; a Russian

@@ -51,15 +51,6 @@ TEST_F(AddTest, HintMarksAreClearedFirst) {
     EXPECT_EQ(boardRows(game.board()), (Strings{"193", "193", "+++"}));
 }
 
-// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
-Strings noPairRows(int n, std::string prefix = "") {
-    std::string seq = prefix;
-    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
-    Strings rows;
-    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
-    return rows;
-}
-
 TEST_F(AddTest, LimitAllowsExactlyOneThousandCells) {
     setPosition(game, 20, noPairRows(500));
     game.MGameNextClick();

@@ -9,14 +9,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
-Strings noPairRows(int n) {
-    std::string seq;
-    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
-    Strings rows;
-    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
-    return rows;
-}
 
 class AutoTest : public GameTest {
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_invariants.h"
 #include "core/game.h"
 #include "fake_shell.h"
 
@@ -71,45 +72,20 @@ inline Position positionOf(const Game& game) {
     return {boardRows(game.board()), s.CntAll, s.CntDig, s.CntMoves, s.CntScore, s.LastX, s.LastY};
 }
 
-// The rules' invariants between two operations.
+// The rules' invariants between two operations, with the position when one fails.
 inline testing::AssertionResult invariantsHold(const Game& game) {
-    const GameState& s = game.state();
-    const Board& b = game.board();
-    const int n = game.cols();
-    auto fail = [&]() {
-        return testing::AssertionFailure() << positionOf(game) << " fSelect " << s.fSelect << ": ";
-    };
-    if (s.LastY >= 0 && s.CntAll != s.LastY * n + s.LastX + 1) return fail() << "CntAll is off the tail";
-    if (s.LastY < -1 || s.LastX < 0 || s.LastX >= n) return fail() << "tail outside the board";
-    if (s.LastY == -1 && (s.CntAll != 0 || s.LastX != n - 1)) return fail() << "empty sequence with a tail";
-    if (b.rowCount() != s.LastY + 2) return fail() << "row count is not LastY + 2";
-    int live = 0;
-    int selected = 0;
-    for (int r = 0; r < b.rowCount(); ++r) {
-        for (int c = 0; c < n; ++c) {
-            const std::string& t = b.text(c, r);
-            const int index = r * n + c;
-            if (index >= s.CntAll) {
-                if (t != CELLnot) return fail() << "cell (" << c << "," << r << ") past the tail is [" << t << "]";
-                continue;
-            }
-            const bool digit = t.size() == 1 && isLiveDigit(t[0]);
-            const bool hinted = t.size() == 2 && isLiveDigit(t[0]) && t[1] == 'h';
-            const bool first = t == CELL1st;
-            if (!digit && !hinted && !first && t != "0")
-                return fail() << "cell (" << c << "," << r << ") of the sequence is [" << t << "]";
-            if (digit || hinted || first) ++live;
-            if (first) {
-                ++selected;
-                if (s.fSelect != 1 || s.firstcol != c || s.firstrow != r) return fail() << "stray selection mark";
-            }
-        }
-    }
-    if (s.fSelect == 1 && selected != 1) return fail() << "selected cell lost its mark";
-    if (s.fSelect != 0 && s.fSelect != 1) return fail() << "fSelect left at " << s.fSelect;
-    if (live != s.CntDig) return fail() << "CntDig " << s.CntDig << " but " << live << " live digits";
-    if (s.CntScore != s.CntMoves) return fail() << "score differs from moves";
-    return testing::AssertionSuccess();
+    const std::string problem = invariantProblem(game);
+    if (problem.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << positionOf(game) << " fSelect " << game.state().fSelect << ": " << problem;
+}
+
+// A board of n live digits without any pair: 1 2 3 1 2 3 ... in 20 columns.
+inline std::vector<std::string> noPairRows(int n) {
+    std::string seq;
+    for (int i = 0; i < n; ++i) seq += static_cast<char>('1' + i % 3);
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < seq.size(); i += 20) rows.push_back(seq.substr(i, 20));
+    return rows;
 }
 
 // A game on a fake window, with shortcuts for the player's clicks.

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "storage/atomic_file.h"
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
@@ -35,45 +39,74 @@ std::string errorOf(F&& f) {
     return "";
 }
 
-TEST(FileFaults, ReadOnlySettingsFileStaysAsItWas) {
-    TempDir dir;
-    const auto path = dir / "pipkorn.INI";
-    writeBytes(path, kOld);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_EQ(errorOf([&] { SaveSettings(path, Settings{}); }), "Unable to write to " + path.string());
-    EXPECT_EQ(readBytes(path), kOld);
-    EXPECT_EQ(entryCount(dir.path()), 1);
+// Every entry under folder with a file's bytes, or "/" for a folder.
+std::map<std::string, std::string> contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        out[e.path().lexically_relative(folder).string()] = e.is_directory() ? "/" : readBytes(e.path());
+    return out;
 }
 
-TEST(FileFaults, ReadOnlyFolder) {
-    TempDir dir;
-    const auto path = dir / "pipkorn.INI";
-    writeBytes(path, kOld);
-    test::ReadOnlyFolder readOnly(dir.path());
-    ASSERT_EQ(readOnly.error(), "");
-    EXPECT_EQ(errorOf([&] { SaveSettings(path, Settings{}); }), "Unable to write to " + path.string());
-    EXPECT_EQ(readBytes(path), kOld);
-    EXPECT_EQ(entryCount(dir.path()), 1);
-}
-
-TEST(FileFaults, TargetFolderVanished) {
-    TempDir dir;
-    std::filesystem::create_directory(dir / "games");
-    const auto path = dir / "games" / "my.pkn";
-    std::filesystem::remove(dir / "games");
-    EXPECT_EQ(errorOf([&] { WriteSavedGame(path, {"0104"}); }), "Unable to write to " + path.string());
-    EXPECT_FALSE(std::filesystem::exists(dir / "games"));
-}
-
-TEST(FileFaults, FolderInTheTargetsPlaceFailsAndLeavesNothing) {
-    TempDir dir;
-    const auto path = dir / "taken.pkn";
-    std::filesystem::create_directory(path);
-    writeBytes(path / "inside", "x");
-    EXPECT_EQ(errorOf([&] { WriteSavedGame(path, {"0104"}); }), "Unable to write to " + path.string());
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_EQ(readBytes(path / "inside"), "x");
-    EXPECT_EQ(entryCount(dir.path()), 1);
+// A write that cannot happen fails with one FileError naming the file, and leaves the folder
+// exactly as the fault laid it out: the old file intact, no temporary file beside it.
+TEST(FileFaults, RefusedWriteLeavesTheFolderAsItWas) {
+    using Path = std::filesystem::path;
+    using Guard = std::unique_ptr<test::ReadOnlyFolder>;
+    const auto settings = [](const Path& path) { SaveSettings(path, Settings{}); };
+    const auto savedGame = [](const Path& path) { WriteSavedGame(path, {"0104"}); };
+    struct Fault {
+        const char* name;
+        // Lays the fault out in dir and returns the file to write; guard keeps it up meanwhile.
+        std::function<Path(const Path& dir, Guard& guard)> lay;
+        std::function<void(const Path&)> write;
+        std::map<std::string, std::string> left;
+    };
+    const Fault faults[] = {
+        {"read-only settings file",
+         [](const Path& dir, Guard&) {
+             writeBytes(dir / "pipkorn.INI", kOld);
+             std::filesystem::permissions(dir / "pipkorn.INI",
+                                          std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+             return dir / "pipkorn.INI";
+         },
+         settings,
+         {{"pipkorn.INI", kOld}}},
+        {"read-only folder",
+         [](const Path& dir, Guard& guard) {
+             writeBytes(dir / "pipkorn.INI", kOld);
+             guard = std::make_unique<test::ReadOnlyFolder>(dir);
+             return dir / "pipkorn.INI";
+         },
+         settings,
+         {{"pipkorn.INI", kOld}}},
+        {"target folder vanished",
+         [](const Path& dir, Guard&) {
+             std::filesystem::create_directory(dir / "games");
+             std::filesystem::remove(dir / "games");
+             return dir / "games" / "my.pkn";
+         },
+         savedGame,
+         {}},
+        {"folder in the target's place",
+         [](const Path& dir, Guard&) {
+             std::filesystem::create_directory(dir / "taken.pkn");
+             writeBytes(dir / "taken.pkn" / "inside", "x");
+             return dir / "taken.pkn";
+         },
+         savedGame,
+         {{"taken.pkn", "/"}, {"taken.pkn/inside", "x"}}},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempDir dir;
+        Guard guard;
+        const Path path = fault.lay(dir.path(), guard);
+        if (guard) {
+            ASSERT_EQ(guard->error(), "");
+        }
+        EXPECT_EQ(errorOf([&] { fault.write(path); }), "Unable to write to " + path.string());
+        EXPECT_EQ(contents(dir.path()), fault.left);
+    }
 }
 
 // The file size limit makes write() fail as on a full disk; a child process keeps the limit

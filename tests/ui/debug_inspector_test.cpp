@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/version.h"
 #include "support/form_fixture.h"
 #include "ui/debug_inspector.h"
 #include "ui/main_window.h"
@@ -132,7 +133,7 @@ private slots:
             const char* key;
             const char* value;
         } expected[] = {
-            {"gameName", "Pipkorn"}, {"gameVer", "1.04.1"}, {"gamePKNVer", "0104"}, {"gameDate", "30/10/2001"},
+            {"gameName", "Pipkorn"}, {"gameVer", PIPKORN_VERSION}, {"gamePKNVer", "0104"}, {"gameDate", "30/10/2001"},
             {"maxklet", "1000"},     {"numcols", "9"},      {"numklet", "27"},      {"CELL1st", "a"},
             {"CELL2nd", "b"},        {"CELLnot", "+"},      {"fRandom", "0"},       {"fDelete", "0"},
             {"fDeleteH", "0"},       {"fSelect", "1"},      {"fplaying", "1"},      {"ffirst", "1"},

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/help_window.h"
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(about().windowTitle(), u("Справка"));
         QCOMPARE(about().size(), QSize(338, 370));
         QCOMPARE(about().palette().color(QPalette::Window), QColor(0xCE, 0xA8, 0x97));
-        QCOMPARE(child<QLabel>("Labelver")->text(), u("v.1.04.1, 30/10/2001"));
+        QCOMPARE(child<QLabel>("Labelver")->text(), u("v." PIPKORN_VERSION ", 30/10/2001"));
         QCOMPARE(frontPage(), QStringLiteral("PanelAbout"));
         QCOMPARE(boldLabels(), QStringList{QStringLiteral("LabelAbout")});
         verifyAtRest();
@@ -469,7 +470,7 @@ private slots:
         for (const QString& line : TFormAbout::historyText().split(QLatin1Char('\n')))
             if (!line.isEmpty() && !line.startsWith(QStringLiteral("* ")) && !line.startsWith(QLatin1Char(' ')))
                 versions << line;
-        QCOMPARE(versions, (QStringList{"1.04.1", "1.04", "1.04 beta", "1.03 beta", "1.02 beta", "1.01", "1.00"}));
+        QCOMPARE(versions, (QStringList{PIPKORN_VERSION, "1.04", "1.04 beta", "1.03 beta", "1.02 beta", "1.01", "1.00"}));
         QCOMPARE(child<QPlainTextEdit>("Memo2")->toPlainText(), TFormAbout::historyText());
     }
 };

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
@@ -71,7 +72,7 @@ private slots:
               "LabelSc", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
               "Label11", "Label12", "MFile", "MGame", "MHelp"})
             QVERIFY2(form().findChild<QObject*>(QString::fromLatin1(name)), name);
-        QCOMPARE(form().windowTitle(), u("Pipkorn v.1.04.1"));
+        QCOMPARE(form().windowTitle(), u("Pipkorn v." PIPKORN_VERSION));
         QCOMPARE(label("LabelStat"), u("Начнём?"));
         QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнём!"));
         QVERIFY(!grid()->isVisible());
@@ -556,7 +557,7 @@ private slots:
         pipkorn::ui::showErrorBox(&form(), QStringLiteral("'x1' is not a valid integer value"));
         QCOMPARE(answer.count(), 1);
         const SeenBox& box = answer.seen()[0];
-        QCOMPARE(box.caption, u("Pipkorn v.1.04.1"));
+        QCOMPARE(box.caption, u("Pipkorn v." PIPKORN_VERSION));
         QCOMPARE(box.text, u("'x1' is not a valid integer value."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{u("OK")});

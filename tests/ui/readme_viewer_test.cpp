@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/version.h"
 #include "support/form_fixture.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
@@ -73,7 +74,7 @@ private slots:
         QFile f(asset);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = TForm6::decodeText(f.readAll());
-        QVERIFY(text.contains(QStringLiteral("PIPKORN v.1.04.1")));
+        QVERIFY(text.contains(u("PIPKORN v." PIPKORN_VERSION)));
         QVERIFY(text.contains(u("Как играть")));
         QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
     }

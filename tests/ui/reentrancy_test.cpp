@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/game_invariants.h"
 #include "storage/saved_game.h"
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
@@ -61,20 +62,10 @@ private:
         QVERIFY(!g.busy());
         QCOMPARE(s.fAuto, 0);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(s.CntAll, s.LastY * b.colCount() + s.LastX + 1);
-        QCOMPARE(b.rowCount(), s.LastY + 2);
-        int live = 0;
-        for (int r = 0; r < b.rowCount(); ++r) {
-            for (int c = 0; c < b.colCount(); ++c) {
-                const std::string& t = b.text(c, r);
-                if (r == b.rowCount() - 1) QCOMPARE(t, std::string("+"));
-                if (pipkorn::isLiveText(t)) ++live;
-                // Nothing is left selected behind the player's back.
-                QVERIFY2(t != "a" && t != "b", qPrintable(QString::fromStdString(t)));
-            }
-        }
+        const std::string problem = pipkorn::test::invariantProblem(g);
+        QVERIFY2(problem.empty(), problem.c_str());
+        // Nothing is left selected behind the player's back (with the invariants: no "a" or "b" cell).
         QCOMPARE(s.fSelect, 0);
-        QCOMPARE(live, s.CntDig);
         QCOMPARE(label("LabelDig"), QString::number(s.CntDig));
         QCOMPARE(label("LabelAll"), QString::number(s.CntAll));
         // The view shows the board as it is.

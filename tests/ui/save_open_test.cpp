@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/version.h"
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
@@ -198,7 +199,7 @@ private slots:
         child<QAction>("MFileSave")->trigger();
         QCOMPARE(answers.count(), 2);
         const SeenBox& error = answers.seen().at(1);
-        QCOMPARE(error.caption, u("Pipkorn v.1.04.1"));
+        QCOMPARE(error.caption, u("Pipkorn v." PIPKORN_VERSION));
         QVERIFY2(error.text.startsWith(u("Unable to write to ")), qPrintable(error.text));
         QCOMPARE(error.icon, QMessageBox::Critical);
         QCOMPARE(image(game()), before);
@@ -224,8 +225,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("textStart");
         QTest::newRow("old version") << QByteArray("0103\r\n") << u("Ошибка!") << u("Некорректная версия сохранёнки!");
-        QTest::newRow("letters") << QByteArray("abc\r\n1\r\n") << u("Pipkorn v.1.04.1") << u("'abc' is not a valid integer value.");
-        QTest::newRow("empty") << QByteArray() << u("Pipkorn v.1.04.1") << u("'' is not a valid integer value.");
+        QTest::newRow("letters") << QByteArray("abc\r\n1\r\n") << u("Pipkorn v." PIPKORN_VERSION) << u("'abc' is not a valid integer value.");
+        QTest::newRow("empty") << QByteArray() << u("Pipkorn v." PIPKORN_VERSION) << u("'' is not a valid integer value.");
         QTest::newRow("cut short") << QByteArray("0104\r\n0\r\n27\r\n27\r\n0\r\n0\r\n0\r\n0\r\n8\r\n2\r\n9\r\n4\r\n1\r\n2\r\n")
                                    << u("Ошибка!") << u("Сохранёнка повреждена");
         QTest::newRow("missing") << QByteArray("-") << u("Ошибка!") << u("Файл не найден:\n");

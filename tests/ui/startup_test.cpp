@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_watch.h"
 
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(!w.formAbout);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
         QTRY_VERIFY(w.formAbout);
-        QCOMPARE(w.form1.windowTitle(), u("Pipkorn v.1.04.1"));
+        QCOMPARE(w.form1.windowTitle(), u("Pipkorn v." PIPKORN_VERSION));
         QVERIFY(!w.formTest->isVisible());
         QVERIFY(!child<QTableView>(&w.form1, "UndoArray")->isVisible());
         // The first start wrote the built-in settings beside the program.

@@ -7,7 +7,7 @@
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
-#include "ui/widgets/hint_style.h"
+#include "ui/widgets/tooltip_style.h"
 #include "ui/widgets/wallpaper.h"
 
 using namespace pipkorn::ui;
@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(qAlpha(framed.pixel(15, 10)), 0);
     }
 
-    void hintStyleAppliesApplicationWide() {
-        applyHintStyle();
+    void tooltipStyleAppliesApplicationWide() {
+        applyTooltipStyle();
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xEBDBD3));
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(Qt::black));
         const QFont font = QToolTip::font();

@@ -6,11 +6,11 @@
 
 namespace pipkorn::ui {
 
-inline const QColor kHintColor{0xEB, 0xDB, 0xD3};
+inline const QColor kTooltipColor{0xEB, 0xDB, 0xD3};
 
 // The tool-tip font: Times New Roman Cyr or its nearest installed Cyrillic serif.
-QFont hintFont();
+QFont tooltipFont();
 // Applies the tool-tip colours and font application-wide; call once a QApplication exists.
-void applyHintStyle();
+void applyTooltipStyle();
 
 }  // namespace pipkorn::ui
