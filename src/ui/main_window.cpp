@@ -27,19 +27,18 @@
 #include <QTranslator>
 
 #include "core/texts.h"
-#include "storage/saved_game.h"
-#include "storage/settings.h"
 #include "ui/board_view.h"
+#include "ui/event_wait.h"
 #include "ui/help_window.h"
 #include "ui/menu_style.h"
 #include "ui/pictures.h"
 #include "ui/solve_search.h"
-#include "ui/widgets/solvable_lamp.h"
 #include "ui/theme.h"
 #include "ui/undo_array_model.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
+#include "ui/widgets/solvable_lamp.h"
 #include "ui/widgets/tooltip_style.h"
 #include "ui/widgets/wallpaper.h"
 
@@ -198,7 +197,7 @@ void TForm1::buildMenu() {
     pal.setColor(QPalette::Window, theme::kFormColor);
     bar->setPalette(pal);
 
-    auto menu = [&](const char* name, const char* caption, int icon) {
+    auto menu = [&](const char* name, const char* caption, MenuIconId icon) {
         QMenu* m = bar->addMenu(menuIcon(icon), QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
@@ -206,7 +205,7 @@ void TForm1::buildMenu() {
         m->setFont(menuFont);
         return m;
     };
-    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
+    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, MenuIconId icon,
                     void (TForm1::*handler)()) {
         auto* a = new QAction(menuIcon(icon), QString::fromUtf8(caption), this);
         a->setObjectName(QString::fromLatin1(name));
@@ -223,23 +222,23 @@ void TForm1::buildMenu() {
         return a;
     };
 
-    QMenu* file = menu("MFile", "Файл", 14);
-    MFileOpen = item(file, "MFileOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), 2, &TForm1::MFileOpenClick);
-    MFileSave = item(file, "MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), 10, &TForm1::MFileSaveClick);
+    QMenu* file = menu("MFile", "Файл", IconFile);
+    MFileOpen = item(file, "MFileOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), IconOpen, &TForm1::MFileOpenClick);
+    MFileSave = item(file, "MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), IconSave, &TForm1::MFileSaveClick);
     file->addSeparator();
-    MFileExit = item(file, "MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4), 0, &TForm1::MFileExitClick);
+    MFileExit = item(file, "MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4), IconExit, &TForm1::MFileExitClick);
 
-    QMenu* game = menu("MGame", "Игра", 16);
-    MGameNew = item(game, "MGameNew", "Новая", QKeySequence(Qt::Key_F2), 1, &TForm1::MGameNewClick);
-    MGameNext = item(game, "MGameNext", "Добавить", QKeySequence(Qt::Key_F4), 5, &TForm1::MGameNextClick);
-    MGameUndo = item(game, "MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), 4, &TForm1::MGameUndoClick);
-    MGameHint = item(game, "MGameHint", "Подсказка", QKeySequence(Qt::Key_F5), 8, &TForm1::MGameHintClick);
-    MGameAuto = item(game, "MGameAuto", "Автоматическая игра", QKeySequence(Qt::CTRL | Qt::Key_F5), 12,
+    QMenu* game = menu("MGame", "Игра", IconGame);
+    MGameNew = item(game, "MGameNew", "Новая", QKeySequence(Qt::Key_F2), IconNew, &TForm1::MGameNewClick);
+    MGameNext = item(game, "MGameNext", "Добавить", QKeySequence(Qt::Key_F4), IconAdd, &TForm1::MGameNextClick);
+    MGameUndo = item(game, "MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), IconUndo, &TForm1::MGameUndoClick);
+    MGameHint = item(game, "MGameHint", "Подсказка", QKeySequence(Qt::Key_F5), IconHint, &TForm1::MGameHintClick);
+    MGameAuto = item(game, "MGameAuto", "Автоматическая игра", QKeySequence(Qt::CTRL | Qt::Key_F5), IconAuto,
                      &TForm1::MGameAutoClick);
     game->addSeparator();
-    MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), 15, &TForm1::MGameWinnersClick);
+    MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), IconWinners, &TForm1::MGameWinnersClick);
     game->addSeparator();
-    MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), 11, &TForm1::MGameSettingsClick);
+    MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), IconSettings, &TForm1::MGameSettingsClick);
     game->addSeparator();
     MGameSolve = item(game, "MGameSolve", "Решение", QKeySequence(Qt::Key_F6), IconSolve,
                       &TForm1::MGameSolveClick);
@@ -251,12 +250,12 @@ void TForm1::buildMenu() {
                       &TForm1::MGameWatchClick);
     MGameWatch->setCheckable(true);
 
-    QMenu* help = menu("MHelp", "Справка", 3);
-    MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), 3, &TForm1::MHelpPravClick);
-    MHelpStory = item(help, "MHelpStory", "История версий...", QKeySequence(Qt::ALT | Qt::Key_F1), 7,
+    QMenu* help = menu("MHelp", "Справка", IconHelp);
+    MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), IconHelp, &TForm1::MHelpPravClick);
+    MHelpStory = item(help, "MHelpStory", "История версий...", QKeySequence(Qt::ALT | Qt::Key_F1), IconHistory,
                       &TForm1::MHelpStoryClick);
     help->addSeparator();
-    MHelpAbout = item(help, "MHelpAbout", "О программе...", QKeySequence(Qt::CTRL | Qt::Key_F1), 9,
+    MHelpAbout = item(help, "MHelpAbout", "О программе...", QKeySequence(Qt::CTRL | Qt::Key_F1), IconAbout,
                       &TForm1::MHelpAboutClick);
 }
 
@@ -265,7 +264,7 @@ void TForm1::buildToolBar(QWidget* parent) {
     ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
     ClrBevel2->setGeometry(1, 1, 453, 17);
 
-    auto button = [&](const char* name, int x, int icon, const char* hint, void (TForm1::*handler)()) {
+    auto button = [&](const char* name, int x, MenuIconId icon, const char* hint, void (TForm1::*handler)()) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, 4, 33, 25);
@@ -278,17 +277,17 @@ void TForm1::buildToolBar(QWidget* parent) {
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    ToolButtonNew = button("ToolButtonNew", 8, 1, "Новая игра\r\nF2", &TForm1::MGameNewClick);
-    ToolButtonOpen = button("ToolButtonOpen", 40, 2, "Открыть сохраненную игру\r\nCtrl + O", &TForm1::MFileOpenClick);
-    ToolButtonSave = button("ToolButtonSave", 72, 10, "Сохранить текущую игру\r\nCtrl + S", &TForm1::MFileSaveClick);
-    ToolButtonNext = button("ToolButtonNext", 112, 5, "Добавить\r\nF4", &TForm1::MGameNextClick);
-    ToolButtonUndo = button("ToolButtonUndo", 144, 4, "Отменить ход\r\nCtrl + Z", &TForm1::MGameUndoClick);
-    ToolButtonHint = button("ToolButtonHint", 176, 8, "Подсказка\r\nF5", &TForm1::MGameHintClick);
-    ToolButtonAuto = button("ToolButtonAuto", 208, 12, "Автоматическая игра\r\nCtrl+F5", &TForm1::MGameAutoClick);
-    ToolButtonScore = button("ToolButtonScore", 248, 15, "Победители...\r\nF3", &TForm1::ToolButtonScoreClick);
-    ToolButtonSet = button("ToolButtonSet", 280, 11, "Парамерты...\r\nF9", &TForm1::MGameSettingsClick);
-    ToolButtonHelp = button("ToolButtonHelp", 320, 3, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
-    ToolButtonAbout = button("ToolButtonAbout", 352, 9, "О программе", &TForm1::MHelpAboutClick);
+    ToolButtonNew = button("ToolButtonNew", 8, IconNew, "Новая игра\r\nF2", &TForm1::MGameNewClick);
+    ToolButtonOpen = button("ToolButtonOpen", 40, IconOpen, "Открыть сохраненную игру\r\nCtrl + O", &TForm1::MFileOpenClick);
+    ToolButtonSave = button("ToolButtonSave", 72, IconSave, "Сохранить текущую игру\r\nCtrl + S", &TForm1::MFileSaveClick);
+    ToolButtonNext = button("ToolButtonNext", 112, IconAdd, "Добавить\r\nF4", &TForm1::MGameNextClick);
+    ToolButtonUndo = button("ToolButtonUndo", 144, IconUndo, "Отменить ход\r\nCtrl + Z", &TForm1::MGameUndoClick);
+    ToolButtonHint = button("ToolButtonHint", 176, IconHint, "Подсказка\r\nF5", &TForm1::MGameHintClick);
+    ToolButtonAuto = button("ToolButtonAuto", 208, IconAuto, "Автоматическая игра\r\nCtrl+F5", &TForm1::MGameAutoClick);
+    ToolButtonScore = button("ToolButtonScore", 248, IconWinners, "Победители...\r\nF3", &TForm1::ToolButtonScoreClick);
+    ToolButtonSet = button("ToolButtonSet", 280, IconSettings, "Парамерты...\r\nF9", &TForm1::MGameSettingsClick);
+    ToolButtonHelp = button("ToolButtonHelp", 320, IconHelp, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
+    ToolButtonAbout = button("ToolButtonAbout", 352, IconAbout, "О программе", &TForm1::MHelpAboutClick);
 
     ClrBevel1 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
     ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
@@ -759,9 +758,7 @@ void TForm1::processEvents() {
 
 void TForm1::wait(int ms) {
     syncViews();
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    waitWithEvents(ms);
 }
 
 }  // namespace pipkorn::ui

@@ -142,8 +142,9 @@ TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
         EXPECT_TRUE(files.games.empty());
         EXPECT_TRUE(shell.boxes.empty());
         EXPECT_TRUE(shell.errors.empty());
-        if (!c.whilePanelHides)
+        if (!c.whilePanelHides) {
             EXPECT_EQ(shell.scoreChecks, 0) << "the top ten was closed for a save that never came";
+        }
         EXPECT_TRUE(invariantsHold(game));
     }
 }
