@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <new>
-#include <random>
 #include <cstdlib>
 
 #include "core/rules.h"
@@ -72,11 +71,6 @@ struct Solver::Impl {
     std::uint64_t phaseNodes = 0;
     Clock::time_point phaseDeadline;
     bool hasPhaseDeadline = false;
-    // The order of moves at a node: Add first while deepening, last in the dive for a first line.
-    bool addFirst = true;
-    // Pairs in a random order, for the restarts of the dive.
-    bool shuffle = false;
-    std::mt19937_64 rng{0x5EED};
     // The least budget beyond the current one that a cut-off branch of this search would need.
     int minExcess = 0;
 
@@ -197,7 +191,8 @@ struct Solver::Impl {
     // path[0..d) holds the moves to it. `exact` comes back true when a failure holds for any budget.
     bool dfs(std::size_t d, int pairs, int adds, bool& exact) {
         ++nodes;
-        if ((nodes & 1023) == 0) checkStop();
+        // The clock is read every 1024 nodes; a node budget holds to the node.
+        if ((nodes & 1023) == 0 || (nodeLimit && nodes >= nodeLimit) || (phaseNodes && nodes >= phaseNodes)) checkStop();
         if (stopped) {
             exact = false;
             return false;
@@ -245,7 +240,6 @@ struct Solver::Impl {
         bool allExact = true;
         // Pairs from the top of the board first: they were found from the bottom.
         std::reverse(list.begin(), list.end());
-        if (shuffle) std::shuffle(list.begin(), list.end(), rng);
         if ((!pos.paper || list.empty()) && n + live <= pos.limit) {
             // After an Add every class is even, so the live digits alone bound what is left.
             // Tried first: it fits the budget only when few digits are left, where it often leads.
@@ -253,7 +247,7 @@ struct Solver::Impl {
                 allExact = false;
                 if (live > pairs) minExcess = std::min(minExcess, live - pairs);
             } else {
-                list.insert(addFirst ? list.begin() : list.end(), SolverMove{true, -1, -1});
+                list.insert(list.begin(), SolverMove{true, -1, -1});
             }
         }
         const bool fDelete = pos.fDelete;
@@ -348,7 +342,7 @@ int countAdds(const std::vector<SolverMove>& line) {
 
 // Positions of at most this many live digits try the proof first, for a share of the budget.
 constexpr int kSmallLive = 40;
-constexpr std::uint64_t kSmallNodes = 1'000'000;
+constexpr std::uint64_t kSmallNodes = 300'000;
 // Beyond this many live digits deepening has no hope of a proof; the beams keep the budget.
 constexpr int kProofLive = 64;
 constexpr int kFirstWidth = 100;
@@ -483,18 +477,24 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         im.reportNowAndThen();
         return false;
     };
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 0;
     int width = std::min(kFirstWidth, maxWidth);
     double lastRun = 0;
-    auto beamRound = [&](int w) {
+    int lastWidth = 0;
+    auto beamRound = [&](int w, int pairWeight) {
         const double t0 = im.elapsed();
-        const bool found = im.beam.run(im.pos, w, seed++, stop, im.nodes, line);
+        // A width run again gets random ties for a different beam.
+        const bool again = w == lastWidth && pairWeight == 1;
+        const bool found = im.beam.run(im.pos, w, pairWeight, again ? ++seed : 0, stop, im.nodes, line);
+        if (pairWeight == 1) lastWidth = w;
         lastRun = im.elapsed() - t0;
         if (found) offer(line);
         return found;
     };
-    while (!have && !im.budgetOver()) {
-        if (beamRound(width)) break;
+    // Both scores at each width, the one for shorter lines first.
+    for (int round = 0; !have && !im.budgetOver(); ++round) {
+        if (beamRound(width, 1 + (round & 1))) break;
+        if ((round & 1) == 0) continue;
         if (width >= maxWidth) break;
         width = std::min(maxWidth, width * 2);
     }
@@ -509,7 +509,7 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
             if (next == width && !(large && (budget.seconds > 0 || budget.nodes > 0))) break;
             if (lastRun * (next == width ? 1.2 : 2.2) > im.secondsLeft()) break;
             width = next;
-            beamRound(width);
+            beamRound(width, 1);
         }
         im.setPhase(0, 0);
     }

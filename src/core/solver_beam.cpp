@@ -14,10 +14,13 @@ using namespace solver_seq;
 namespace {
 
 // Scores are small (twice the live digits at most); the bias keeps them positive in the key.
-constexpr std::int64_t kScoreBias = 1 << 14;
+constexpr std::int64_t kScoreBias = 1 << 16;
 
-std::uint64_t keyOf(int score, std::mt19937_64& rng) {
-    return (static_cast<std::uint64_t>(score + kScoreBias) << 32) | (rng() & 0xFFFFFFFFull);
+// Seed 0 breaks ties by the order of generation: the better parent first, then the pair nearer the
+// top; that order is worth keeping, it finds shorter lines than random draws.
+std::uint64_t keyOf(int score, std::uint64_t seed, std::mt19937_64& rng, std::size_t order) {
+    const std::uint64_t tie = seed == 0 ? order : rng();
+    return (static_cast<std::uint64_t>(score + kScoreBias) << 32) | (tie & 0xFFFFFFFFull);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ int BeamSearch::neighbours(const Seq& s, int cols, std::vector<SolverMove>* pair
     return twice / 2;
 }
 
-bool BeamSearch::run(const SolverPosition& pos, int width, std::uint64_t seed, const std::function<bool()>& stop,
+bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, const std::function<bool()>& stop,
                      std::uint64_t& nodes, std::vector<SolverMove>& line) {
     line.clear();
     const int cols = std::clamp(pos.cols, 1, 32);
@@ -132,15 +135,18 @@ bool BeamSearch::run(const SolverPosition& pos, int width, std::uint64_t seed, c
                     for (int j = 0; j < i; ++j) again = again || links[static_cast<std::size_t>(j)] == links[static_cast<std::size_t>(i)];
                     if (!again) ++gained;
                 }
-                const int score = 2 * (live - 2) - (pairs - lost + gained) + 6 * adds;
-                candidates_.push_back({keyOf(score, rng), p, mv});
+                const int after = pairs - lost + gained;
+                // A child with no pair that cannot add is dead (no row can be taken out to make room).
+                if (after == 0 && !pos.fDelete && n + live - 2 > pos.limit) continue;
+                const int score = 2 * (live - 2) - pairWeight * after + 6 * adds;
+                candidates_.push_back({keyOf(score, seed, rng, candidates_.size()), p, mv});
             }
             if (n + live <= pos.limit && (!pos.paper || pairs == 0)) {
                 ++nodes;
                 scratch_ = s;
                 applyAdd(scratch_);
                 const int after = neighbours(scratch_, cols, nullptr);
-                candidates_.push_back({keyOf(4 * live - after + 6 * (adds + 1), rng), p, {true, -1, -1}});
+                candidates_.push_back({keyOf(4 * live - pairWeight * after + 6 * (adds + 1), seed, rng, candidates_.size()), p, {true, -1, -1}});
             }
         }
         if (candidates_.empty()) return false;

@@ -10,15 +10,17 @@
 
 namespace pipkorn {
 
-// Keeps the best `width` positions of each step, scored by live digits less half the pairs
+// Keeps the best `width` positions of each step, scored by live digits less pairWeight / 2 per pair
 // available plus three per Add made; every pair and the Add are expanded, and positions met twice in
-// one step are kept once. Ties are broken by a random draw from `seed`.
+// one step are kept once. Ties are broken by the order of generation (seed 0) or by random draws.
+// Weight 1 finds shorter lines; weight 2 keeps more pairs in hand and so survives more often on
+// large positions, with longer lines.
 // The buffers stay between runs, so a Solver pays for their pages once.
 class BeamSearch {
 public:
     // A line clearing the position into `line`, or false when every position died out or
     // `stop` (polled often) said so. Each position scored adds one to `nodes`.
-    bool run(const SolverPosition& pos, int width, std::uint64_t seed, const std::function<bool()>& stop,
+    bool run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, const std::function<bool()>& stop,
              std::uint64_t& nodes, std::vector<SolverMove>& line);
 
     // The widest beam that keeps the buffers within `bytes` on sequences of up to `cells` cells.
