@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the Debian package
 # made from it and checked, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and the solver's threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
@@ -20,6 +20,15 @@ export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+echo "== solver tests under ThreadSanitizer"
+# Only the core tests are built, and only the solver's cancel and impossibility tests run: they
+# are the ones where a search thread meets the caller's.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPKORN_SANITIZE_THREAD=ON -DPIPKORN_TESTS=ON \
+  -DPIPKORN_UI=OFF -DPIPKORN_BENCH=OFF >/dev/null
+cmake --build build-tsan --target core_tests -j"$(nproc)"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build-tsan -R '^Solver(Cancel|Impossible)\.' --output-on-failure -j"$(nproc)"
 
 echo "== short fuzz run of the file readers"
 ./scripts/fuzz.sh 30

@@ -1,6 +1,7 @@
-// The solver: depth-first searches under a budget of pairs and Adds, over a bounded table of
-// positions already shown to fail within some budget. Deepening on pairs from a lower bound finds
-// the shortest line of a small position; a large one gets any line first, then shorter ones.
+// The solver: a beam search for a first line and shorter ones, then depth-first searches under a
+// budget of pairs and Adds, over a bounded table of positions already shown to fail within some
+// budget, for the proof. A small position goes to the proof at once: deepening on pairs from a
+// lower bound finds its shortest line sooner than any beam.
 #include "core/solver.h"
 
 #include <algorithm>
@@ -8,73 +9,21 @@
 #include <chrono>
 #include <cstring>
 #include <new>
-#include <random>
 #include <cstdlib>
 
 #include "core/rules.h"
+#include "core/solver_beam.h"
+#include "core/solver_seq.h"
 
 namespace pipkorn {
 
 namespace {
 
-using Seq = std::vector<std::uint8_t>;
+using namespace solver_seq;
 using Clock = std::chrono::steady_clock;
 
 // A budget no search runs out of: the table marks a position that fails whatever the budget.
 constexpr std::uint16_t kUnbounded = 0xFFFF;
-
-// The pair class of a digit: 1-9, 2-8, 3-7, 4-6, 5-5 each only pair within themselves.
-constexpr int classOf(int d) { return d <= 5 ? d : 10 - d; }
-
-int boundFrom(int live, const std::array<int, 6>& perClass) {
-    int odd = 0;
-    for (int c = 1; c <= 5; ++c) odd += perClass[c] & 1;
-    return (live + odd) / 2;
-}
-
-std::uint64_t hashOf(const Seq& s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xC2B2AE3D27D4EB4Full);
-    std::size_t k = 0;
-    for (; k + 8 <= s.size(); k += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + k, 8);
-        h = (h ^ w) * 0x9FB21C651E98DF25ull;
-        h ^= h >> 29;
-    }
-    std::uint64_t w = 0;
-    for (std::size_t i = 0; k + i < s.size(); ++i) w |= static_cast<std::uint64_t>(s[k + i]) << (8 * i);
-    h = (h ^ w) * 0x9FB21C651E98DF25ull;
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 32;
-    return h;
-}
-
-// Takes row `row` out of the sequence when it holds no live digit, as the game does.
-void deleteEmpty(Seq& s, int cols, int row) {
-    const std::size_t begin = static_cast<std::size_t>(row) * cols;
-    const std::size_t end = std::min(s.size(), begin + cols);
-    if (begin >= end) return;
-    for (std::size_t k = begin; k < end; ++k)
-        if (s[k] != 0) return;
-    s.erase(s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
-}
-
-void applyPair(Seq& s, int cols, bool fDelete, int first, int second) {
-    s[first] = 0;
-    s[second] = 0;
-    if (!fDelete) return;
-    const int upper = first / cols;
-    const int lower = second / cols;
-    deleteEmpty(s, cols, lower);
-    if (upper != lower) deleteEmpty(s, cols, upper);
-}
-
-void applyAdd(Seq& s) {
-    const std::size_t end = s.size();
-    for (std::size_t k = 0; k < end; ++k)
-        if (s[k] != 0) s.push_back(s[k]);
-}
 
 struct Entry {
     std::uint64_t key = 0;
@@ -122,11 +71,6 @@ struct Solver::Impl {
     std::uint64_t phaseNodes = 0;
     Clock::time_point phaseDeadline;
     bool hasPhaseDeadline = false;
-    // The order of moves at a node: Add first while deepening, last in the dive for a first line.
-    bool addFirst = true;
-    // Pairs in a random order, for the restarts of the dive.
-    bool shuffle = false;
-    std::mt19937_64 rng{0x5EED};
     // The least budget beyond the current one that a cut-off branch of this search would need.
     int minExcess = 0;
 
@@ -135,12 +79,52 @@ struct Solver::Impl {
                (hasDeadline && Clock::now() >= deadline);
     }
 
+    // The current phase ends at `until` of the whole budget (0: runs to its end), or sooner after
+    // `nodeShare` more nodes (0: no share).
+    void setPhase(double until, std::uint64_t nodeShare) {
+        phaseNodes = 0;
+        hasPhaseDeadline = false;
+        if (until > 0 && nodeLimit) phaseNodes = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(static_cast<double>(nodeLimit) * until));
+        if (nodeShare) phaseNodes = phaseNodes ? std::min(phaseNodes, nodes + nodeShare) : nodes + nodeShare;
+        if (until > 0 && hasDeadline) {
+            hasPhaseDeadline = true;
+            phaseDeadline = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * until);
+        }
+        stopped = false;
+    }
+
+    bool phaseOver() const {
+        return budgetOver() || (phaseNodes && nodes >= phaseNodes) || (hasPhaseDeadline && Clock::now() >= phaseDeadline);
+    }
+
+    // Seconds left of the phase, or of the budget; a large figure when neither has a deadline.
+    double secondsLeft() const {
+        if (!hasDeadline) return 1e9;
+        const auto end = hasPhaseDeadline ? std::min(phaseDeadline, deadline) : deadline;
+        return std::chrono::duration<double>(end - Clock::now()).count();
+    }
+
+    // Reports progress when a quarter of a second has passed since the last report.
+    void reportNowAndThen() {
+        if (!*progress) return;
+        const auto now = Clock::now();
+        if (now - lastReport < std::chrono::milliseconds(250)) return;
+        lastReport = now;
+        report.nodes = nodes;
+        report.seconds = elapsed();
+        (*progress)(report);
+    }
+
+    BeamSearch beam;
+    Clock::time_point lastReport;
+
     void checkStop() {
         if (budgetOver()) stopped = true;
         if (phaseNodes && nodes >= phaseNodes) stopped = true;
         if (hasPhaseDeadline && Clock::now() >= phaseDeadline) stopped = true;
         if (nodes >= nextReport && *progress) {
             nextReport = nodes + (1u << 18);
+            lastReport = Clock::now();
             report.nodes = nodes;
             report.seconds = elapsed();
             (*progress)(report);
@@ -207,7 +191,8 @@ struct Solver::Impl {
     // path[0..d) holds the moves to it. `exact` comes back true when a failure holds for any budget.
     bool dfs(std::size_t d, int pairs, int adds, bool& exact) {
         ++nodes;
-        if ((nodes & 1023) == 0) checkStop();
+        // The clock is read every 1024 nodes; a node budget holds to the node.
+        if ((nodes & 1023) == 0 || (nodeLimit && nodes >= nodeLimit) || (phaseNodes && nodes >= phaseNodes)) checkStop();
         if (stopped) {
             exact = false;
             return false;
@@ -255,7 +240,6 @@ struct Solver::Impl {
         bool allExact = true;
         // Pairs from the top of the board first: they were found from the bottom.
         std::reverse(list.begin(), list.end());
-        if (shuffle) std::shuffle(list.begin(), list.end(), rng);
         if ((!pos.paper || list.empty()) && n + live <= pos.limit) {
             // After an Add every class is even, so the live digits alone bound what is left.
             // Tried first: it fits the budget only when few digits are left, where it often leads.
@@ -263,7 +247,7 @@ struct Solver::Impl {
                 allExact = false;
                 if (live > pairs) minExcess = std::min(minExcess, live - pairs);
             } else {
-                list.insert(addFirst ? list.begin() : list.end(), SolverMove{true, -1, -1});
+                list.insert(list.begin(), SolverMove{true, -1, -1});
             }
         }
         const bool fDelete = pos.fDelete;
@@ -321,7 +305,7 @@ std::size_t Solver::memoryBytes() const {
     std::size_t bytes = impl_->tableSize * sizeof(Entry);
     for (const auto& s : impl_->seqs) bytes += s.capacity();
     for (const auto& m : impl_->moves) bytes += m.capacity() * sizeof(SolverMove);
-    return bytes;
+    return bytes + impl_->beam.memoryBytes();
 }
 
 int PairsLowerBound(const std::vector<std::uint8_t>& digits) {
@@ -337,23 +321,46 @@ int PairsLowerBound(const std::vector<std::uint8_t>& digits) {
 
 namespace {
 
+bool anyPair(const Seq& s, int cols) {
+    int nextRead = -1;
+    std::vector<int> nextCol(static_cast<std::size_t>(cols), -1);
+    for (int k = static_cast<int>(s.size()) - 1; k >= 0; --k) {
+        if (s[k] == 0) continue;
+        if (nextRead >= 0 && PairsByValue(s[k], s[nextRead])) return true;
+        const int below = nextCol[k % cols];
+        if (below >= 0 && PairsByValue(s[k], s[below])) return true;
+        nextRead = k;
+        nextCol[k % cols] = k;
+    }
+    return false;
+}
+
+
 int countAdds(const std::vector<SolverMove>& line) {
     return static_cast<int>(std::count_if(line.begin(), line.end(), [](const SolverMove& m) { return m.add; }));
 }
+
+// Positions of at most this many live digits try the proof first, for a share of the budget.
+constexpr int kSmallLive = 40;
+constexpr std::uint64_t kSmallNodes = 300'000;
+// Beyond this many live digits deepening has no hope of a proof; the beams keep the budget.
+constexpr int kProofLive = 64;
+constexpr int kFirstWidth = 100;
+constexpr std::size_t kBeamBytes = std::size_t{64} << 20;
 
 }  // namespace
 
 SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& budget) {
     Impl& im = *impl_;
-    cancelled_.store(false, std::memory_order_relaxed);
     im.pos = position;
     im.pos.cols = std::clamp(im.pos.cols, 1, 32);
     im.nodes = 0;
     im.nodeLimit = budget.nodes;
     im.start = Clock::now();
+    im.lastReport = im.start;
     im.hasDeadline = budget.seconds > 0;
     im.deadline = im.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
-    im.stopped = false;
+    im.setPhase(0, 0);
     im.cancelled = &cancelled_;
     im.progress = &progress_;
     im.nextReport = 1u << 18;
@@ -367,110 +374,156 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
 
     SolverResult result;
     const int lower = PairsLowerBound(im.pos.digits);
+    int proven = lower;  // every line has at least this many pairs
     im.report = SolverProgress{};
     im.report.lowerBound = lower;
+    bool have = false;
     auto finish = [&]() {
-        result.lowerBound = im.report.lowerBound;
+        result.lowerBound = have ? std::min(proven, result.pairs) : proven;
         result.nodes = im.nodes;
         result.seconds = im.elapsed();
         result.cancelled = cancelled_.load(std::memory_order_relaxed);
-        result.pairs = static_cast<int>(result.moves.size()) - countAdds(result.moves);
         result.adds = countAdds(result.moves);
+        result.pairs = static_cast<int>(result.moves.size()) - result.adds;
+        if (have) result.lowerBound = std::min(proven, result.pairs);
         return result;
     };
-    auto better = [&](std::vector<SolverMove> line) {
+    // Takes a line when it is the first or has fewer pairs, or as many and fewer Adds.
+    auto offer = [&](const std::vector<SolverMove>& line) {
+        const int adds = countAdds(line);
+        const int pairs = static_cast<int>(line.size()) - adds;
+        if (have && std::make_pair(pairs, adds) >= std::make_pair(result.pairs, result.adds)) return;
+        have = true;
         result.answer = SolverAnswer::Cleared;
-        result.moves = std::move(line);
-        im.report.best = result.moves;
-        im.report.adds = countAdds(result.moves);
-        im.report.pairs = static_cast<int>(result.moves.size()) - im.report.adds;
+        result.moves = line;
+        result.pairs = pairs;
+        result.adds = adds;
+        im.report.best = line;
+        im.report.pairs = pairs;
+        im.report.adds = adds;
+        im.report.lowerBound = std::min(proven, pairs);
         im.report.nodes = im.nodes;
         im.report.seconds = im.elapsed();
+        im.lastReport = Clock::now();
         if (progress_) progress_(im.report);
     };
 
-    const int live0 = static_cast<int>(
-        std::count_if(im.pos.digits.begin(), im.pos.digits.end(), [](std::uint8_t d) { return d != 0; }));
-    const int minAdds = lower * 2 > live0 ? 1 : 0;
-    std::vector<SolverMove> line;
-    // Deepening on pairs: the first budget that admits a line gives the fewest pairs. With a
-    // budget, deepening gets half of it; a large position then looks for any line instead.
-    const bool limited = budget.nodes > 0 || budget.seconds > 0;
-    if (limited) {
-        im.phaseNodes = budget.nodes ? std::max<std::uint64_t>(1, budget.nodes / 2) : 0;
-        im.hasPhaseDeadline = budget.seconds > 0;
-        im.phaseDeadline = im.start + (im.deadline - im.start) / 2;
+    // A cancel holds for the solver's lifetime: a later solve returns at once.
+    if (im.budgetOver()) return finish();
+    const Seq& digits = im.pos.digits;
+    const int n0 = static_cast<int>(digits.size());
+    const int live0 = liveOf(digits);
+    if (live0 == 0) {
+        result.answer = SolverAnswer::Cleared;
+        result.provenShortest = true;
+        return finish();
     }
+    // No pair and no Add: nothing can ever be played.
+    if (!anyPair(digits, im.pos.cols) && n0 + live0 > im.pos.limit) {
+        im.nodes = 1;
+        result.answer = SolverAnswer::Impossible;
+        return finish();
+    }
+    const int minAdds = lower * 2 > live0 ? 1 : 0;
     const int cap = std::max(lower, im.pos.limit);
-    int pairs = lower;
-    bool found = false;
-    for (; pairs <= cap; pairs += std::max(1, im.minExcess)) {
-        im.report.lowerBound = pairs;
-        const auto outcome = im.search(pairs, kUnbounded, line);
-        if (outcome == Impl::Outcome::Found) {
-            found = true;
-            break;
+    std::vector<SolverMove> line;
+
+    // Deepening from the proven bound up to (not including) `below` pairs: Found gives a line of
+    // the fewest pairs; Failed means every line has at least `below`.
+    auto deepen = [&](int below) {
+        while (proven < below) {
+            im.report.lowerBound = proven;
+            const auto outcome = im.search(proven, kUnbounded, line);
+            if (outcome != Impl::Outcome::Failed) return outcome;
+            proven += std::max(1, im.minExcess);
         }
-        if (outcome == Impl::Outcome::Stopped) break;
+        proven = std::max(proven, below);
+        return Impl::Outcome::Failed;
+    };
+    // With the fewest pairs known, as many pairs and fewer Adds until a search fails.
+    auto prove = [&]() {
+        const int pairs = result.pairs;
+        line = result.moves;
+        for (int adds = result.adds; adds > minAdds; adds = result.adds) {
+            const auto outcome = im.search(pairs, adds - 1, line);
+            if (outcome == Impl::Outcome::Stopped) return finish();
+            if (outcome != Impl::Outcome::Found) break;
+            offer(line);
+        }
+        result.provenShortest = true;
+        return finish();
+    };
+
+    // 1. A small position: the proof path at once, on a share of the budget.
+    if (live0 <= kSmallLive) {
+        im.setPhase(0.25, kSmallNodes);
+        const auto outcome = deepen(cap + 1);
+        im.setPhase(0, 0);
+        if (outcome == Impl::Outcome::Found) {
+            offer(line);
+            return prove();
+        }
         if (outcome == Impl::Outcome::FailedExact) {
             result.answer = SolverAnswer::Impossible;
             return finish();
         }
+        if (outcome == Impl::Outcome::Failed || im.budgetOver()) return finish();
     }
-    im.phaseNodes = 0;
-    im.hasPhaseDeadline = false;
+
+    // 2. Any line: beams of growing width until one clears the board.
+    const int maxWidth = BeamSearch::widthFor(std::max(im.pos.limit, n0) + im.pos.cols, kBeamBytes);
+    const std::function<bool()> stop = [&im] {
+        if (im.phaseOver()) return true;
+        im.reportNowAndThen();
+        return false;
+    };
+    std::uint64_t seed = 0;
+    int width = std::min(kFirstWidth, maxWidth);
+    double lastRun = 0;
+    int lastWidth = 0;
+    auto beamRound = [&](int w, int pairWeight) {
+        const double t0 = im.elapsed();
+        // A width run again gets random ties for a different beam.
+        const bool again = w == lastWidth && pairWeight == 1;
+        const bool found = im.beam.run(im.pos, w, pairWeight, again ? ++seed : 0, stop, im.nodes, line);
+        if (pairWeight == 1) lastWidth = w;
+        lastRun = im.elapsed() - t0;
+        if (found) offer(line);
+        return found;
+    };
+    // Both scores at each width, the one for shorter lines first.
+    for (int round = 0; !have && !im.budgetOver(); ++round) {
+        if (beamRound(width, 1 + (round & 1))) break;
+        if ((round & 1) == 0) continue;
+        if (width >= maxWidth) break;
+        width = std::min(maxWidth, width * 2);
+    }
+
+    // 3. Shorter lines: wider beams on up to half the budget (a large position: all of it), each
+    // started only when it can end in time at twice the last one's time.
+    const bool large = live0 > kProofLive;
+    if (have) {
+        im.setPhase(large ? 0 : 0.5, 0);
+        while (!im.phaseOver()) {
+            const int next = std::min(maxWidth, width * 2);
+            if (next == width && !(large && (budget.seconds > 0 || budget.nodes > 0))) break;
+            if (lastRun * (next == width ? 1.2 : 2.2) > im.secondsLeft()) break;
+            width = next;
+            beamRound(width, 1);
+        }
+        im.setPhase(0, 0);
+    }
     if (im.budgetOver()) return finish();
-    im.stopped = false;
-    if (found) {
-        better(line);
-    } else {
-        // Any line first, then one pair fewer at a time; a failure proves the last one shortest.
-        int proven = pairs;  // every budget below this failed
-        // The dive: budgets a little above the proven bound, doubling the slack with the node share
-        // of each attempt; the first attempt in board order, the rest in random orders, so that no
-        // one early choice holds the whole search. A tight budget keeps Adds for few live digits.
-        im.addFirst = false;
-        im.rng.seed(0x5EED);
-        Impl::Outcome outcome = Impl::Outcome::Stopped;
-        int slack = 1;
-        for (std::uint64_t share = 1 << 12;; share *= 2, slack = std::min(2 * slack, cap)) {
-            const int budgetPairs = std::min(cap, proven + slack);
-            im.phaseNodes = im.nodes + share;
-            outcome = im.search(budgetPairs, kUnbounded, line);
-            im.shuffle = true;
-            if (outcome == Impl::Outcome::Found || outcome == Impl::Outcome::FailedExact || im.budgetOver()) break;
-            if (outcome == Impl::Outcome::Failed) {
-                if (budgetPairs == cap) break;
-                proven = budgetPairs + 1;  // a whole search failed: a better bound
-                im.report.lowerBound = proven;
-            }
-            im.stopped = false;
-        }
-        im.phaseNodes = 0;
-        im.addFirst = true;
-        im.shuffle = false;
-        if (outcome == Impl::Outcome::FailedExact) result.answer = SolverAnswer::Impossible;
-        if (outcome != Impl::Outcome::Found) return finish();
-        better(line);
-        for (;;) {
-            pairs = static_cast<int>(line.size()) - countAdds(line);
-            if (pairs <= proven) break;
-            const auto next = im.search(pairs - 1, kUnbounded, line);
-            if (next == Impl::Outcome::Stopped) return finish();
-            if (next != Impl::Outcome::Found) break;
-            better(line);
-        }
-        im.report.lowerBound = pairs;
-        line = result.moves;
+    if (have && result.pairs <= proven) return prove();
+
+    // 4. The proof: deepening from the bound to the line's length on what is left.
+    const auto outcome = deepen(have ? result.pairs : cap + 1);
+    if (outcome == Impl::Outcome::Found) {
+        offer(line);
+        return prove();
     }
-    // Then fewer Adds with as many pairs, until a search fails.
-    for (int adds = countAdds(line); adds > minAdds; adds = countAdds(line)) {
-        const auto outcome = im.search(pairs, adds - 1, line);
-        if (outcome == Impl::Outcome::Stopped) return finish();
-        if (outcome != Impl::Outcome::Found) break;
-        better(line);
-    }
-    result.provenShortest = true;
+    if (outcome == Impl::Outcome::Failed && have) return prove();
+    if (outcome == Impl::Outcome::FailedExact && !have) result.answer = SolverAnswer::Impossible;
     return finish();
 }
 
@@ -491,23 +544,6 @@ std::optional<SolverPosition> PositionOf(const Board& board, const GameState& st
     return pos;
 }
 
-namespace {
-
-bool anyPair(const Seq& s, int cols) {
-    int nextRead = -1;
-    std::vector<int> nextCol(static_cast<std::size_t>(cols), -1);
-    for (int k = static_cast<int>(s.size()) - 1; k >= 0; --k) {
-        if (s[k] == 0) continue;
-        if (nextRead >= 0 && PairsByValue(s[k], s[nextRead])) return true;
-        const int below = nextCol[k % cols];
-        if (below >= 0 && PairsByValue(s[k], s[below])) return true;
-        nextRead = k;
-        nextCol[k % cols] = k;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool PlayLine(SolverPosition& position, const std::vector<SolverMove>& line) {
     Seq& s = position.digits;

@@ -74,16 +74,24 @@ public:
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // Called from the searching thread now and then, and whenever a better line is found.
+    // Called from the searching thread now and then (the best line so far in `best`), and
+    // whenever a better line is found.
     void onProgress(std::function<void(const SolverProgress&)> callback) { progress_ = std::move(callback); }
 
-    // Runs on the caller's thread until answered, out of budget or cancelled.
+    // Runs on the caller's thread until answered, out of budget or cancelled. An anytime search:
+    // first any line (a beam search; a small position tries the proof at once), then shorter
+    // ones, then the proof that the best is shortest. Whenever it stops, the result carries the
+    // best line found: Cleared as soon as there is one, provenShortest only with the proof;
+    // Impossible only with a proof, never from a search that was cut.
     SolverResult solve(const SolverPosition& position, const SolverBudget& budget);
 
     // Safe from any thread; the running solve returns what it has within a few milliseconds.
+    // A cancel holds for the Solver's lifetime: one that comes before solve() has begun is kept,
+    // and every later solve() returns at once. Make a new Solver for each search.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
 
-    // Bytes the solver holds (the table and the search stacks), for the memory figures.
+    // Bytes the solver holds (the table, the search stacks and the beam's buffers), for the
+    // memory figures.
     std::size_t memoryBytes() const;
 
 private:

@@ -46,6 +46,7 @@ SolverPosition position(Digits digits, int cols, bool fDelete, bool paper = fals
 // Under paper rules every Add must come when the hint finds no pair.
 void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& line, bool paper) {
     const int cols = game.cols();
+    const int scoreBefore = game.state().CntScore;
     for (const SolverMove& m : line) {
         ASSERT_TRUE(game.state().fplaying) << "the game ended before the line did";
         if (m.add) {
@@ -70,7 +71,8 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
     EXPECT_TRUE(shell.boxes.empty());
     const int pairs = static_cast<int>(std::count_if(line.begin(), line.end(), [](auto& m) { return !m.add; }));
     EXPECT_EQ(shell.scoreShows, 1) << "the game was not won";
-    EXPECT_EQ(game.state().Winners[0].Score, std::to_string(pairs)) << "the game was not won with the line's score";
+    EXPECT_EQ(game.state().Winners[0].Score, std::to_string(scoreBefore + pairs))
+        << "the game was not won with the line's score";
 }
 
 // Solves the game's position: the line must be proven shortest with the figures given, and win.
@@ -270,22 +272,197 @@ TEST(SolverPosition, RefusedWithASelectionAndReadsHintMarksAsDigits) {
 }
 
 TEST(SolverCancel, StopsPromptlyFromAnotherThreadWithProgressReported) {
-    // Twenty columns of the in-order numbers with empty rows taken out: no answer for a long time.
+    // Twenty columns of the in-order numbers with empty rows taken out: no proof for a long time.
     const SolverPosition p = position(inOrder(60), 20, true);
     Solver solver(16);
     std::atomic<std::uint64_t> reported{0};
-    solver.onProgress([&](const SolverProgress& progress) { reported = progress.nodes; });
-    auto running = std::async(std::launch::async, [&] { return solver.solve(p, {}); });
+    solver.onProgress([&](const SolverProgress& progress) { reported = progress.nodes + 1; });
+    auto running = std::async(std::launch::async, [&] { return solver.solve(p, {0, 30}); });
     // Cancel once the search has reported progress: it is then surely inside.
     while (reported == 0 && running.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
     }
     solver.cancel();
-    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // A generous bound that only a lost cancel misses.
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(1)), std::future_status::ready);
     const SolverResult r = running.get();
     if (r.answer == SolverAnswer::Cleared && r.provenShortest) GTEST_SKIP() << "solved before the cancel";
     EXPECT_TRUE(r.cancelled);
-    EXPECT_GE(r.nodes, reported.load());
+    EXPECT_GE(r.nodes + 1, reported.load());
     EXPECT_NE(r.answer, SolverAnswer::Impossible);
+}
+
+// ---- positions players reach: automatic play's own moves ----
+
+// Plays the in-order game as automatic play does (the hint's pair, Add when none) up to its
+// `adds`-th Add, then forgets what the shell recorded.
+void playToAdd(Game& game, FakeShell& shell, int cols, int cells, bool fDelete, int adds) {
+    game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 1, 0});
+    game.InitGame();
+    GameState& s = game.state();
+    for (int guard = 0; guard < 100000 && adds > 0; ++guard) {
+        ASSERT_TRUE(s.fplaying);
+        game.MGameHintClick();
+        if (s.fHintFound) continue;
+        game.MGameNextClick();
+        --adds;
+    }
+    ASSERT_EQ(adds, 0);
+    shell.clearRecords();
+}
+
+struct MidGame {
+    int cols, cells;
+    bool fDelete;
+    int adds;
+};
+
+SolverPosition midGamePosition(const MidGame& m) {
+    FakeShell shell;
+    Game game(shell);
+    playToAdd(game, shell, m.cols, m.cells, m.fDelete, m.adds);
+    return *PositionOf(game.board(), game.state());
+}
+
+// Replays a line in a fresh game brought to the same position; it must win.
+void expectWinsFrom(const MidGame& m, const std::vector<SolverMove>& line) {
+    FakeShell shell;
+    Game game(shell);
+    playToAdd(game, shell, m.cols, m.cells, m.fDelete, m.adds);
+    replayInGame(game, shell, line, false);
+}
+
+int liveDigits(const SolverPosition& p) {
+    return static_cast<int>(std::count_if(p.digits.begin(), p.digits.end(), [](std::uint8_t d) { return d != 0; }));
+}
+
+// Every line the solver gives, at every phase, wins the game: each better line reported on the
+// way, and the result (the last of them).
+TEST(SolverAnytime, EveryLineReportedAndReturnedWinsTheGame) {
+    // 36 digits (the proof path first), 140 digits (the beams), and one with empty rows taken out.
+    for (const MidGame& m : {MidGame{9, 27, false, 2}, MidGame{9, 27, false, 5}, MidGame{9, 27, true, 4}}) {
+        SCOPED_TRACE(testing::Message() << m.cols << " × " << m.cells << ", fDelete " << m.fDelete << ", after Add " << m.adds);
+        const SolverPosition p = midGamePosition(m);
+        Solver solver(18);
+        std::vector<std::vector<SolverMove>> lines;
+        std::vector<std::pair<int, int>> figures;
+        solver.onProgress([&](const SolverProgress& progress) {
+            if (progress.best.empty() || (!lines.empty() && progress.best == lines.back())) return;
+            lines.push_back(progress.best);
+            figures.push_back({progress.pairs, progress.adds});
+        });
+        const SolverResult r = solver.solve(p, {0, 2.0});
+        ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+        ASSERT_FALSE(lines.empty()) << "the line was never reported";
+        EXPECT_EQ(r.moves, lines.back()) << "the result is not the best line reported";
+        EXPECT_GE(r.pairs, r.lowerBound);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << i + 1 << " of " << lines.size());
+            const auto adds = std::count_if(lines[i].begin(), lines[i].end(), [](const SolverMove& mv) { return mv.add; });
+            EXPECT_EQ(figures[i], std::make_pair(static_cast<int>(lines[i].size() - adds), static_cast<int>(adds)));
+            // Each reported line is better than the one before: fewer pairs, or as many and fewer Adds.
+            if (i > 0) {
+                EXPECT_LT(figures[i], figures[i - 1]);
+            }
+            expectWinsFrom(m, lines[i]);
+        }
+    }
+}
+
+TEST(SolverAnytime, LargePositionFromAutomaticPlayIsCleared) {
+    const MidGame m{9, 27, false, 7};
+    const SolverPosition p = midGamePosition(m);
+    ASSERT_GE(liveDigits(p), 250);
+    Solver solver;
+    // The first line is enough: the search stops there. The budget only keeps a broken search
+    // from running for ever.
+    solver.onProgress([&solver](const SolverProgress& progress) {
+        if (!progress.best.empty()) solver.cancel();
+    });
+    const SolverResult r = solver.solve(p, {0, 300});
+    ASSERT_EQ(r.answer, SolverAnswer::Cleared);
+    EXPECT_FALSE(r.provenShortest);
+    expectWinsFrom(m, r.moves);
+}
+
+// No pair and no room to add: answered without a search. Rows top first, "0" crossed out.
+TEST(SolverImpossible, NoPairAndAddRefusedIsImpossibleAtOnce) {
+    struct Case {
+        Digits digits;
+        int cols, limit;
+        bool paper;
+    };
+    for (const Case& c : {Case{{1, 2}, 9, 3, false}, Case{{1, 2, 3, 4}, 2, 7, true}, Case{{0, 1, 0, 3, 0, 2}, 3, 8, false}}) {
+        SCOPED_TRACE(testing::Message() << c.cols << " columns, limit " << c.limit);
+        Solver solver(16);
+        const SolverResult r = solver.solve(position(c.digits, c.cols, false, c.paper, c.limit), {0, 60});
+        EXPECT_EQ(r.answer, SolverAnswer::Impossible);
+        EXPECT_LE(r.nodes, 1u);
+    }
+    // One cell more of room and the Add is allowed: then only a search can tell.
+    Solver solver(16);
+    const SolverResult r = solver.solve(position({1, 2}, 9, false, false, 4), {0, 60});
+    EXPECT_EQ(r.answer, SolverAnswer::Impossible);
+    EXPECT_GT(r.nodes, 1u);
+}
+
+// A search cut by its budget or a cancel proves nothing: never Impossible.
+TEST(SolverImpossible, NeverClaimedFromACutSearch) {
+    // Impossible, shown by a search of some dozens of nodes.
+    const SolverPosition stuck = position({1, 2}, 9, false);
+    Solver whole(16);
+    const SolverResult proof = whole.solve(stuck, {});
+    ASSERT_EQ(proof.answer, SolverAnswer::Impossible);
+    ASSERT_GT(proof.nodes, 10u);
+    for (std::uint64_t nodes = 1; nodes < proof.nodes; nodes += 3) {
+        Solver solver(16);
+        const SolverResult r = solver.solve(stuck, {nodes, 0});
+        EXPECT_EQ(r.answer, SolverAnswer::Unknown) << nodes << " nodes";
+    }
+    // Clearable, so Impossible would be wrong however little was searched.
+    const SolverPosition large = midGamePosition({9, 27, false, 6});
+    for (std::uint64_t nodes : {1ull, 2'000ull, 10'000ull}) {
+        Solver solver(16);
+        const SolverResult r = solver.solve(large, {nodes, 0});
+        EXPECT_NE(r.answer, SolverAnswer::Impossible) << nodes << " nodes";
+    }
+    for (const SolverPosition* p : {&stuck, &large}) {
+        Solver cancelled(16);
+        cancelled.cancel();
+        const SolverResult r = cancelled.solve(*p, {});
+        EXPECT_EQ(r.answer, SolverAnswer::Unknown);
+        EXPECT_TRUE(r.cancelled);
+    }
+}
+
+// A cancel that comes before solve() has begun is kept: solve() returns at once.
+TEST(SolverCancel, HoldsWhenItComesBeforeTheSearch) {
+    const SolverPosition p = midGamePosition({9, 27, false, 9});
+    Solver solver(16);
+    solver.cancel();
+    const auto t0 = std::chrono::steady_clock::now();
+    const SolverResult r = solver.solve(p, {0, 5});
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.answer, SolverAnswer::Unknown);
+    // And for the solver's lifetime.
+    EXPECT_TRUE(solver.solve(p, {0, 5}).cancelled);
+}
+
+// cancel() raced against the start of solve() on another thread: however they meet, the join
+// comes long before the 5 s budget.
+TEST(SolverCancel, NeverLostAgainstTheStartOfTheSearch) {
+    const SolverPosition p = midGamePosition({9, 27, false, 9});
+    ASSERT_GE(liveDigits(p), 400);
+    for (int i = 0; i < 300; ++i) {
+        Solver solver(12);
+        SolverResult r;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::thread running([&] { r = solver.solve(p, {0, 5}); });
+        solver.cancel();
+        running.join();
+        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << "start " << i;
+        ASSERT_TRUE(r.cancelled);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The solver's beam search: a fast way to some clearing line on a position of any size.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/solver.h"
+#include "core/solver_seq.h"
+
+namespace pipkorn {
+
+// Keeps the best `width` positions of each step, scored by live digits less pairWeight / 2 per pair
+// available plus three per Add made; every pair and the Add are expanded, and positions met twice in
+// one step are kept once. Ties are broken by the order of generation (seed 0) or by random draws.
+// Weight 1 finds shorter lines; weight 2 keeps more pairs in hand and so survives more often on
+// large positions, with longer lines.
+// The buffers stay between runs, so a Solver pays for their pages once.
+class BeamSearch {
+public:
+    // A line clearing the position into `line`, or false when every position died out or
+    // `stop` (polled often) said so. Each position scored adds one to `nodes`.
+    bool run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, const std::function<bool()>& stop,
+             std::uint64_t& nodes, std::vector<SolverMove>& line);
+
+    // The widest beam that keeps the buffers within `bytes` on sequences of up to `cells` cells.
+    static int widthFor(int cells, std::size_t bytes);
+
+    std::size_t memoryBytes() const;
+    void release();
+
+private:
+    struct Candidate {
+        std::uint64_t key;  // score, then the random draw: lower is better
+        int parent;
+        SolverMove move;
+    };
+    struct Step {
+        int parent;
+        SolverMove move;
+    };
+
+    // The live neighbours of every cell of `s` and the count of pairs; fills `pairs` when given.
+    int neighbours(const solver_seq::Seq& s, int cols, std::vector<SolverMove>* pairs);
+
+    std::vector<solver_seq::Seq> current_, next_;
+    std::vector<int> currentAdds_, nextAdds_;
+    std::vector<std::vector<Step>> trace_;
+    std::vector<Candidate> candidates_;
+    std::vector<std::uint64_t> seen_;
+    std::vector<int> prevRead_, nextRead_, prevCol_, nextCol_, degree_;
+    std::vector<SolverMove> pairs_;
+    solver_seq::Seq scratch_;
+};
+
+}  // namespace pipkorn
