@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
+#include "ui/solve_search.h"
 
 using namespace pipkorn::ui;
 
@@ -309,6 +311,31 @@ private slots:
         QVERIFY(!form().game().replaying());
         QVERIFY(!child<QTimer>("TimerReplay")->isActive());
         QCOMPARE(status(), u(pipkorn::text::StatChooseFirst));
+    }
+
+    void cancelRightAfterStartIsNeverLost() {
+        // A long search: twenty columns in order, empty rows taken out.
+        pipkorn::SolverPosition from;
+        from.cols = 20;
+        from.fDelete = true;
+        for (int n = 1; from.digits.size() < 100; ++n)
+            for (char c : std::to_string(n))
+                if (n % 10 != 0 && from.digits.size() < 100) from.digits.push_back(static_cast<std::uint8_t>(c - '0'));
+        QElapsedTimer clock;
+        clock.start();
+        int answers = 0;
+        {
+            SolveSearch search;
+            connect(&search, &SolveSearch::finished, this, [&] { ++answers; });
+            for (quint64 ticket = 1; ticket <= 300; ++ticket) {
+                search.start(ticket, from, 5.0);
+                search.cancel();
+                QVERIFY(!search.running());
+            }
+            QCoreApplication::processEvents();
+        }  // the end joins every run: a cancel lost would hold it for the 5 s budget
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answers, 0);
     }
 
     void lampWatchesTheBoardAndIsKeptInTheSettingsFile() {
