@@ -1,21 +1,26 @@
 // Benchmarks of the solver; prints a Markdown section for bench/RESULTS.md.
-// Usage: solver_bench [--quick] [start|cancel|mid|table|memory]...
-// (--quick: a smaller table of starts; naming parts runs only those)
+// Usage: solver_bench [--quick] [--budget seconds] [start|cancel|mid|table|memory]...
+// (--quick: a smaller table of starts; --budget: of each mid-game solve, 5 s by default;
+// naming parts runs only those)
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/game.h"
 #include "core/null_shell.h"
+#include "core/rules.h"
 #include "core/solver.h"
 
 namespace {
@@ -107,29 +112,38 @@ void startFigures() {
     std::printf("\n");
 }
 
+SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reached);
+
 void cancelFigures() {
-    // A start the solver does not answer for a long time.
-    const SolverPosition p = layout(20, 60, true);
-    std::vector<double> latency;
-    for (int i = 0; i < 20; ++i) {
-        Solver solver(18);
-        std::atomic<bool> inside{false};
-        solver.onProgress([&](const SolverProgress&) { inside = true; });
-        auto running = std::async(std::launch::async, [&] { return solver.solve(p, {}); });
-        while (!inside) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(10 + 7 * i));
-        const auto t0 = Clock::now();
-        solver.cancel();
-        running.wait();
-        latency.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::sort(latency.begin(), latency.end());
+    // A small start the solver does not answer for a long time, and a large mid-game position
+    // where the cancel comes during the beams.
+    int reached = 0;
+    struct Case {
+        const char* name;
+        SolverPosition p;
+    };
+    const Case cases[] = {{"in-order start, 20 columns, 60 cells, empty rows taken out", layout(20, 60, true)},
+                          {"9 × 27 after automatic play to 800 cells", midGame(9, 27, false, 800, reached)}};
     std::printf("### Cancel latency\n\n");
-    std::printf("From `cancel()` on another thread to `solve()` returning, 20 cancels at different moments of a\n");
-    std::printf("search on the in-order start of 20 columns and 60 cells with empty rows taken out.\n\n");
-    std::printf("| Median | Worst | Target | Met |\n|---|---|---|---|\n");
-    std::printf("| %.2f ms | %.2f ms | ≤ 50 ms | %s |\n\n", latency[latency.size() / 2], latency.back(),
-                latency.back() <= 50 ? "yes" : "**no**");
+    std::printf("From `cancel()` on another thread to `solve()` returning, 20 cancels at different moments (10 to\n");
+    std::printf("143 ms after the search began) of an unbounded search.\n\n");
+    std::printf("| Position | Median | Worst | Target | Met |\n|---|---|---|---|---|\n");
+    for (const Case& c : cases) {
+        std::vector<double> latency;
+        for (int i = 0; i < 20; ++i) {
+            Solver solver(18);
+            auto running = std::async(std::launch::async, [&] { return solver.solve(c.p, {}); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(10 + 7 * i));
+            const auto t0 = Clock::now();
+            solver.cancel();
+            running.wait();
+            latency.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        std::sort(latency.begin(), latency.end());
+        std::printf("| %s | %.2f ms | %.2f ms | ≤ 50 ms | %s |\n", c.name, latency[latency.size() / 2], latency.back(),
+                    latency.back() <= 50 ? "yes" : "**no**");
+    }
+    std::printf("\n");
 }
 
 void tableFigures(bool quick) {
@@ -182,62 +196,251 @@ void tableFigures(bool quick) {
     for (int i = 0; i < 2; ++i) std::printf("%s:\n\n```\n%s```\n\n", names[i], grids[static_cast<std::size_t>(i)].c_str());
 }
 
-// Automatic play's own moves (the hint's first pair, Add when none) until the sequence reaches `cells`.
-SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reached) {
+// Automatic play's own moves (the hint's first pair, Add when none); the position after every Add.
+std::vector<SolverPosition> positionsAfterAdds(int cols, int numklet, bool fDelete, bool random, std::uint32_t seed) {
     NullShell shell;
     Game game(shell);
-    game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(numklet), 0, fDelete, 1, 0});
+    game.setSeedSource([seed] { return seed; });
+    game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(numklet), random ? 1 : 0, fDelete, 1, 0});
     game.InitGame();
     GameState& s = game.state();
-    for (int guard = 0; guard < 100000 && s.fplaying && s.CntAll < cells; ++guard) {
+    std::vector<SolverPosition> positions;
+    for (int guard = 0; guard < 100000 && s.fplaying; ++guard) {
         game.MGameHintClick();
         if (s.fHintFound) continue;
         if (s.CntAll + s.CntDig > maxklet) break;
         game.MGameNextClick();
+        positions.push_back(*PositionOf(game.board(), game.state()));
     }
-    reached = s.CntAll;
-    return *PositionOf(game.board(), game.state());
+    return positions;
 }
 
-void midGameFigures() {
-    const double budget = 10.0;
-    std::printf("### Mid-game positions from automatic play, budget %.0f s each\n\n", budget);
-    std::printf("Positions reached by the automatic player's own moves from an in-order start, stopped once the\n");
-    std::printf("sequence holds at least the given number of cells (the Add that passes it is the last move).\n");
-    std::printf("\"Pairs at least\": no line has fewer pairs, by the searches that failed.\n\n");
-    std::printf("| Start | Empty rows | Cells | Live digits | Answer | Pairs | Adds | Pairs at least | Nodes | Time | Nodes/s (CPU) |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-    struct Case {
-        int cols, numklet;
-        bool fDelete;
-        int cells;
-    };
-    Solver solver;
-    for (const Case& c : {Case{9, 27, false, 60}, Case{9, 27, false, 200}, Case{9, 27, false, 500}, Case{9, 27, false, 800},
-                          Case{7, 40, false, 400}, Case{9, 27, true, 300}, Case{12, 50, true, 600}}) {
-        int reached = 0;
-        const SolverPosition p = midGame(c.cols, c.numklet, c.fDelete, c.cells, reached);
-        const int live = static_cast<int>(std::count_if(p.digits.begin(), p.digits.end(), [](auto d) { return d != 0; }));
-        const Timed t = timedSolve(solver, p, {0, budget});
-        const SolverResult& r = t.result;
-        std::printf("| %d × %d | %s | %d | %d | %s | %d | %d | %d | %llu | %.2f s | %.2f M |\n", c.cols, c.numklet,
-                    c.fDelete ? "taken out" : "kept", reached, live, answerText(r), r.pairs, r.adds, r.lowerBound,
-                    static_cast<unsigned long long>(r.nodes), t.wall, static_cast<double>(r.nodes) / t.cpu / 1e6);
+// The position after automatic play's Add that first takes the sequence to `cells` or more.
+SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reached) {
+    const auto all = positionsAfterAdds(cols, numklet, fDelete, false, 0);
+    for (const SolverPosition& p : all) {
+        if (static_cast<int>(p.digits.size()) >= cells || &p == &all.back()) {
+            reached = static_cast<int>(p.digits.size());
+            return p;
+        }
     }
-    std::printf("\n");
+    reached = 0;
+    return layout(cols, numklet, fDelete);
+}
+
+int liveOf(const SolverPosition& p) {
+    return static_cast<int>(std::count_if(p.digits.begin(), p.digits.end(), [](auto d) { return d != 0; }));
+}
+
+// The reference: a plain beam search, kept apart from the solver's own. Each step expands every
+// pair and the Add of the best `width` positions, scored by live digits - pairs available / 2 +
+// 3 per Add made; positions met twice in a step are kept once.
+struct PlainBeam {
+    struct State {
+        std::vector<std::uint8_t> digits;
+        int adds = 0;
+        std::vector<SolverMove> line;
+    };
+
+    static int pairCount(const std::vector<std::uint8_t>& s, int cols, std::vector<SolverMove>* pairs) {
+        const int n = static_cast<int>(s.size());
+        std::vector<int> below(static_cast<std::size_t>(cols), -1);
+        int next = -1, count = 0;
+        for (int k = n - 1; k >= 0; --k) {
+            if (s[k] == 0) continue;
+            auto take = [&](int other) {
+                if (other < 0 || !PairsByValue(s[k], s[other])) return;
+                ++count;
+                if (pairs) pairs->push_back({false, k, other});
+            };
+            take(next);
+            if (below[static_cast<std::size_t>(k % cols)] != next) take(below[static_cast<std::size_t>(k % cols)]);
+            next = k;
+            below[static_cast<std::size_t>(k % cols)] = k;
+        }
+        return count;
+    }
+
+    static void dropEmptyRow(std::vector<std::uint8_t>& s, int cols, int row) {
+        const std::size_t begin = static_cast<std::size_t>(row) * cols;
+        const std::size_t end = std::min(s.size(), begin + cols);
+        if (begin >= end) return;
+        for (std::size_t k = begin; k < end; ++k)
+            if (s[k]) return;
+        s.erase(s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+
+    static std::vector<std::uint8_t> child(const std::vector<std::uint8_t>& s, const SolverPosition& p, const SolverMove& m) {
+        std::vector<std::uint8_t> c = s;
+        if (m.add) {
+            for (std::uint8_t d : s)
+                if (d) c.push_back(d);
+            return c;
+        }
+        c[m.first] = c[m.second] = 0;
+        if (p.fDelete) {
+            dropEmptyRow(c, p.cols, m.second / p.cols);
+            if (m.first / p.cols != m.second / p.cols) dropEmptyRow(c, p.cols, m.first / p.cols);
+        }
+        return c;
+    }
+
+    // A clearing line, or none when the beam dies out or the deadline passes.
+    static std::optional<std::vector<SolverMove>> run(const SolverPosition& p, int width, double seconds) {
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        std::vector<State> beam{{p.digits, 0, {}}};
+        struct Child {
+            int score;
+            std::size_t parent;
+            SolverMove move;
+        };
+        while (!beam.empty()) {
+            if (Clock::now() >= deadline) return std::nullopt;
+            std::vector<Child> children;
+            for (std::size_t i = 0; i < beam.size(); ++i) {
+                const auto& s = beam[i].digits;
+                std::vector<SolverMove> moves;
+                const int pairs = pairCount(s, p.cols, &moves);
+                const int live = static_cast<int>(std::count_if(s.begin(), s.end(), [](auto d) { return d != 0; }));
+                if (static_cast<int>(s.size()) + live <= p.limit && (!p.paper || pairs == 0)) moves.push_back({true, -1, -1});
+                for (const SolverMove& m : moves) {
+                    const auto c = child(s, p, m);
+                    const int childLive = m.add ? 2 * live : live - 2;
+                    if (childLive == 0) {
+                        auto line = beam[i].line;
+                        line.push_back(m);
+                        return line;
+                    }
+                    const int score = 2 * childLive - pairCount(c, p.cols, nullptr) + 6 * (beam[i].adds + (m.add ? 1 : 0));
+                    children.push_back({score, i, m});
+                }
+            }
+            std::stable_sort(children.begin(), children.end(), [](const Child& a, const Child& b) { return a.score < b.score; });
+            std::vector<State> next;
+            // Strings, not byte vectors, as keys: std::set over byte vectors draws a false warning from g++ 12.
+            std::set<std::string> seen;
+            for (const Child& c : children) {
+                if (static_cast<int>(next.size()) >= width) break;
+                auto digits = child(beam[c.parent].digits, p, c.move);
+                if (!seen.insert(std::string(digits.begin(), digits.end())).second) continue;
+                State st{std::move(digits), beam[c.parent].adds + (c.move.add ? 1 : 0), beam[c.parent].line};
+                st.line.push_back(c.move);
+                next.push_back(std::move(st));
+            }
+            beam = std::move(next);
+        }
+        return std::nullopt;
+    }
+};
+
+std::string figures(int pairs, int adds) { return std::to_string(pairs) + "+" + std::to_string(adds); }
+
+void midGameFigures(double budget) {
+    struct Lay {
+        const char* name;
+        int cols, numklet;
+        bool fDelete, random;
+        std::uint32_t seed;
+    };
+    std::vector<Lay> lays{{"in order", 9, 27, false, false, 0}, {"in order", 12, 50, false, false, 0},
+                          {"in order", 20, 100, false, false, 0}, {"in order, empty rows taken out", 7, 40, true, false, 0}};
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) lays.push_back({"random", 9, 27, false, true, seed});
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) lays.push_back({"random", 12, 60, false, true, seed});
+
+    std::printf("### Mid-game positions from automatic play, budget %.0f s each\n\n", budget);
+    std::printf("Automatic play (the hint's pair, Add when none) from 20 lay-outs; the position after every Add.\n");
+    std::printf("One %.0f s solve a position, in a fresh `Solver`; the figures at 1 s are read from its progress\n", budget);
+    std::printf("reports. Lines as pairs+Adds; \"first\" is the wall time to the first line (CPU of the solving thread\n");
+    std::printf("beside the total). The reference is the plain beam search (width 100, score live - pairs/2 + 3 per\n");
+    std::printf("Add, positions met twice in a step kept once) in this process on the same position, cut at %.0f s.\n\n", budget);
+    std::printf("| Lay-out | Add | Live | Cells | First line | Best at 1 s | Best at %.0f s | Proven | Wall / CPU | Reference: time | Reference: line |\n", budget);
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    int solverIn1 = 0, solverIn5 = 0, beamIn1 = 0, beamIn5 = 0, total = 0, missedWhereBeam1 = 0;
+    int shorterThanBeam = 0, longerThanBeam = 0;
+    std::vector<double> firstTimes, beamTimes;
+    for (const Lay& lay : lays) {
+        const auto positions = positionsAfterAdds(lay.cols, lay.numklet, lay.fDelete, lay.random, lay.seed);
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const SolverPosition& p = positions[i];
+            ++total;
+            Solver solver;
+            double first = -1;
+            std::string at1 = "-";
+            solver.onProgress([&](const SolverProgress& pr) {
+                if (pr.best.empty()) return;
+                if (first < 0) first = pr.seconds;
+                if (pr.seconds <= 1.0) at1 = figures(pr.pairs, pr.adds);
+            });
+            const Timed t = timedSolve(solver, p, {0, budget});
+            const SolverResult& r = t.result;
+            if (r.answer == SolverAnswer::Cleared && first < 0) first = r.seconds;  // answered without a report
+            if (r.answer == SolverAnswer::Cleared && first <= 1.0 && at1 == "-") at1 = figures(r.pairs, r.adds);
+            const auto b0 = Clock::now();
+            const auto ref = PlainBeam::run(p, 100, budget);
+            const double beamTime = std::chrono::duration<double>(Clock::now() - b0).count();
+            const bool solved = r.answer == SolverAnswer::Cleared;
+            firstTimes.push_back(solved ? first : 1e9);
+            beamTimes.push_back(ref ? beamTime : 1e9);
+            solverIn1 += solved && first <= 1.0;
+            solverIn5 += solved;
+            beamIn1 += ref && beamTime <= 1.0;
+            beamIn5 += ref.has_value();
+            if (ref && beamTime <= 1.0 && !(solved && first <= 1.0)) ++missedWhereBeam1;
+            int refPairs = 0, refAdds = 0;
+            if (ref) {
+                refAdds = static_cast<int>(std::count_if(ref->begin(), ref->end(), [](auto& m) { return m.add; }));
+                refPairs = static_cast<int>(ref->size()) - refAdds;
+                SolverPosition played = p;
+                if (!PlayLine(played, *ref) || liveOf(played) != 0) std::printf("(the reference's line does not clear)\n");
+            }
+            if (solved && ref) {
+                if (std::make_pair(r.pairs, r.adds) < std::make_pair(refPairs, refAdds)) ++shorterThanBeam;
+                if (std::make_pair(r.pairs, r.adds) > std::make_pair(refPairs, refAdds)) ++longerThanBeam;
+            }
+            char firstText[32] = "none";
+            if (solved) std::snprintf(firstText, sizeof firstText, "%.3f s", first);
+            char refTime[32] = "none";
+            if (ref) std::snprintf(refTime, sizeof refTime, "%.3f s", beamTime);
+            std::printf("| %d × %d %s%s | %zu | %d | %zu | %s | %s | %s | %s | %.1f / %.1f s | %s | %s |\n", lay.cols,
+                        lay.numklet, lay.name, lay.random ? (" " + std::to_string(lay.seed)).c_str() : "", i + 1,
+                        liveOf(p), p.digits.size(), firstText, at1.c_str(),
+                        solved ? figures(r.pairs, r.adds).c_str() : r.answer == SolverAnswer::Impossible ? "impossible" : "-",
+                        r.provenShortest ? "yes" : "no", t.wall, t.cpu, refTime, ref ? figures(refPairs, refAdds).c_str() : "-");
+            std::fflush(stdout);
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    auto timeText = [](double t) { return t >= 1e9 ? std::string("none") : std::to_string(t).substr(0, 5) + " s"; };
+    std::printf("\n| Summary of %d positions | Line within 1 s | Line within %.0f s | No line | Median time to a line |\n", total, budget);
+    std::printf("|---|---|---|---|---|\n");
+    std::printf("| Solver | %d | %d | %d | %s |\n", solverIn1, solverIn5, total - solverIn5, timeText(median(firstTimes)).c_str());
+    std::printf("| Reference beam | %d | %d | %d | %s |\n\n", beamIn1, beamIn5, total - beamIn5, timeText(median(beamTimes)).c_str());
+    std::printf("Positions where the reference has a line within 1 s and the solver not: %d. Where both have a line,\n", missedWhereBeam1);
+    std::printf("the solver's is shorter on %d and longer on %d.\n\n", shorterThanBeam, longerThanBeam);
+    std::printf("| Target | Met |\n|---|---|\n");
+    std::printf("| Median time to a first line ≤ 0.5 s | %s |\n", median(firstTimes) <= 0.5 ? "yes" : "**no**");
+    std::printf("| A line within %.0f s for at least as many positions as the reference | %s |\n", budget, solverIn5 >= beamIn5 ? "yes" : "**no**");
+    std::printf("| A line within 1 s wherever the reference has one within 1 s | %s |\n\n", missedWhereBeam1 == 0 ? "yes" : "**no**");
 }
 
 void memoryFigures() {
-    // The largest budget of the run: a long search on a large position, to show the table bounded.
-    int reached = 0;
-    const SolverPosition p = midGame(9, 27, false, 200, reached);
-    Solver solver;
-    const Timed t = timedSolve(solver, p, {0, 20.0});
+    // The largest budget of the run: 20 s on a position where the beams reach their widest with
+    // long lines (304 cells), and on the largest (884 cells), where they die early and the rest of
+    // the budget goes to more of them.
     std::printf("### Memory\n\n");
     std::printf("| Figure | Value | Target | Met |\n|---|---|---|---|\n");
-    std::printf("| Solver's own memory (table 2^21 entries + stacks) after a 20 s search of %d cells (%llu nodes) | %.1f MiB | | |\n",
-                reached, static_cast<unsigned long long>(t.result.nodes),
-                static_cast<double>(solver.memoryBytes()) / 1048576.0);
+    for (const int cells : {300, 880}) {
+        int reached = 0;
+        const SolverPosition p = midGame(9, 27, false, cells, reached);
+        Solver solver;
+        const Timed t = timedSolve(solver, p, {0, 20.0});
+        std::printf("| Solver's own memory (table up to 2^21 entries, stacks, beam buffers) after a 20 s search of %d cells (%llu nodes, %s) | %.1f MiB | | |\n",
+                    reached, static_cast<unsigned long long>(t.result.nodes), answerText(t.result),
+                    static_cast<double>(solver.memoryBytes()) / 1048576.0);
+    }
     const double rss = peakRssMiB();
     std::printf("| Peak resident memory of this whole benchmark process | %.1f MiB | ≤ 256 MiB | %s |\n\n", rss,
                 rss <= 256 ? "yes" : "**no**");
@@ -247,10 +450,13 @@ void memoryFigures() {
 
 int main(int argc, char** argv) {
     bool quick = false;
+    double budget = 5.0;
     std::vector<std::string> parts;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
+        else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
+            budget = std::atof(argv[++i]);
         else
             parts.emplace_back(argv[i]);
     }
@@ -259,7 +465,7 @@ int main(int argc, char** argv) {
     std::printf("Written by `build-bench/bench/solver_bench` (Release).\n\n");
     if (want("start")) startFigures();
     if (want("cancel")) cancelFigures();
-    if (want("mid")) midGameFigures();
+    if (want("mid")) midGameFigures(budget);
     if (want("table")) tableFigures(quick);
     if (want("memory")) memoryFigures();
     return 0;

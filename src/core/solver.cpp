@@ -481,19 +481,20 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
     int width = std::min(kFirstWidth, maxWidth);
     double lastRun = 0;
     int lastWidth = 0;
-    auto beamRound = [&](int w, int pairWeight) {
+    auto beamRound = [&](int w, int pairWeight, bool plain = false) {
         const double t0 = im.elapsed();
         // A width run again gets random ties for a different beam.
-        const bool again = w == lastWidth && pairWeight == 1;
-        const bool found = im.beam.run(im.pos, w, pairWeight, again ? ++seed : 0, stop, im.nodes, line);
+        const bool again = w == lastWidth && pairWeight == 1 && !plain;
+        const bool found = im.beam.run(im.pos, w, pairWeight, again ? ++seed : 0, plain, stop, im.nodes, line);
         if (pairWeight == 1) lastWidth = w;
         lastRun = im.elapsed() - t0;
         if (found) offer(line);
         return found;
     };
-    // Both scores at each width, the one for shorter lines first.
+    // Both scores at each width, the one for shorter lines first; the first round of all in the
+    // plain order, the rest in the order that finds shorter lines.
     for (int round = 0; !have && !im.budgetOver(); ++round) {
-        if (beamRound(width, 1 + (round & 1))) break;
+        if (beamRound(width, 1 + (round & 1), round == 0)) break;
         if ((round & 1) == 0) continue;
         if (width >= maxWidth) break;
         width = std::min(maxWidth, width * 2);

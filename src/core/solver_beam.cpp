@@ -66,7 +66,8 @@ int BeamSearch::neighbours(const Seq& s, int cols, std::vector<SolverMove>* pair
     return twice / 2;
 }
 
-bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, const std::function<bool()>& stop,
+bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, bool plain,
+                     const std::function<bool()>& stop,
                      std::uint64_t& nodes, std::vector<SolverMove>& line) {
     line.clear();
     const int cols = std::clamp(pos.cols, 1, 32);
@@ -103,6 +104,13 @@ bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::
             const int pairs = neighbours(s, cols, &pairs_);
             const int live = liveOf(s);
             const int adds = currentAdds_[static_cast<std::size_t>(p)];
+            // The plain order: pairs from the bottom of the board, as a backward pass finds them.
+            if (plain) {
+                std::reverse(pairs_.begin(), pairs_.end());
+                // Of one digit's two pairs, the one in reading order first.
+                for (std::size_t i = 0; i + 1 < pairs_.size(); ++i)
+                    if (pairs_[i].first == pairs_[i + 1].first) std::swap(pairs_[i], pairs_[i + 1]), ++i;
+            }
             for (const SolverMove& mv : pairs_) {
                 ++nodes;
                 if (live == 2) {
@@ -137,7 +145,7 @@ bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::
                 }
                 const int after = pairs - lost + gained;
                 // A child with no pair that cannot add is dead (no row can be taken out to make room).
-                if (after == 0 && !pos.fDelete && n + live - 2 > pos.limit) continue;
+                if (!plain && after == 0 && !pos.fDelete && n + live - 2 > pos.limit) continue;
                 const int score = 2 * (live - 2) - pairWeight * after + 6 * adds;
                 candidates_.push_back({keyOf(score, seed, rng, candidates_.size()), p, mv});
             }

@@ -20,7 +20,9 @@ class BeamSearch {
 public:
     // A line clearing the position into `line`, or false when every position died out or
     // `stop` (polled often) said so. Each position scored adds one to `nodes`.
-    bool run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, const std::function<bool()>& stop,
+    // `plain`: pairs in the order of a backward pass (bottom first) and dead children kept, as the
+    // plainest beam does; it survives on some positions where the usual order dies.
+    bool run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, bool plain, const std::function<bool()>& stop,
              std::uint64_t& nodes, std::vector<SolverMove>& line);
 
     // The widest beam that keeps the buffers within `bytes` on sequences of up to `cells` cells.
