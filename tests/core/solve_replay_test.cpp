@@ -291,11 +291,17 @@ TEST_F(SolveFixture, LampTurnsGreenOnTheDefaultStartAndItsLineServesF6) {
 }
 
 TEST_F(SolveFixture, LampTurnsRedWhereNoLineIsLeft) {
-    setPosition(game, 9, {"12"});
-    game.MGameWatchClick(true);
-    answerSearch();
-    EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Impossible, text::LampImpossible}));
-    EXPECT_TRUE(shell.boxes.empty());
+    // Proven by a whole search (Add after Add never makes a pair), and at once (no pair, and
+    // no room left for an Add).
+    for (const auto& [cols, rows] : {std::pair{9, std::vector<std::string>{"12"}}, std::pair{20, noPairRows(600)}}) {
+        setPosition(game, cols, rows);
+        game.MGameWatchClick(true);
+        const SolverResult r = answerSearch();
+        EXPECT_EQ(r.answer, SolverAnswer::Impossible);
+        EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Impossible, text::LampImpossible}));
+        EXPECT_TRUE(shell.boxes.empty());
+        game.MGameWatchClick(false);
+    }
 }
 
 TEST_F(SolveFixture, LampSearchesAgainAfterEveryMoveAndNeverTakesAStaleAnswer) {
