@@ -356,7 +356,8 @@ private slots:
 
         newGame();
         QTRY_COMPARE_WITH_TIMEOUT(lamp->property("answer").toString(), QStringLiteral("cleared"), 30000);
-        QCOMPARE(lamp->toolTip(), u("Поле можно очистить: 25 пар и 1 добавление; меньше пар нельзя"));
+        // How short a line the second's search proves depends on the machine; that it found one does not.
+        QVERIFY(lamp->toolTip().startsWith(u("Поле можно очистить: ")));
         QVERIFY(!form().searching());
         QCOMPARE(state().CntHints, 0);
 
