@@ -30,13 +30,17 @@ int DrawNumber(std::mt19937& rng);
 enum class MouseButton { Left, Right, Middle };
 
 class CourseReplay;
+// Deletes a CourseReplay where it is a complete type (game_replay.cpp), so that game.h needs
+// only its name.
+struct CourseReplayDelete {
+    void operator()(CourseReplay* replay) const;
+};
 
 class Game {
 public:
     // A game whose settings, top ten and saved games go nowhere.
     explicit Game(Shell& shell);
     Game(Shell& shell, GameFiles& files);
-    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -268,8 +272,7 @@ private:
         Board frame;
         // The course played from its lay-out, one move a frame; without it the undo store's
         // snapshots are the frames.
-        std::unique_ptr<CourseReplay> course;
-        ~Replay();  // where CourseReplay is complete
+        std::unique_ptr<CourseReplay, CourseReplayDelete> course;
     };
 
     // The general error box for a file that could not be used.

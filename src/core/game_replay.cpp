@@ -9,9 +9,7 @@
 
 namespace pipkorn {
 
-// Here, where a replay's CourseReplay is a complete type.
-Game::~Game() = default;
-Game::Replay::~Replay() = default;
+void CourseReplayDelete::operator()(CourseReplay* replay) const { delete replay; }
 
 void Game::readSnapshotBoard(int column, Board& board) const {
     const int colCount = StrToInt(undo_.text(column, snapshot::kColsLine));
@@ -31,14 +29,14 @@ bool Game::MGameReplayClick() {
     if (!s_.fplaying || busy() || hintRunning_) return false;
     // The course is shown when it leads to the present; it always does unless the board was
     // set by other means than play (as tests set one).
-    std::unique_ptr<CourseReplay> course;
+    std::unique_ptr<CourseReplay, CourseReplayDelete> course;
     if (course_) {
         CourseReplay check(*course_);
         if (PlayCourseTo(check, course_->moves.size()) && SamePosition(check.game(), *this))
-            course = std::make_unique<CourseReplay>(*course_);
+            course.reset(new CourseReplay(*course_));
     }
     const int frames = course ? static_cast<int>(course_->moves.size()) : s_.UndoCounter;
-    replay_.emplace(Hold(*this), frames, status_, 0, Board{}, std::move(course));
+    replay_.emplace(Replay{Hold(*this), frames, status_, 0, Board{}, std::move(course)});
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();
