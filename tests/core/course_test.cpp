@@ -216,6 +216,25 @@ TEST_F(CourseTest, HeadlessMovesKeepToTheRules) {
     }
 }
 
+// A course is kept up to kMaxCourseMoves moves and given up whole past them; the game then saves
+// none and replays from the undo store, as a game opened from a file without one.
+TEST_F(CourseTest, CourseTooLongIsGivenUp) {
+    // Two fives in one column with empty rows taken out: Add and the pair come round for ever.
+    ASSERT_TRUE(game.LayOutCourse(Course{1, true, {5, 5}, {}}));
+    while (game.course()->moves.size() < kMaxCourseMoves)
+        ASSERT_TRUE(game.PlayCourseMove(game.course()->moves.size() % 2 ? pair(0, 1, true) : add(true)));
+    const auto lines = game.SnapshotForSave();
+    const std::optional<Course> longest = game.CourseForSave(lines);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->moves.size(), kMaxCourseMoves);
+
+    ASSERT_TRUE(game.PlayCourseMove(add(true)));
+    EXPECT_FALSE(game.course());
+    EXPECT_FALSE(game.CourseForSave(game.SnapshotForSave()));
+    ASSERT_TRUE(game.MGameReplayClick());
+    EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");
+}
+
 TEST_F(CourseTest, ReplayAfterOpenRunsFromTheLayOutToThePresent) {
     std::vector<std::vector<std::string>> frames{boardRows(game.board())};
     play(8, 0, 0, 1);
