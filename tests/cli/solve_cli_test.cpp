@@ -247,11 +247,16 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
     WriteSavedGame(dir / "plain.pkn", lines);
     const std::string file = quoted(dir / "course.pkn");
 
-    // Each answer is a line that wins from the position after that many moves.
+    // Each answer is a line that wins from the position after that many moves. The lay-out's is
+    // the default game's proven one; the others need not wait for a proof.
     for (int at : {0, 2, 3}) {
         SCOPED_TRACE("--at " + std::to_string(at));
-        const Outcome run = solve(file + " --at " + std::to_string(at) + " --json");
+        const Outcome run = solve(file + " --at " + std::to_string(at) + (at ? " --seconds 2" : "") + " --json");
         ASSERT_EQ(run.code, 0) << run.out;
+        if (at == 0) {
+            EXPECT_EQ(field(run.out, "pairs"), 25);
+            EXPECT_EQ(field(run.out, "adds"), 1);
+        }
         FakeShell replayShell;
         Game replayed(replayShell);
         replayed.ApplySettings({9, 27, 0, 0, 0, 0});
@@ -263,10 +268,6 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
         ASSERT_EQ(replayed.state().CntMoves, at);
         playInGame(replayed, replayShell, movesOf(run.out));
     }
-    // The lay-out's answer is the default game's.
-    const Outcome start = solve(file + " --at 0 --json");
-    EXPECT_EQ(field(start.out, "pairs"), 25);
-    EXPECT_EQ(field(start.out, "adds"), 1);
 
     // Refused with exit code 3: no course in the file, a move past its end, no file at all.
     const std::pair<std::string, std::string> refusals[] = {
