@@ -216,6 +216,24 @@ TEST_F(CourseTest, HeadlessMovesKeepToTheRules) {
     }
 }
 
+// "Показать решение" plays through the game's own commands: its line is the course, move for move.
+TEST_F(CourseTest, ShownSolutionPutsEveryMoveOfItsLineOnTheCourse) {
+    game.MGameSolveShowClick();
+    ASSERT_EQ(shell.searches.size(), 1u);
+    Solver solver(18);
+    const SolverResult line = solver.solve(shell.searches.back().from, {});
+    ASSERT_EQ(line.answer, SolverAnswer::Cleared);
+    shell.searchRunning = false;
+    game.SearchAnswered(shell.searches.back().ticket, line);
+    EXPECT_EQ(s.CntDig, 0);
+    ASSERT_EQ(game.course()->moves.size(), line.moves.size());
+    for (std::size_t i = 0; i < line.moves.size(); ++i) {
+        const SolverMove& m = line.moves[i];
+        EXPECT_EQ(game.course()->moves[i], m.add ? add() : pair(m.first, m.second)) << "move " << i + 1;
+    }
+    EXPECT_TRUE(courseLeadsHere(game));
+}
+
 // A course is kept up to kMaxCourseMoves moves and given up whole past them; the game then saves
 // none and replays from the undo store, as a game opened from a file without one.
 TEST_F(CourseTest, CourseTooLongIsGivenUp) {
