@@ -19,6 +19,8 @@ constexpr std::string_view kRuleOff = "D 0";
 // A whole number as the writer puts it: digits only, no leading zero, at most `high`.
 std::optional<int> plainNumber(std::string_view text, int high) {
     if (text.empty() || text.size() > 4 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value > high) return std::nullopt;

@@ -194,6 +194,11 @@ TEST(CourseLines, ReadBackAsWrittenWithEveryKindOfLine) {
                                                "1 2"}));
     std::vector<std::string_view> views(lines.begin(), lines.end());
     EXPECT_EQ(ParseCourse(views), course);
+
+    // A move written any other way is no line of a course, before any move is played.
+    EXPECT_TRUE(ParseCourse({"COURSE 1", "4 1", "12", "0 1"}));
+    for (std::string_view move : {"-0 1", "0 +1", "0 1.", "0 0x1", " 0 1", "0 01", "0\t1", "1 0", "1 1"})
+        EXPECT_FALSE(ParseCourse({"COURSE 1", "4 1", "12", move})) << move;
 }
 
 // A 1000-cell game: automatic play from the largest lay-out until Add would pass the limit.
