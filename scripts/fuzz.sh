@@ -17,8 +17,9 @@ cmake --build "$build" -j2 --target saved_game_fuzz ini_fuzz
 
 declare -A dict=([saved_game_fuzz]=saved_game.dict [ini_fuzz]=ini.dict)
 declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini)
-# A saved game of 1000 cells needs about 4 KB; a settings file of interest fits in 1 KB.
-declare -A maxlen=([saved_game_fuzz]=4096 [ini_fuzz]=1024)
+# A saved game of 1000 cells needs about 4 KB, and its course as much again; a settings file of
+# interest fits in 1 KB.
+declare -A maxlen=([saved_game_fuzz]=8192 [ini_fuzz]=1024)
 failed=0
 summary=()
 for target in saved_game_fuzz ini_fuzz; do

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/course_replay.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/null_shell.h"
@@ -27,10 +28,11 @@ constexpr int kExitBad = 3;
 
 // The lay-out's defaults are the game's own.
 const std::string kUsage =
-    "Использование: pipkorn-solve [ФАЙЛ.pkn] [--cols N] [--cells N] [--random ЗЕРНО] [--delete]\n"
-    "                             [--paper] [--seconds S] [--nodes N] [--json]\n"
+    "Использование: pipkorn-solve [ФАЙЛ.pkn] [--at ХОД] [--cols N] [--cells N] [--random ЗЕРНО]\n"
+    "                             [--delete] [--paper] [--seconds S] [--nodes N] [--json]\n"
     "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
+    "  --at ХОД        позиция после стольких ходов записанной в файле партии (0 - раскладка)\n"
     "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
     "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
     "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
@@ -45,6 +47,7 @@ const std::string kUsage =
 
 struct Options {
     std::optional<std::string> file;
+    std::optional<std::size_t> at;  // moves of the file's course
     int cols = Settings{}.numcols;
     int cells = Settings{}.numklet;
     std::optional<std::uint32_t> seed;
@@ -86,6 +89,8 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--random") {
             o.seed = number<std::uint32_t>(arg, value(), 0, 0xFFFFFFFFu);
             o.layout = true;
+        } else if (arg == "--at") {
+            o.at = number<std::size_t>(arg, value(), 0, kMaxCourseMoves);
         } else if (arg == "--delete") {
             o.fDelete = true;
         } else if (arg == "--paper") {
@@ -111,7 +116,28 @@ Options parse(int argc, char** argv) {
         }
     }
     if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
+    if (o.at && !o.file) throw BadOptions{"--at задаётся только с файлом"};
     return o;
+}
+
+// The position after `moves` moves of a saved game's course, played from its lay-out; the rules
+// of the search are the options', as for any file.
+std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves, const Options& o,
+                                         std::string& error) {
+    if (moves > course.moves.size()) {
+        error = "ходов в записи партии всего " + std::to_string(course.moves.size()) + " (--at " +
+                std::to_string(moves) + ")";
+        return std::nullopt;
+    }
+    CourseReplay replay(course);
+    auto pos = PlayCourseTo(replay, moves) ? PositionOf(replay.game().board(), replay.game().state()) : std::nullopt;
+    if (!pos) {
+        error = "запись партии не проигрывается";  // the reader checked it: never expected
+        return std::nullopt;
+    }
+    pos->fDelete = o.fDelete;
+    pos->paper = o.paper;
+    return pos;
 }
 
 // The position, laid out or opened the way the game does it.
@@ -128,6 +154,11 @@ std::optional<SolverPosition> position(const Options& o, std::string& error) {
                 if (c == '\r') c = ' ';
             return std::nullopt;
         }
+        if (o.at && !read.course) {
+            error = "в файле нет записи партии, --at не к чему применить";
+            return std::nullopt;
+        }
+        if (o.at) return positionAt(*read.course, *o.at, o, error);
         game.OpenSnapshot(read.lines);
     } else {
         const std::uint32_t seed = o.seed.value_or(0);

@@ -87,6 +87,28 @@ void Game::ClearHint() {
 // ---- a new game ----
 
 void Game::InitGame() {
+    if (seedSource_) {
+        rng_.seed(seedSource_());
+    } else {
+        const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        rng_.seed(std::random_device{}() ^ now);
+    }
+    // The numbers' digits up to numklet cells: in order or drawn, the last number cut short.
+    const std::size_t cells = std::max<std::size_t>(s_.numklet, 1);
+    std::vector<std::uint8_t> digits;
+    for (int counter = 0; digits.size() < cells;) {
+        const int number = s_.fRandom ? DrawNumber(rng_) : ++counter;
+        // Up to 99 only the multiples of ten hold a 0; a longer in-order run than the
+        // settings allow must not write a live "0" either.
+        const std::string text = std::to_string(number);
+        if (text.find('0') != std::string::npos) continue;
+        for (std::size_t d = 0; d < text.size() && digits.size() < cells; ++d)
+            digits.push_back(static_cast<std::uint8_t>(text[d] - '0'));
+    }
+    startGame(s_.numcols, digits);
+}
+
+void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
     Stat(text::StatLayingOut);
     s_.CntScore = 0;
     s_.UndoCounter = 0;
@@ -94,7 +116,7 @@ void Game::InitGame() {
     s_.fAuto = 0;
     s_.fSelect = 0;
 
-    board_.setColCount(s_.numcols);
+    board_.setColCount(colCount);
     board_.setRowCount(1);
     for (int c = 0; c < cols(); ++c) board_.setText(c, 0, CELLnot);
     AddRowToGrid();
@@ -102,27 +124,11 @@ void Game::InitGame() {
     s_.LastX = 0;
     s_.LastY = 0;
     s_.CntAll = 1;
-
-    int counter = 0;
-    if (seedSource_) {
-        rng_.seed(seedSource_());
-    } else {
-        const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-        rng_.seed(std::random_device{}() ^ now);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        if (d > 0) AdvanceTail();
+        board_.setText(s_.LastX, s_.LastY, std::string(1, static_cast<char>('0' + digits[d])));
     }
-
-    for (bool full = false; !full;) {
-        const int number = s_.fRandom ? DrawNumber(rng_) : ++counter;
-        // Up to 99 only the multiples of ten hold a 0; a longer in-order run than the
-        // settings allow must not write a live "0" either.
-        if (std::to_string(number).find('0') != std::string::npos) continue;
-        const std::string digits = std::to_string(number);
-        for (std::size_t d = 0; d < digits.size() && !full; ++d) {
-            board_.setText(s_.LastX, s_.LastY, digits.substr(d, 1));
-            full = s_.CntAll >= s_.numklet;
-            if (!full) AdvanceTail();
-        }
-    }
+    course_ = Course{cols(), s_.fDelete != 0, digits, {}};
 
     shell_.setBoardShown(true);
     s_.CntDig = s_.CntAll;
@@ -189,20 +195,9 @@ void Game::CheckCell(int col, int row) {
                 board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
                 board_.setText(s_.secondcol, s_.secondrow, s_.fsecond);
                 UpdateUndo();
-                ++s_.CntMoves;
-                s_.CntDig -= 2;
-                board_.setText(s_.firstcol, s_.firstrow, "0");
-                board_.setText(s_.secondcol, s_.secondrow, "0");
                 s_.fSelect = 0;
-                ++s_.CntScore;
                 if (!quiet) Stat(text::StatRemovingRows);
-                if (s_.firstrow == s_.secondrow) {
-                    DeleteEmpty(s_.firstrow);
-                } else {
-                    // The lower row first, so taking it out does not move the upper one.
-                    DeleteEmpty(std::max(s_.firstrow, s_.secondrow));
-                    DeleteEmpty(std::min(s_.firstrow, s_.secondrow));
-                }
+                takePair(s_.firstrow * n + s_.firstcol, row * n + col);
                 if (!quiet) Stat(text::StatChooseFirst);
             }
             UpdateUndoButton();
@@ -212,6 +207,23 @@ void Game::CheckCell(int col, int row) {
     UpdateStat();
     // A stopped game (one the automatic player finished) is never won a second time.
     if (s_.CntDig == 0 && s_.fplaying) Winner();
+}
+
+void Game::takePair(int a, int b) {
+    record({false, std::min(a, b), std::max(a, b), s_.fDelete != 0});
+    const int n = cols();
+    ++s_.CntMoves;
+    s_.CntDig -= 2;
+    board_.setText(a % n, a / n, "0");
+    board_.setText(b % n, b / n, "0");
+    ++s_.CntScore;
+    if (a / n == b / n) {
+        DeleteEmpty(a / n);
+    } else {
+        // The lower row first, so taking it out does not move the upper one.
+        DeleteEmpty(std::max(a, b) / n);
+        DeleteEmpty(std::min(a, b) / n);
+    }
 }
 
 void Game::Otboy() {
@@ -254,6 +266,7 @@ void Game::AddNumbers() {
             board_.setText(s_.LastX, s_.LastY, copy);
         }
     }
+    record({true, -1, -1, s_.fDelete != 0});
 }
 
 // ---- empty rows ----
@@ -457,6 +470,7 @@ void Game::MGameUndoClick() {
     const int sec = s_.CntTimeS;
     touch();
     RestoreUndo();
+    if (course_ && !course_->moves.empty()) course_->moves.pop_back();
     // Undo never turns the clock back.
     s_.CntTimeH = h;
     s_.CntTimeM = m;
@@ -696,7 +710,7 @@ std::vector<std::string> Game::SnapshotForSave() {
     return lines;
 }
 
-void Game::OpenSnapshot(const std::vector<std::string>& lines) {
+void Game::OpenSnapshot(const std::vector<std::string>& lines, std::optional<Course> course) {
     // A head line that is no number fails here, before the running game is given up.
     // Empty lines go into the store as one blank, and lines past the end read as empty.
     auto stored = [&](std::size_t n) {
@@ -714,6 +728,7 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines) {
         undo_.setText(0, static_cast<int>(r), stored(r));
     s_.UndoCounter = 1;
     RestoreUndo();
+    course_ = std::move(course);
     UpdateStat();
     touch();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "core/board.h"
 #include "core/convert.h"
+#include "core/course.h"
 #include "core/game_files.h"
 #include "core/game_state.h"
 #include "core/shell.h"
@@ -26,6 +28,13 @@ int CellValue(std::string_view text);
 int DrawNumber(std::mt19937& rng);
 
 enum class MouseButton { Left, Right, Middle };
+
+class CourseReplay;
+// Deletes a CourseReplay where it is a complete type (game_replay.cpp), so that game.h needs
+// only its name.
+struct CourseReplayDelete {
+    void operator()(CourseReplay* replay) const;
+};
 
 class Game {
 public:
@@ -100,7 +109,23 @@ public:
     std::vector<std::string> SnapshotForSave();
     // Opening: replaces the running game by a snapshot whose lines were checked beforehand.
     // Head lines (2 to 12) that are no numbers throw ConvertError before anything changes.
-    void OpenSnapshot(const std::vector<std::string>& lines);
+    // The course, when given, was checked to lead to the snapshot; new moves extend it.
+    void OpenSnapshot(const std::vector<std::string>& lines, std::optional<Course> course = std::nullopt);
+
+    // ---- the course (game_course.cpp) ----
+
+    // The lay-out this game started from and every move since, the ones taken back by Undo
+    // left out. None after opening a file without one, or once it grew past kMaxCourseMoves.
+    const std::optional<Course>& course() const { return course_; }
+    // The course to save beside these snapshot lines: only one that leads to them.
+    std::optional<Course> CourseForSave(const std::vector<std::string>& snapshot) const;
+    // For the headless game that replays a course: its lay-out in place of any game (false,
+    // and nothing changed, when it is no lay-out the game could make), then one move at a
+    // time by the rules, with nothing shown and no undo step (false, and nothing changed, when
+    // the position does not allow the move).
+    bool LayOutCourse(const Course& course);
+    bool PlayCourseMove(const CourseMove& move);
+
     // New settings take effect (the caller stopped the running game first); numcols is kept
     // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet.
     void ApplySettings(const Settings& settings);
@@ -140,8 +165,10 @@ public:
     void MGameWatchClick(bool on);
     const Preferences& preferences() const { return prefs_; }
 
-    // "Повтор партии": shows the course of the game from the undo store's snapshots to the
-    // present, one frame per ReplayStep, and changes nothing of the game. False when refused.
+    // "Повтор партии": shows the course of the game from its lay-out to the present, one frame
+    // per ReplayStep, and changes nothing of the game. A game with no course that leads to its
+    // position (one opened from a file without it) shows the undo store's snapshots instead.
+    // False when refused.
     bool MGameReplayClick();
     // The next frame; false once the present was shown (the replay has then ended).
     bool ReplayStep();
@@ -179,6 +206,13 @@ private:
 
     const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
     bool findPair(int& first, int& second) const;
+    // Writes a new lay-out of these digits on a board of `colCount` columns and starts its course.
+    void startGame(int colCount, const std::vector<std::uint8_t>& digits);
+    // Crosses out the cells at two sequence indices, takes out rows left empty, and puts the
+    // pair on the course.
+    void takePair(int a, int b);
+    // A move onto the course, which is given up once it is too long.
+    void record(const CourseMove& move);
     // Puts the hint mark on the cells at two sequence indices.
     void markPair(int first, int second);
     bool blinkPair(int i, int j);
@@ -232,10 +266,13 @@ private:
 
     struct Replay {
         Hold hold;  // the game replayed
-        int frames = 0;  // undo depth at the start: frames before the present
+        int frames = 0;  // frames before the present: the course's moves, or the undo depth
         std::string status;  // the caption to put back
         int shown = 0;   // frames shown so far
         Board frame;
+        // The course played from its lay-out, one move a frame; without it the undo store's
+        // snapshots are the frames.
+        std::unique_ptr<CourseReplay, CourseReplayDelete> course;
     };
 
     // The general error box for a file that could not be used.
@@ -248,6 +285,7 @@ private:
     GameState s_;
     Board board_;
     UndoStore undo_;
+    std::optional<Course> course_;
 
     // Bumped by everything that changes the game under a waiting hint or automatic play,
     // so they can tell that the board they looked at is gone.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/course.h"
 #include "core/game_state.h"
 #include "core/message_box.h"
 #include "core/settings.h"
@@ -22,6 +23,8 @@ struct FileProblem {
 struct SavedGameRead {
     // The snapshot's lines, up to its last cell, checked and ready for Game::OpenSnapshot.
     std::vector<std::string> lines;
+    // The course the file carries after them, when it leads to that position; else none.
+    std::optional<Course> course;
     // Set when the file is refused; then lines is empty and nothing should change.
     std::optional<MessageBoxText> refusal;
 
@@ -43,10 +46,11 @@ public:
     virtual std::optional<FileProblem> savePreferences(const Preferences& preferences) = 0;
     virtual std::optional<FileProblem> saveWinners(const WinnerTable& winners) = 0;
 
-    // A saved game, read and checked whole; path as the shell's file choice gave it.
+    // A saved game, read and checked whole; path as the shell's file choice gave it. The
+    // snapshot's lines are written first, the course (when there is one) after them.
     virtual SavedGameRead readSavedGame(const std::string& path) = 0;
-    virtual std::optional<FileProblem> writeSavedGame(const std::string& path,
-                                                      const std::vector<std::string>& lines) = 0;
+    virtual std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
+                                                      const std::optional<Course>& course) = 0;
 };
 
 // Files that keep nothing: built-in settings, a free top ten, writes that store nothing and
@@ -65,7 +69,8 @@ public:
         read.refusal = GeneralErrorBox("Cannot open file \"" + path + "\"");
         return read;
     }
-    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>&) override {
+    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>&,
+                                              const std::optional<Course>&) override {
         return FileProblem{"Unable to write to " + path, {}};
     }
 };

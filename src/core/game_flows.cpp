@@ -80,7 +80,7 @@ void Game::MFileSaveClick() {
     if (!hold.stillCurrent()) return;
     const std::vector<std::string> lines = SnapshotForSave();
     if (lines.empty()) return;
-    if (const auto problem = files_.writeSavedGame(*path, lines)) showFileProblem(*problem);
+    if (const auto problem = files_.writeSavedGame(*path, lines, CourseForSave(lines))) showFileProblem(*problem);
 }
 
 void Game::MFileOpenClick() {
@@ -97,7 +97,7 @@ void Game::MFileOpenClick() {
         shell_.ask(read.refusal->caption, read.refusal->text, read.refusal->icon, Buttons::Ok);
         return;
     }
-    OpenSnapshot(read.lines);
+    OpenSnapshot(read.lines, read.course);
 }
 
 }  // namespace pipkorn

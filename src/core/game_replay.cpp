@@ -1,11 +1,15 @@
-// The replay of a game's course from the undo store; the game itself is left exactly as it was.
+// The replay of a game's course, from its lay-out or from the undo store; the game itself is left
+// exactly as it was.
 #include <string>
 
+#include "core/course_replay.h"
 #include "core/game.h"
 #include "core/snapshot.h"
 #include "core/texts.h"
 
 namespace pipkorn {
+
+void CourseReplayDelete::operator()(CourseReplay* replay) const { delete replay; }
 
 void Game::readSnapshotBoard(int column, Board& board) const {
     const int colCount = StrToInt(undo_.text(column, snapshot::kColsLine));
@@ -23,7 +27,16 @@ bool Game::MGameReplayClick() {
         return false;
     }
     if (!s_.fplaying || busy() || hintRunning_) return false;
-    replay_.emplace(Replay{Hold(*this), s_.UndoCounter, status_, 0, Board{}});
+    // The course is shown when it leads to the present; it always does unless the board was
+    // set by other means than play (as tests set one).
+    std::unique_ptr<CourseReplay, CourseReplayDelete> course;
+    if (course_) {
+        CourseReplay check(*course_);
+        if (PlayCourseTo(check, course_->moves.size()) && SamePosition(check.game(), *this))
+            course.reset(new CourseReplay(*course_));
+    }
+    const int frames = course ? static_cast<int>(course_->moves.size()) : s_.UndoCounter;
+    replay_.emplace(Replay{Hold(*this), frames, status_, 0, Board{}, std::move(course)});
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();
@@ -39,10 +52,18 @@ bool Game::ReplayStep() {
     }
     const int k = r.shown;
     try {
-        if (k < r.frames)
+        if (k < r.frames && r.course) {
+            // Frame 0 is the lay-out; each later one plays one more move.
+            if (k > 0 && !r.course->step()) {
+                EndReplay();
+                return false;
+            }
+            r.frame = r.course->game().board();
+        } else if (k < r.frames) {
             readSnapshotBoard(k, r.frame);
-        else
+        } else {
             r.frame = board_;
+        }
     } catch (...) {
         EndReplay();
         throw;

@@ -59,9 +59,10 @@ std::optional<FileProblem> DiskFiles::saveWinners(const WinnerTable& winners) {
 
 SavedGameRead DiskFiles::readSavedGame(const std::string& path) { return ReadSavedGame(path); }
 
-std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, const std::vector<std::string>& lines) {
+std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
+                                                     const std::optional<Course>& course) {
     try {
-        WriteSavedGame(path, lines);
+        WriteSavedGame(path, lines, course);
     } catch (const FileError& e) {
         return problem(e);
     }

@@ -26,7 +26,8 @@ public:
     std::optional<FileProblem> savePreferences(const Preferences& preferences) override;
     std::optional<FileProblem> saveWinners(const WinnerTable& winners) override;
     SavedGameRead readSavedGame(const std::string& path) override;
-    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines) override;
+    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
+                                              const std::optional<Course>& course) override;
 
 private:
     // Reads the settings file, lets change alter it and writes it back, where it can be written.

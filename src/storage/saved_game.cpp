@@ -9,12 +9,14 @@
 #include <cstring>
 
 #include "core/convert.h"
+#include "core/course_replay.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/snapshot.h"
 #include "core/texts.h"
 #include "core/version.h"
 #include "storage/atomic_file.h"
+#include "storage/course_lines.h"
 #include "storage/file_error.h"
 #include "storage/lines.h"
 
@@ -71,13 +73,22 @@ std::string fullPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::string SavedGameBytes(const std::vector<std::string>& lines, const std::optional<Course>& course) {
     std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    WriteFileAtomically(path, bytes);
+    const auto put = [&](const std::vector<std::string>& part) {
+        for (const auto& line : part) {
+            bytes += line;
+            bytes += "\r\n";
+        }
+    };
+    put(lines);
+    if (course) put(CourseLines(*course));
+    return bytes;
+}
+
+void WriteSavedGame(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                    const std::optional<Course>& course) {
+    WriteFileAtomically(path, SavedGameBytes(lines, course));
 }
 
 SavedGameRead ParseSavedGame(std::string_view bytes) {
@@ -85,7 +96,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         return refuse(errorBox(text::SaveWithBom));
     if (bytes.size() > kMaxSavedGameBytes)
         return refuse(errorBox(text::SaveTooLarge));
-    const auto lines = SplitLines(bytes, maxSnapshotLines());
+    // The snapshot, the lines Save may leave after it, and one line more than a course may have,
+    // to see that it is too long.
+    const auto lines = SplitLines(bytes, 2 * maxSnapshotLines() + kMaxCourseLines + 1);
 
     // Head: the version, nine counters, the column and row counts.
     std::array<int, kHeadLines> head{};
@@ -155,6 +168,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 
     SavedGameRead read;
     read.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(total));
+    // The snapshot is what counts: a course that does not lead to it is dropped.
+    const std::vector<std::string_view> rest(lines.begin() + static_cast<std::ptrdiff_t>(total), lines.end());
+    if (auto course = ParseCourse(rest); course && CourseReaches(*course, read.lines)) read.course = std::move(course);
     return read;
 }
 

@@ -231,5 +231,57 @@ TEST(SolveCli, ACutSearchNamesTheLimitThatEndedIt) {
     EXPECT_NE(done.out.find("\"stopped_by\": null"), std::string::npos) << done.out;
 }
 
+TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
+    // Three pairs taken by hints from the default start, saved with the course and without.
+    FakeShell shell;
+    Game game(shell);
+    game.ApplySettings({9, 27, 0, 0, 1, 0});
+    game.InitGame();
+    for (int i = 0; i < 3; ++i) game.MGameHintClick();
+    ASSERT_EQ(game.state().CntMoves, 3);
+    const std::vector<std::string> lines = game.SnapshotForSave();
+    const std::optional<Course> course = game.CourseForSave(lines);
+    ASSERT_TRUE(course);
+    TempDir dir;
+    WriteSavedGame(dir / "course.pkn", lines, course);
+    WriteSavedGame(dir / "plain.pkn", lines);
+    const std::string file = quoted(dir / "course.pkn");
+
+    // Each answer is a line that wins from the position after that many moves. The lay-out's is
+    // the default game's proven one; the others need not wait for a proof.
+    for (int at : {0, 2, 3}) {
+        SCOPED_TRACE("--at " + std::to_string(at));
+        const Outcome run = solve(file + " --at " + std::to_string(at) + (at ? " --seconds 2" : "") + " --json");
+        ASSERT_EQ(run.code, 0) << run.out;
+        if (at == 0) {
+            EXPECT_EQ(field(run.out, "pairs"), 25);
+            EXPECT_EQ(field(run.out, "adds"), 1);
+        }
+        FakeShell replayShell;
+        Game replayed(replayShell);
+        replayed.ApplySettings({9, 27, 0, 0, 0, 0});
+        replayed.InitGame();
+        for (int k = 0; k < at; ++k) {
+            const CourseMove& m = course->moves[static_cast<std::size_t>(k)];
+            for (int cell : {m.first, m.second}) replayed.press(MouseButton::Left, cell % 9, cell / 9);
+        }
+        ASSERT_EQ(replayed.state().CntMoves, at);
+        playInGame(replayed, replayShell, movesOf(run.out));
+    }
+
+    // Refused with exit code 3: no course in the file, a move past its end, no file at all.
+    const std::pair<std::string, std::string> refusals[] = {
+        {quoted(dir / "plain.pkn") + " --at 1", "pipkorn-solve: в файле нет записи партии, --at не к чему применить\n"},
+        {file + " --at 4", "pipkorn-solve: ходов в записи партии всего 3 (--at 4)\n"},
+        {"--at 0", "pipkorn-solve: --at задаётся только с файлом; см. --help\n"},
+        {file + " --at -1", "pipkorn-solve: неверное значение --at: \"-1\"; см. --help\n"},
+    };
+    for (const auto& [args, message] : refusals) {
+        const Outcome run = solve(args);
+        EXPECT_EQ(run.code, 3) << args;
+        EXPECT_EQ(run.out, message) << args;
+    }
+}
+
 }  // namespace
 }  // namespace pipkorn::test

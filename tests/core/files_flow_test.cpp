@@ -37,15 +37,22 @@ public:
     }
     SavedGameRead readSavedGame(const std::string& path) override {
         SavedGameRead read;
-        if (auto it = games.find(path); it != games.end())
+        if (auto it = games.find(path); it != games.end()) {
             read.lines = it->second;
-        else
+            if (auto c = courses.find(path); c != courses.end()) read.course = c->second;
+        } else {
             read.refusal = MessageBoxText{"Ошибка!", "Файл не найден:\r" + path, Icon::Error};
+        }
         return read;
     }
-    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines) override {
+    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
+                                              const std::optional<Course>& course) override {
         if (writeProblem) return writeProblem;
         games[path] = lines;
+        if (course)
+            courses[path] = *course;
+        else
+            courses.erase(path);
         return std::nullopt;
     }
 
@@ -55,6 +62,7 @@ public:
     WinnerTable winners;
     Preferences preferences;
     std::map<std::string, std::vector<std::string>> games;
+    std::map<std::string, Course> courses;
     int settingsWrites = 0;
     int winnersWrites = 0;
     int preferencesWrites = 0;

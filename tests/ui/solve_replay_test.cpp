@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/texts.h"
+#include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "ui/main_window.h"
@@ -311,6 +312,45 @@ private slots:
         QVERIFY(!form().game().replaying());
         QVERIFY(!child<QTimer>("TimerReplay")->isActive());
         QCOMPARE(status(), u(pipkorn::text::StatChooseFirst));
+    }
+
+    // Save and Open through the window's dialogs carry the course: F7 then runs from the lay-out.
+    void replayAfterOpenRunsFromTheLayOut() {
+        newGame();
+        const QStringList layout = shownRows();
+        press(8, 0);
+        press(0, 1);  // 9 and 1 across the row's end
+        action("MGameNext")->trigger();
+        const QStringList saved = shownRows();
+        const QString file = dir_->filePath(QStringLiteral("course.pkn"));
+        {
+            FileDialogAnswerer dialogs({file});
+            action("MFileSave")->trigger();
+            QCOMPARE(dialogs.count(), 1);
+        }
+        press(1, 1);
+        press(2, 1);  // 1 and 1, after the save
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            FileDialogAnswerer dialogs({file});
+            action("MFileOpen")->trigger();
+            QCOMPARE(dialogs.count(), 1);
+        }
+        QCOMPARE(shownRows(), saved);
+        QCOMPARE(state().UndoCounter, 0);
+
+        action("MGameReplay")->trigger();
+        QCOMPARE(status(), u("Повтор: шаг 0 из 2"));
+        QCOMPARE(shownRows(), layout);
+        form().TimerReplayTimer();
+        QCOMPARE(status(), u("Повтор: шаг 1 из 2"));
+        QCOMPARE(shownRows().first(), QStringLiteral("123456780"));
+        form().TimerReplayTimer();
+        QCOMPARE(status(), u("Повтор: шаг 2 из 2"));
+        QCOMPARE(shownRows(), saved);
+        form().TimerReplayTimer();
+        QVERIFY(!form().game().replaying());
+        QCOMPARE(shownRows(), saved);
     }
 
     void cancelRightAfterStartIsNeverLost() {
