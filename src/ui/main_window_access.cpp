@@ -68,7 +68,11 @@ void TForm1::setUpAccessibility() {
     ButtonUndo->setAccessibleDescription(QStringLiteral("Клавиша: Ctrl + Z"));
     ButtonNext->setAccessibleDescription(QStringLiteral("Дописать оставшиеся цифры в конец, клавиша F4"));
     ButtonCloseWin->setAccessibleDescription(QStringLiteral("Закрыть таблицу победителей"));
-    for (ColorButton* b : {ButtonNew, ButtonUndo, ButtonNext}) b->setFocusPolicy(Qt::TabFocus);
+    // (The top ten's button takes Tab only while in sight: FormResize.)
+    for (ColorButton* b : {ButtonNew, ButtonUndo, ButtonNext, ButtonCloseWin}) {
+        if (b != ButtonCloseWin) b->setFocusPolicy(Qt::TabFocus);
+        b->setTextColorFocusFrame(true);
+    }
     setTabOrder(Grid1, ButtonNew);
     setTabOrder(ButtonNew, ButtonUndo);
     setTabOrder(ButtonUndo, ButtonNext);

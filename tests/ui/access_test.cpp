@@ -89,6 +89,7 @@ private slots:
         QAccessibleInterface* bar = accessible(form().menuBar());
         QCOMPARE(bar->childCount(), form().menuBar()->actions().size());
         for (int i = 0; i < bar->childCount(); ++i) QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Игра"));  // the mnemonic's "&" unsaid
 
         // The pictures of the tool bar have words; the statistics read as name and value.
         QCOMPARE(nameOf(child<QToolButton>("ToolButtonSet")), QStringLiteral("Параметры"));
@@ -217,7 +218,10 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
-        QVERIFY(next->grab().toImage() != unfocused);
+        // The focus frame is dotted in the caption's white, where the face showed before.
+        const QImage focused = next->grab().toImage();
+        QCOMPARE(focused.pixelColor(4, 4), QColor(Qt::white));
+        QCOMPARE(unfocused.pixelColor(4, 4), next->faceColor());
         const int before = state().CntAll;
         QTest::keyClick(next, Qt::Key_Space);
         QVERIFY(state().CntAll > before);
