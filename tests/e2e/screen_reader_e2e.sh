@@ -126,11 +126,22 @@ def on_text(event):
         pass
 
 
-def run_keys(*names):
+def run_keys(*names, until, seconds=10):
+    """Presses the keys with the event loop running, until the program has answered."""
+    deadline = []
+
+    def poll():
+        if until() or time.time() > deadline[0]:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
     def go():
         keys(*names)
-        GLib.timeout_add(1500, lambda: pyatspi.Registry.stop() or False)
+        deadline.append(time.time() + seconds)
+        GLib.timeout_add(200, poll)
         return False
+
     GLib.timeout_add(300, go)
     pyatspi.Registry.start()
 
@@ -139,7 +150,17 @@ pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
 # F2 lays out the default game: 27 digits in three rows of nine, and a row past their end.
-run_keys("F2")
+def laid_out():
+    t = board.queryTable()
+    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "ряд 1, столбец 1: 1"
+
+
+# A key sent before the window took the focus is lost: F2 again while no game shows.
+for attempt in range(3):
+    run_keys("F2", until=laid_out, seconds=5)
+    if laid_out():
+        break
+    print("no game after F2 (attempt %d)" % (attempt + 1))
 table = board.queryTable()
 check((table.nRows, table.nColumns) == (4, 9), "board of 4 rows and 9 columns (%d x %d)" % (table.nRows, table.nColumns))
 
@@ -159,11 +180,11 @@ check(status_bar.name == "Выбирайте 1-ю клетку", "status bar rea
 # Row 2 starts 1 1: Down and Space select the first, Right and Space cross both out. A reader
 # that has read a cell keeps its name until told that it changed.
 heard.clear()
-run_keys("Down", "space")
+run_keys("Down", "space", until=lambda: "Выбирайте 2-ю клетку" in heard)
 check(cell(1, 0) == "ряд 2, столбец 1: выбрана, 1", "cell (2,1) reads '%s'" % cell(1, 0))
 check(cell(1, 1) == "ряд 2, столбец 2: 1", "cell (2,2) reads '%s'" % cell(1, 1))
 renamed.clear()
-run_keys("Right", "space")
+run_keys("Right", "space", until=lambda: any(h.startswith("Пара зачёркнута") for h in heard))
 for c in (1, 2):
     words = "ряд 2, столбец %d: зачёркнута" % c
     check(words in renamed, "cell (2,%d) reported renamed to '%s' (renamed: %r)" % (c, words, renamed))
