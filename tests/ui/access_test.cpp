@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -230,6 +231,16 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Alt);
         QVERIFY(form().menuBar()->activeAction());
         QCOMPARE(form().menuBar()->activeAction()->objectName(), QStringLiteral("MFile"));
+        QTest::keyClick(form().menuBar(), Qt::Key_Escape);
+
+        // Alt and a menu's first letter open it.
+        auto* gameMenu = child<QMenu>("MGame");
+        QVERIFY(!gameMenu->isVisible());
+        const auto keyI = Qt::Key(QChar(u'И').unicode());
+        QTest::sendKeyEvent(QTest::Press, grid(), keyI, QStringLiteral("И"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, grid(), keyI, QStringLiteral("И"), Qt::AltModifier);
+        QTRY_VERIFY(gameMenu->isVisible());
+        gameMenu->close();
     }
 };
 
