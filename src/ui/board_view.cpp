@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/rules.h"
+#include "ui/access.h"
 #include "ui/pictures.h"
 
 namespace pipkorn::ui {
@@ -59,6 +60,10 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const {
     case TileRole: {
         const char f[2] = {first_, '\0'}, s[2] = {second_, '\0'};
         return tileForCell(text, f, s);
+    }
+    case Qt::AccessibleTextRole: {
+        const char f[2] = {first_, '\0'}, s[2] = {second_, '\0'};
+        return cellAccessibleText(index.column(), index.row(), text, f, s);
     }
     default:
         return {};
@@ -136,11 +141,11 @@ void BoardModel::sync() {
     if (int(changed.size()) <= kSingleCellUpdates) {
         for (const QPoint& cell : changed) {
             const QModelIndex i = index(cell.y(), cell.x());
-            emit dataChanged(i, i, {Qt::DisplayRole, TileRole});
+            emit dataChanged(i, i, {Qt::DisplayRole, TileRole, Qt::AccessibleTextRole});
         }
     } else {
         emit dataChanged(index(bounds.top(), bounds.left()), index(bounds.bottom(), bounds.right()),
-                         {Qt::DisplayRole, TileRole});
+                         {Qt::DisplayRole, TileRole, Qt::AccessibleTextRole});
     }
 }
 
@@ -206,6 +211,12 @@ BoardView::BoardView(QWidget* parent) : QTableView(parent) {
 void BoardView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     boardModel_ = qobject_cast<BoardModel*>(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    cellsRenamed(this, topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column());
+                });
+    }
 }
 
 void BoardView::sync() {

@@ -32,7 +32,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    // Qt::DisplayRole: the cell text; TileRole: its tile number (tileForCell).
+    // Qt::DisplayRole: the cell text; TileRole: its tile number (tileForCell);
+    // Qt::AccessibleTextRole: the cell as a screen reader reads it (cellAccessibleText).
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // Brings the model up to date with the game. A changed column count resets the model; rows
@@ -68,6 +69,8 @@ public:
 // 22 x 22 cells without grid lines or headers on the board's green; scroll bars as needed.
 // A left or right press reports its cell (scroll position included), -1, -1 outside any cell;
 // a left press on a cell makes it current first. Space, Enter and Esc report the current cell.
+// To assistive technology it is a table whose focused cell is the current one; a cell whose
+// text changed is reported renamed.
 class BoardView : public QTableView {
     Q_OBJECT
 

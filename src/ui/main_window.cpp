@@ -27,6 +27,7 @@
 #include <QTranslator>
 
 #include "core/texts.h"
+#include "ui/access.h"
 #include "ui/board_view.h"
 #include "ui/event_wait.h"
 #include "ui/help_window.h"
@@ -156,6 +157,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     buildToolBar(Wallpaper1);
     buildGameArea(Wallpaper1);
     buildStatPanel(Wallpaper1);
+    setUpAccessibility();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -333,6 +335,7 @@ void TForm1::buildGameArea(QWidget* parent) {
             return;
         }
         interrupt();
+        notePress();
         run([&] { game_->press(button, col, row); });
     });
 
@@ -516,6 +519,8 @@ void TForm1::FormResize() {
     Grid1->setGeometry(2, 2, PanelGame->width() - 4, PanelGame->height() - 4);
     PanelStat->move(PanelStat->x(), PanelGame->y() + PanelGame->height() - PanelStat->height());
     ButtonCloseWin->move(game_->state().fScores ? W - ButtonCloseWin->width() - 20 : W + 20, ButtonCloseWin->y());
+    // Out of sight it takes no Tab.
+    ButtonCloseWin->setFocusPolicy(game_->state().fScores ? Qt::TabFocus : Qt::NoFocus);
     if (debug) {
         const int top = ButtonNext->y() + ButtonNext->height() + 20;
         UndoArray->setGeometry(PanelStat->x(), top, PanelStat->width(), H - top - 60);
@@ -537,6 +542,8 @@ void TForm1::run(const std::function<void()>& command) {
 void TForm1::syncViews() {
     Grid1->sync();
     if (UndoArray->isVisible()) undoModel_->sync();
+    announcePress();
+    liveRegion_->flush();
 }
 
 // ---- the solution, its show and the replay ----
@@ -635,7 +642,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- Shell ----
 
-void TForm1::setStatus(const std::string& text) { LabelStat->setText(qs(text)); }
+void TForm1::setStatus(const std::string& text) {
+    LabelStat->setText(qs(text));
+    liveRegion_->captionChanged(LabelStat->text());
+}
 
 void TForm1::showStatistics(const pipkorn::GameState& s) {
     LabelAll->setText(QString::number(s.CntAll));
@@ -705,6 +715,7 @@ void TForm1::setBoardBusy(bool busy) {
 void TForm1::showLamp(const pipkorn::Lamp& lamp) {
     SolvableLamp1->setLamp(lamp);
     MGameWatch->setChecked(lamp.on);
+    announceLamp(lamp);
 }
 
 Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {

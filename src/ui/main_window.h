@@ -56,6 +56,7 @@ class ArtLabel;
 class Bevel;
 class BoardView;
 class ColorButton;
+class LiveRegion;
 class SolveSearch;
 class SolvableLamp;
 class TFormAbout;
@@ -177,6 +178,14 @@ private:
 
     // The top-ten panel, the file dialogs and the settings dialog (main_window_persist.cpp).
     void setUpPersistence();
+    // For screen readers (main_window_access.cpp): names, the keyboard's way through the window,
+    // and the caption line as a live region.
+    void setUpAccessibility();
+    // A board press is told once the views caught up with it: a pair crossed out, or a
+    // selection dropped. The lamp speaks when its answer changes.
+    void notePress();
+    void announcePress();
+    void announceLamp(const pipkorn::Lamp& lamp);
 
 
     pipkorn::DiskFiles files_;
@@ -211,6 +220,13 @@ private:
     QTimer* TimerReplay = nullptr;
     SolveSearch* search_ = nullptr;
     SolvableLamp* SolvableLamp1 = nullptr;
+    LiveRegion* liveRegion_ = nullptr;
+    struct PressSeen {
+        bool pending = false;
+        int moves = 0;
+        int select = 0;
+    } press_;
+    int spokenLamp_ = -1;  // the LampAnswer last announced, -1 for none since the lamp went on
 
     QLabel* LabelScores = nullptr;
     QLabel* LabelAll = nullptr;

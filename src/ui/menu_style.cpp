@@ -15,6 +15,16 @@ namespace pipkorn::ui {
 
 namespace {
 
+// A caption as drawn: the mnemonic's "&" takes no room.
+QString shownCaption(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 class MenuStyle : public QProxyStyle {
 public:
     MenuStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -55,11 +65,18 @@ public:
             return {w, std::max(22, fm.height() + 8)};
         }
         if (type == CT_MenuBarItem) {
-            int w = fm.horizontalAdvance(mi->text) + 14;
+            int w = fm.horizontalAdvance(shownCaption(mi->text)) + 14;
             if (!mi->icon.isNull()) w += 20;
             return {w, std::max(20, fm.height() + 6)};
         }
         return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    // Alt alone takes the keyboard to the menu bar, as on the desktop the game comes from.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,

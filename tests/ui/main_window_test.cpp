@@ -198,9 +198,10 @@ private slots:
             QCOMPARE(a->shortcut(), item.keys);
             QVERIFY2(!a->icon().isNull(), item.name);
         }
-        QCOMPARE(child<QMenu>("MFile")->title(), u("Файл"));
-        QCOMPARE(child<QMenu>("MGame")->title(), u("Игра"));
-        QCOMPARE(child<QMenu>("MHelp")->title(), u("Справка"));
+        // Alt and the first letter open each menu.
+        QCOMPARE(child<QMenu>("MFile")->title(), u("&Файл"));
+        QCOMPARE(child<QMenu>("MGame")->title(), u("&Игра"));
+        QCOMPARE(child<QMenu>("MHelp")->title(), u("&Справка"));
 
         struct Tool {
             const char* name;

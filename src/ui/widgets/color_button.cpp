@@ -38,6 +38,11 @@ void ColorButton::setHoverLightening(int delta) {
     update();
 }
 
+void ColorButton::setTextColorFocusFrame(bool on) {
+    textFocusFrame_ = on;
+    update();
+}
+
 QColor ColorButton::currentFaceColor() const {
     return hovered_ && isEnabled() ? shiftColor(face_, hoverDelta_) : face_;
 }
@@ -119,7 +124,11 @@ void ColorButton::paintEvent(QPaintEvent*) {
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 
-    if (hasFocus()) {
+    if (hasFocus() && textFocusFrame_) {
+        p.setPen(QPen(textColor(), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    } else if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = r.adjusted(4, 4, -4, -4);

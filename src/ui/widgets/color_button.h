@@ -31,6 +31,11 @@ public:
     int hoverLightening() const { return hoverDelta_; }
     void setHoverLightening(int delta);
 
+    // With the focus, a dotted frame in the text colour rather than the style's faint one: for
+    // buttons that Tab reaches on strong faces.
+    bool textColorFocusFrame() const { return textFocusFrame_; }
+    void setTextColorFocusFrame(bool on);
+
     bool isHovered() const { return hovered_; }
     // The face as painted now: lightened while the mouse is over the enabled button.
     QColor currentFaceColor() const;
@@ -54,6 +59,7 @@ private:
     bool autoText_ = true;
     int hoverDelta_ = 24;
     bool hovered_ = false;
+    bool textFocusFrame_ = false;
 };
 
 }  // namespace pipkorn::ui

@@ -8,6 +8,8 @@
 namespace pipkorn::ui {
 
 SolvableLamp::SolvableLamp(QWidget* parent) : QWidget(parent) {
+    // Screen readers: the lamp's name, and its answer as the description.
+    setAccessibleName(QStringLiteral("Решаемость"));
     resize(sizeHint());
     hide();
 }
@@ -16,7 +18,6 @@ void SolvableLamp::setLamp(const Lamp& lamp) {
     answer_ = lamp.answer;
     const QString words = QString::fromStdString(lamp.words);
     setToolTip(words);
-    setAccessibleName(QStringLiteral("Решаемость"));
     setAccessibleDescription(words);
     setVisible(lamp.on);
     update();

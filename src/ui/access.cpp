@@ -1,0 +1,197 @@
+// What a screen reader reads of the main window, and the announcements it hears.
+#include "ui/access.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "core/rules.h"
+
+namespace pipkorn::ui {
+
+namespace {
+
+// Dynamic properties that choose our interfaces for a label.
+constexpr const char* kStatisticCaption = "pipkornStatisticCaption";
+constexpr const char* kLiveRegion = "pipkornLiveRegion";
+constexpr const char* kAnnouncement = "pipkornAnnouncement";
+
+QString statusLineName() { return QStringLiteral("Строка состояния"); }
+
+// A value of the statistics: "Цифр: 25" rather than a lone "25".
+class StatisticValue : public QAccessibleWidget {
+public:
+    explicit StatisticValue(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* label = static_cast<const QLabel*>(widget());
+        return label->property(kStatisticCaption).toString() + QStringLiteral(": ") + label->text();
+    }
+};
+
+// The caption line: a status bar named by the caption it shows, whose text is the last
+// announcement (the caption itself until the first one).
+class LiveRegionLine : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LiveRegionLine(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString shown = label()->text();
+            return shown.isEmpty() ? statusLineName() : shown;
+        }
+        case QAccessible::Description: return statusLineName();
+        case QAccessible::Value: return words();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    // QAccessibleTextInterface: read-only text, no caret, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = words();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(words().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    QString words() const {
+        const QVariant said = label()->property(kAnnouncement);
+        return said.isValid() ? said.toString() : label()->text();
+    }
+};
+
+QAccessibleInterface* ourInterface(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label) return nullptr;
+    if (label->property(kStatisticCaption).isValid()) return new StatisticValue(label);
+    if (label->property(kLiveRegion).toBool()) return new LiveRegionLine(label);
+    return nullptr;
+}
+
+// A label that Qt described before it was marked (its text was set while a reader listened)
+// keeps that interface until it is taken away.
+void replaceInterface(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface || dynamic_cast<StatisticValue*>(iface) || dynamic_cast<LiveRegionLine*>(iface)) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void endSentence(QString& text) {
+    if (text.isEmpty()) return;
+    const QChar last = text.back();
+    if (last != u'.' && last != u'!' && last != u'?' && last != u':') text += u'.';
+    text += u' ';
+}
+
+}  // namespace
+
+QString cellAccessibleText(int col, int row, std::string_view text, std::string_view ffirst, std::string_view fsecond) {
+    QString state;
+    const char head = firstChar(text);
+    switch (KindOf(head)) {
+    case CellKind::Live:
+        state = HasHintMark(text) ? QStringLiteral("подсказка, %1").arg(DigitOf(head)) : QString::number(DigitOf(head));
+        break;
+    case CellKind::Crossed: state = QStringLiteral("зачёркнута"); break;
+    case CellKind::Selected: {
+        const int digit = DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond));
+        state = digit > 0 ? QStringLiteral("выбрана, %1").arg(digit) : QStringLiteral("выбрана");
+        break;
+    }
+    case CellKind::Past:
+    case CellKind::Other: state = QStringLiteral("пусто"); break;
+    }
+    return QStringLiteral("ряд %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(state);
+}
+
+void installAccessibleFactories() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ourInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void setStatisticCaption(QLabel* value, const QString& caption) {
+    value->setProperty(kStatisticCaption, caption);
+    replaceInterface(value);
+}
+
+void cellsRenamed(QAbstractItemView* view, int firstRow, int firstCol, int lastRow, int lastCol) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (!cells) return;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (QAccessibleInterface* cell = cells->cellAt(r, c)) {
+                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+        }
+    }
+}
+
+// ---- LiveRegion ----
+
+LiveRegion::LiveRegion(QLabel* label) : QObject(label), label_(label) {
+    label->setProperty(kLiveRegion, true);
+    replaceInterface(label);
+    caption_ = spokenCaption_ = label->text();
+}
+
+void LiveRegion::captionChanged(const QString& text) { caption_ = text; }
+
+void LiveRegion::say(const QString& words) {
+    endSentence(pending_);
+    pending_ += words;
+}
+
+void LiveRegion::flush() {
+    QString words = pending_;
+    pending_.clear();
+    if (caption_ != spokenCaption_) {
+        spokenCaption_ = caption_;
+        endSentence(words);
+        words += caption_;
+    }
+    words = words.trimmed();
+    if (words.isEmpty() || !label_) return;
+    const QString before = label_->property(kAnnouncement).isValid() ? last_ : label_->text();
+    last_ = words;
+    label_->setProperty(kAnnouncement, words);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(label_, 0, before, words);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit announced(words);
+}
+
+}  // namespace pipkorn::ui

@@ -1,0 +1,132 @@
+// TForm1 for screen readers: the names of its controls, the keyboard's way through it, and what
+// is announced after a press on the board or a change of the lamp.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include "ui/access.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+#include "ui/widgets/art_label.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/solvable_lamp.h"
+
+namespace pipkorn::ui {
+
+namespace {
+
+// The tool bar shows pictures only; its buttons are read by these names. The key is in the
+// description, as the tool-tip gives it.
+struct ToolName {
+    const char* button;
+    const char* name;
+};
+constexpr ToolName kToolNames[] = {
+    {"ToolButtonNew", "Новая игра"},       {"ToolButtonOpen", "Открыть сохранённую игру"},
+    {"ToolButtonSave", "Сохранить игру"},  {"ToolButtonNext", "Добавить"},
+    {"ToolButtonUndo", "Отменить ход"},    {"ToolButtonHint", "Подсказка"},
+    {"ToolButtonAuto", "Автоматическая игра"}, {"ToolButtonScore", "Победители"},
+    {"ToolButtonSet", "Параметры"},        {"ToolButtonHelp", "Правила игры"},
+    {"ToolButtonAbout", "О программе"},
+};
+
+// Each value of the statistics panel and the label beside it that names it.
+struct StatLine {
+    const char* value;
+    const char* caption;
+};
+constexpr StatLine kStatLines[] = {
+    {"LabelScores", "LabelSc"}, {"LabelAll", "Label2"},    {"LabelDig", "Label3"},
+    {"LabelMoves", "Label4"},   {"LabelHints", "Label5"},  {"LabelTime", "Label12"},
+    {"LabelKlet", "Label7"},    {"LabelCols", "Label8"},   {"LabelRandom", "Label9"},
+    {"LabelDel", "Label10"},    {"LabelDelH", "Label11"},
+};
+
+QString withoutColon(QString caption) {
+    caption = caption.trimmed();
+    if (caption.endsWith(u':')) caption.chop(1);
+    return caption;
+}
+
+}  // namespace
+
+void TForm1::setUpAccessibility() {
+    installAccessibleFactories();
+
+    for (const ToolName& t : kToolNames) {
+        auto* b = findChild<QToolButton*>(QString::fromLatin1(t.button));
+        b->setAccessibleName(QString::fromUtf8(t.name));
+        const QString keys = b->toolTip().section(u'\n', 1).trimmed();
+        if (!keys.isEmpty()) b->setAccessibleDescription(QStringLiteral("Клавиша: ") + keys);
+    }
+
+    // The big buttons are read by their captions, which change with the game; Tab reaches them,
+    // Space presses them. A click leaves the focus on the board.
+    ButtonNew->setAccessibleDescription(QStringLiteral("Новая игра или конец текущей, клавиша F2"));
+    ButtonUndo->setAccessibleDescription(QStringLiteral("Клавиша: Ctrl + Z"));
+    ButtonNext->setAccessibleDescription(QStringLiteral("Дописать оставшиеся цифры в конец, клавиша F4"));
+    ButtonCloseWin->setAccessibleDescription(QStringLiteral("Закрыть таблицу победителей"));
+    // (The top ten's button takes Tab only while in sight: FormResize.)
+    for (ColorButton* b : {ButtonNew, ButtonUndo, ButtonNext, ButtonCloseWin}) {
+        if (b != ButtonCloseWin) b->setFocusPolicy(Qt::TabFocus);
+        b->setTextColorFocusFrame(true);
+    }
+    setTabOrder(Grid1, ButtonNew);
+    setTabOrder(ButtonNew, ButtonUndo);
+    setTabOrder(ButtonUndo, ButtonNext);
+    setTabOrder(ButtonNext, ButtonCloseWin);
+
+    Grid1->setAccessibleName(QStringLiteral("Игровое поле"));
+    Grid1->setAccessibleDescription(QStringLiteral(
+        "Стрелки выбирают клетку, пробел или Enter нажимают её, Esc снимает выбор"));
+    UndoArray->setAccessibleName(QStringLiteral("Запомненные ходы"));
+
+    for (const StatLine& line : kStatLines) {
+        const auto* caption = findChild<QLabel*>(QString::fromLatin1(line.caption));
+        setStatisticCaption(findChild<QLabel*>(QString::fromLatin1(line.value)), withoutColon(caption->text()));
+    }
+    liveRegion_ = new LiveRegion(LabelStat);
+
+    // Alt and the first letter open a menu (the style hides the underline, so nothing shows).
+    for (QAction* menu : menuBar()->actions())
+        if (!menu->text().contains(u'&')) menu->setText(u'&' + menu->text());
+    // The bar's own button for menus that do not fit ("»").
+    if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Остальные меню"));
+}
+
+void TForm1::notePress() {
+    press_ = {true, game_->state().CntMoves, game_->state().fSelect};
+}
+
+void TForm1::announcePress() {
+    if (!press_.pending) return;
+    press_.pending = false;
+    const pipkorn::GameState& s = game_->state();
+    if (s.CntMoves > press_.moves) {
+        const QModelIndex current = Grid1->currentIndex();
+        QString words = QStringLiteral("Пара зачёркнута.");
+        if (current.isValid())
+            words += QStringLiteral(" Текущая клетка — %1.").arg(current.data(Qt::AccessibleTextRole).toString());
+        words += QStringLiteral(" Цифр: %1. Сделано ходов: %2.").arg(s.CntDig).arg(s.CntMoves);
+        liveRegion_->say(words);
+    } else if (press_.select > 0 && s.fSelect == 0) {
+        liveRegion_->say(QStringLiteral("Выбор снят."));
+    }
+}
+
+void TForm1::announceLamp(const pipkorn::Lamp& lamp) {
+    if (!lamp.on) {
+        spokenLamp_ = -1;
+        return;
+    }
+    // Every move starts a search: only a new answer is worth a word.
+    const int answer = int(lamp.answer);
+    if (lamp.answer == pipkorn::LampAnswer::Searching || answer == spokenLamp_ || lamp.words.empty()) return;
+    spokenLamp_ = answer;
+    liveRegion_->say(QStringLiteral("Решаемость: ") + QString::fromStdString(lamp.words));
+}
+
+}  // namespace pipkorn::ui

@@ -1,0 +1,248 @@
+// The main window as a screen reader sees it: names, the board as a table of cells that say
+// their state, announcements on the caption line, and the keyboard's way through the window.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <vector>
+
+#include "core/null_shell.h"
+#include "support/form_fixture.h"
+#include "ui/access.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/solvable_lamp.h"
+
+using namespace pipkorn::ui;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject* object) { return accessible(object)->text(QAccessible::Name); }
+
+QAccessibleInterface* cellOf(QTableView* view, int col, int row) {
+    QAccessibleTableInterface* table = accessible(view)->tableInterface();
+    return table ? table->cellAt(row, col) : nullptr;
+}
+
+
+}  // namespace
+
+class AccessTest : public QObject, private FormFixture {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    // The caption line's announcements since the last clear. (Without a platform bridge Qt
+    // delivers no accessibility event offscreen; the e2e test hears them through AT-SPI.)
+    QStringList heard_;
+
+    QStringList announcements() { return heard_; }
+
+    QString cellName(int col, int row) {
+        QAccessibleInterface* cell = cellOf(grid(), col, row);
+        return cell ? cell->text(QAccessible::Name) : QString();
+    }
+    void key(Qt::Key k) { QTest::keyClick(grid(), k); }
+
+private slots:
+    void initTestCase() {
+        setUpTestApplication();
+    }
+
+    void init() {
+        heard_.clear();
+        openForm(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        auto* region = form().findChild<LiveRegion*>();
+        QVERIFY(region);
+        connect(region, &LiveRegion::announced, this, [this](const QString& words) { heard_ << words; });
+    }
+
+    void cleanup() { form_.reset(); }
+
+    // Buttons, labels, tables, the lamp and the menus: none is read as a bare role.
+    void everyControlHasAName() {
+        newGame();
+        std::vector<QWidget*> controls;
+        for (QWidget* w : form().findChildren<QWidget*>()) {
+            // The hidden headers and corner button of a table are its own parts.
+            if (qobject_cast<QAbstractItemView*>(w->parentWidget())) continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                qobject_cast<SolvableLamp*>(w))
+                controls.push_back(w);
+        }
+        QVERIFY(controls.size() > 30);
+        for (QWidget* w : controls)
+            QVERIFY2(!nameOf(w).trimmed().isEmpty(), qPrintable(w->objectName() + u' ' + w->metaObject()->className()));
+        QAccessibleInterface* bar = accessible(form().menuBar());
+        QCOMPARE(bar->childCount(), form().menuBar()->actions().size());
+        for (int i = 0; i < bar->childCount(); ++i) QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Игра"));  // the mnemonic's "&" unsaid
+
+        // The pictures of the tool bar have words; the statistics read as name and value.
+        QCOMPARE(nameOf(child<QToolButton>("ToolButtonSet")), QStringLiteral("Параметры"));
+        QCOMPARE(accessible(child<QToolButton>("ToolButtonUndo"))->text(QAccessible::Description),
+                 QStringLiteral("Клавиша: Ctrl + Z"));
+        QCOMPARE(nameOf(child<QLabel>("LabelDig")), QStringLiteral("Цифр: 27"));
+        QCOMPARE(nameOf(child<QLabel>("LabelRandom")), QStringLiteral("Случайные числа: Нет"));
+        QCOMPARE(nameOf(child<QLabel>("LabelStat")), QStringLiteral("Выбирайте 1-ю клетку"));
+        QCOMPARE(accessible(child<QLabel>("LabelStat"))->role(), QAccessible::StatusBar);
+        QCOMPARE(nameOf(child<QWidget>("SolvableLamp")), QStringLiteral("Решаемость"));
+        QCOMPARE(nameOf(grid()), QStringLiteral("Игровое поле"));
+        QCOMPARE(nameOf(child<QPushButton>("ButtonNew")), QStringLiteral("Сдаюсь!"));
+    }
+
+    // Each state of a cell in words, on a board of its own (two rows of five).
+    void cellsSayTheirState_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("digit") << "7" << 4 << 1 << "ряд 2, столбец 5: 7";
+        QTest::newRow("crossed out") << "0" << 0 << 0 << "ряд 1, столбец 1: зачёркнута";
+        QTest::newRow("first selected") << "a" << 2 << 0 << "ряд 1, столбец 3: выбрана, 3";
+        QTest::newRow("second selected") << "b" << 3 << 1 << "ряд 2, столбец 4: выбрана, 8";
+        QTest::newRow("hint") << "6h" << 1 << 1 << "ряд 2, столбец 2: подсказка, 6";
+        QTest::newRow("past the end") << "+" << 4 << 1 << "ряд 2, столбец 5: пусто";
+    }
+    void cellsSayTheirState() {
+        QFETCH(QString, text);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, said);
+        pipkorn::NullShell shell{pipkorn::Answer::Yes};
+        pipkorn::Game game{shell};
+        pipkorn::Board& board = game.board();
+        board.setColCount(5);
+        board.setRowCount(2);
+        for (int i = 0; i < 10; ++i) board.setText(i % 5, i / 5, "1");
+        board.setText(col, row, text.toStdString());
+        game.state().ffirst = "3";
+        game.state().fsecond = "8";
+        BoardModel model(game);
+        BoardView view;
+        view.setModel(&model);
+
+        QAccessibleTableInterface* table = accessible(&view)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->cellAt(row, col)->text(QAccessible::Name), said);
+        QCOMPARE(table->cellAt(row, col)->role(), QAccessible::Cell);
+    }
+
+    // Down, Space, Right, Space on the default game's second row "1 1 1 2": the cells change
+    // their words, the current cell is the focused one, and the caption line announces.
+    void pairByKeyboardIsReadAndAnnounced() {
+        newGame();
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        key(Qt::Key_Down);
+        QVERIFY(cellOf(grid(), 0, 1)->state().focused);
+        QVERIFY(!cellOf(grid(), 0, 0)->state().focused);
+        QCOMPARE(accessible(grid())->focusChild()->text(QAccessible::Name), QStringLiteral("ряд 2, столбец 1: 1"));
+
+        heard_.clear();
+        key(Qt::Key_Space);
+        QCOMPARE(cellName(0, 1), QStringLiteral("ряд 2, столбец 1: выбрана, 1"));
+        QCOMPARE(announcements(), QStringList{QStringLiteral("Выбирайте 2-ю клетку")});
+
+        key(Qt::Key_Right);
+        heard_.clear();
+        key(Qt::Key_Space);
+        QCOMPARE(cellName(0, 1), QStringLiteral("ряд 2, столбец 1: зачёркнута"));
+        QCOMPARE(cellName(1, 1), QStringLiteral("ряд 2, столбец 2: зачёркнута"));
+        QCOMPARE(cellName(2, 1), QStringLiteral("ряд 2, столбец 3: 1"));
+        QCOMPARE(announcements(), QStringList{QStringLiteral(
+                                      "Пара зачёркнута. Текущая клетка — ряд 2, столбец 2: зачёркнута. Цифр: 25. "
+                                      "Сделано ходов: 1. Выбирайте 1-ю клетку")});
+
+        // A refused pair: 1 and 2 are neither equal nor ten; then Esc drops a selection.
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        key(Qt::Key_Right);
+        heard_.clear();
+        key(Qt::Key_Space);
+        QCOMPARE(cellName(2, 1), QStringLiteral("ряд 2, столбец 3: 1"));
+        QCOMPARE(announcements(), QStringList{QStringLiteral("Выбор снят. Выбирайте 1-ю клетку")});
+        key(Qt::Key_Space);
+        heard_.clear();
+        key(Qt::Key_Escape);
+        QCOMPARE(announcements(), QStringList{QStringLiteral("Выбор снят. Выбирайте 1-ю клетку")});
+        QCOMPARE(accessible(child<QLabel>("LabelStat"))->textInterface()->text(0, -1),
+                 QStringLiteral("Выбор снят. Выбирайте 1-ю клетку"));
+    }
+
+    // The lamp speaks when its answer changes, not on every search.
+    void lampAnswerIsAnnounced() {
+        newGame();
+        heard_.clear();
+        form().showLamp({true, pipkorn::LampAnswer::Searching, "Ищу решение..."});
+        form().showLamp({true, pipkorn::LampAnswer::Impossible, "Отсюда поле уже не очистить"});
+        form().showLamp({true, pipkorn::LampAnswer::Searching, "Ищу решение..."});
+        form().showLamp({true, pipkorn::LampAnswer::Impossible, "Отсюда поле уже не очистить"});
+        form().repaintWindow();
+        QCOMPARE(announcements(), QStringList{QStringLiteral("Решаемость: Отсюда поле уже не очистить")});
+        QCOMPARE(accessible(child<QWidget>("SolvableLamp"))->text(QAccessible::Description),
+                 QStringLiteral("Отсюда поле уже не очистить"));
+    }
+
+    // Tab goes board, the three big buttons, board; Space presses the focused one, which shows
+    // its focus. Alt alone goes to the menu bar.
+    void keyboardReachesEveryPart() {
+        newGame();
+        press(0, 1);
+        press(1, 1);  // a pair, so that Undo takes part
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        grid()->setFocus();
+        auto* next = child<ColorButton>("ButtonNext");
+        const QImage unfocused = next->grab().toImage();
+        const char* order[] = {"ButtonNew", "ButtonUndo", "ButtonNext", "Grid1"};
+        for (const char* name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        // The focus frame is dotted in the caption's white, where the face showed before.
+        const QImage focused = next->grab().toImage();
+        QCOMPARE(focused.pixelColor(4, 4), QColor(Qt::white));
+        QCOMPARE(unfocused.pixelColor(4, 4), next->faceColor());
+        const int before = state().CntAll;
+        QTest::keyClick(next, Qt::Key_Space);
+        QVERIFY(state().CntAll > before);
+
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Alt);
+        QVERIFY(form().menuBar()->activeAction());
+        QCOMPARE(form().menuBar()->activeAction()->objectName(), QStringLiteral("MFile"));
+        QTest::keyClick(form().menuBar(), Qt::Key_Escape);
+
+        // Alt and a menu's first letter open it.
+        auto* gameMenu = child<QMenu>("MGame");
+        QVERIFY(!gameMenu->isVisible());
+        const auto keyI = Qt::Key(QChar(u'И').unicode());
+        QTest::sendKeyEvent(QTest::Press, grid(), keyI, QStringLiteral("И"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, grid(), keyI, QStringLiteral("И"), Qt::AltModifier);
+        QTRY_VERIFY(gameMenu->isVisible());
+        gameMenu->close();
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "access_test.moc"
