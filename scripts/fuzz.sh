@@ -20,21 +20,30 @@ declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini)
 # A saved game of 1000 cells needs about 4 KB, and its course as much again; a settings file of
 # interest fits in 1 KB.
 declare -A maxlen=([saved_game_fuzz]=8192 [ini_fuzz]=1024)
-failed=0
-summary=()
-for target in saved_game_fuzz ini_fuzz; do
-  corpus="$build/corpus/$target"
-  artifacts="$build/artifacts/$target"
+targets=(saved_game_fuzz ini_fuzz)
+# One target a core: both run at once, each for the whole time.
+fuzz() {
+  local target=$1 corpus="$build/corpus/$1" artifacts="$build/artifacts/$1" status=0
   rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts"
-  log="$build/$target.log"
-  echo "== fuzz $target for ${seconds}s"
   # The seeds stay read-only in the source tree; new inputs go to the build folder's corpus.
-  status=0
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$build/tests/fuzz/$target" "$corpus" "$root/tests/fuzz/corpus/${seeds[$target]}" \
     -dict="$root/tests/fuzz/${dict[$target]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len="${maxlen[$target]}" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+    -max_len="${maxlen[$target]}" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$build/$target.log" 2>&1 ||
+    status=$?
+  echo "$status" >"$build/$target.status"
+}
+echo "== fuzz ${targets[*]} for ${seconds}s"
+for target in "${targets[@]}"; do fuzz "$target" & done
+wait
+
+failed=0
+summary=()
+for target in "${targets[@]}"; do
+  log="$build/$target.log"
+  artifacts="$build/artifacts/$target"
+  status=$(cat "$build/$target.status")
   # The figures of libFuzzer's last status line (its mutation notes may hold raw bytes).
   last=$(grep -aE '^#[0-9]+' "$log" | tail -1 | grep -aoE 'cov: [0-9]+|ft: [0-9]+|corp: [0-9]+/[0-9]+[a-zA-Z]*' |
     paste -sd' ' || true)
