@@ -21,6 +21,8 @@ public:
     void play(pipkorn::Sound sound);
     // A sound was asked for, and Qt Multimedia was reached to play it; for tests.
     bool asked() const { return asked_; }
+    // The effect of a sound once made; null before. For tests.
+    const QSoundEffect* effect(pipkorn::Sound sound) const { return effects_[static_cast<std::size_t>(sound)]; }
 
 private:
     void load();

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QSoundEffect>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -129,6 +132,21 @@ private slots:
             QVERIFY2(loudest(0, ms) < peak / 4, c.name);
             QVERIFY2(loudest(samples - 5 * ms, samples) < peak / 4, c.name);
             QVERIFY(loudest(samples - 1, samples) < 50);
+        }
+    }
+
+    // Only where a sound server and device exist (never in the sandboxed test run): every sound
+    // loads from the resource and plays.
+    void whereThereIsADeviceEverySoundLoadsAndPlays() {
+        if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio device");
+        SoundPlayer sounds;
+        for (int k = 0; k <= static_cast<int>(pipkorn::Sound::Limit); ++k) {
+            const auto sound = static_cast<pipkorn::Sound>(k);
+            sounds.play(sound);
+            const QSoundEffect* effect = sounds.effect(sound);
+            QVERIFY(effect);
+            QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
         }
     }
 
