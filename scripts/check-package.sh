@@ -53,7 +53,7 @@ echo "files: $(grep -c '^-' "$work/modes"), folders: $(grep -c '^d' "$work/modes
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "$depends" | tr ',' '\n' | grep -E '^ *[^ ]+-dev( |$)' && bad "Depends names a -dev package"
-for p in libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
+for p in libqt6widgets6 libqt6multimedia6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
   echo "$depends" | grep -qE "(^|, )$p( |,|$)" || bad "Depends lacks $p"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || bad "section is not games"

@@ -7,11 +7,11 @@
 #   scripts/install-deps.sh --test      and every test tool of the test command (scripts/test.sh)
 set -euo pipefail
 
-# Building and running: compiler, Qt, and what the program loads at run time (its fonts and
-# Qt's Russian texts).
+# Building and running: compiler, Qt (Widgets, and Multimedia for the sounds), and what the
+# program loads at run time (its fonts and Qt's Russian texts).
 build_run=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # Making the package: dpkg-shlibdeps (dpkg-dev) and file, which CPack's DEB generator calls.

@@ -199,6 +199,8 @@ void Game::CheckCell(int col, int row) {
                 if (!quiet) Stat(text::StatRemovingRows);
                 takePair(s_.firstrow * n + s_.firstcol, row * n + col);
                 if (!quiet) Stat(text::StatChooseFirst);
+                // The pair that clears the board sounds as the win instead.
+                if (s_.CntDig != 0) sound(Sound::Pair);
             }
             UpdateUndoButton();
         }
@@ -227,7 +229,10 @@ void Game::takePair(int a, int b) {
 }
 
 void Game::Otboy() {
-    shell_.beep();
+    if (prefs_.sound)
+        sound(Sound::Refused);
+    else
+        shell_.beep();
     if (s_.fSelect > 0) board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
     if (s_.fSelect > 1) board_.setText(s_.secondcol, s_.secondrow, s_.fsecond);
     s_.fSelect = 0;
@@ -243,12 +248,14 @@ void Game::MGameNextClick() {
     if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.CntAll + s_.CntDig > maxklet) {
+        sound(Sound::Limit);
         shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
         return;
     }
     if (s_.fSelect <= 0 && s_.fplaying) {
         UpdateUndo();
         AddNumbers();
+        sound(Sound::Add);
         UpdateStat();
         touch();
     }
@@ -333,6 +340,8 @@ void Game::Winner() {
         return;
     }
     Stat(text::StatWon);
+    // Before the winner's form, which waits for the player.
+    sound(Sound::PlayerWin);
     const int finalScore = s_.CntScore;
     const int place = MakeNewRecord(s_.Winners, finalScore);
     const bool placed = place != 0;
@@ -471,6 +480,7 @@ void Game::MGameUndoClick() {
     touch();
     RestoreUndo();
     if (course_ && !course_->moves.empty()) course_->moves.pop_back();
+    sound(Sound::Undo);
     // Undo never turns the clock back.
     s_.CntTimeH = h;
     s_.CntTimeM = m;
@@ -588,6 +598,7 @@ Game::HintRun Game::runHint() {
     ++s_.CntHints;
     s_.fHintFound = 1;
     markPair(i, j);
+    if (!quiet) sound(Sound::Hint);
     UpdateStat();  // the hint counter is on the panel
     if (!s_.fDeleteH) return HintRun::Marked;
     if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
@@ -686,11 +697,24 @@ void Game::finishMachinePlay(const Hold& hold) {
         shell_.setNewCaption(text::NewGiveUp);
     }
     UpdateUndoButton();
-    shell_.beep();
+    if (autoFinished_ && prefs_.sound)
+        sound(Sound::MachineWin);
+    else
+        shell_.beep();
     s_.fAuto = 0;
     s_.fDeleteH = autoSavedDeleteH_;
     shell_.setCursor(Cursor::Default);
     refreshWatch();
+}
+
+// ---- sounds ----
+
+void Game::sound(Sound what) {
+    if (!prefs_.sound) return;
+    // Automatic play without flashing makes its moves faster than a sound lasts; it stays quiet
+    // until it ends. With flashing, each move waits long enough for its one sound.
+    if (s_.fAuto && !s_.fFlash && (what == Sound::Pair || what == Sound::Add)) return;
+    shell_.playSound(what);
 }
 
 // ---- saving, opening, settings ----

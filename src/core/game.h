@@ -163,6 +163,8 @@ public:
 
     // "Следить за решаемостью": the lamp on or off, kept in the settings file.
     void MGameWatchClick(bool on);
+    // "Звук": the game's sounds on or off, kept in the settings file.
+    void MGameSoundClick(bool on);
     const Preferences& preferences() const { return prefs_; }
 
     // "Повтор партии": shows the course of the game from its lay-out to the present, one frame
@@ -260,6 +262,8 @@ private:
     void setLamp(LampAnswer answer, const std::string& words);
     void lampFromLine();
     void lampFromResult(const SolverResult& result);
+    // Asks the shell for a sound while "Звук" is on.
+    void sound(Sound what);
 
     // Cells of the board from column `column` of the undo store.
     void readSnapshotBoard(int column, Board& board) const;

@@ -100,4 +100,11 @@ void Game::MFileOpenClick() {
     OpenSnapshot(read.lines, read.course);
 }
 
+void Game::MGameSoundClick(bool on) {
+    prefs_.sound = on;
+    // Kept like the lamp's switch, unless the player was told at start that nothing is kept.
+    if (filesBroken_) return;
+    if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
+}
+
 }  // namespace pipkorn

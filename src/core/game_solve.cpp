@@ -94,6 +94,8 @@ void Game::markSolutionStep(int step, bool counted) {
     if (counted) ++s_.CntHints;
     s_.fHintFound = move.add ? 0 : 1;
     if (!move.add) markPair(move.first, move.second);
+    // A move marked again, for a shorter line found meanwhile, is no new hint.
+    if (counted) sound(Sound::Hint);
     showLine(step);
     UpdateStat();
 }

@@ -19,6 +19,7 @@ public:
     void showSettings(const Settings&) override {}
     void setBoardShown(bool) override {}
     void beep() override {}
+    void playSound(Sound) override {}
     Answer ask(const std::string&, const std::string&, Icon, Buttons buttons) override {
         return buttons == Buttons::Ok ? Answer::Ok : yesNo_;
     }

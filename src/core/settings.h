@@ -26,6 +26,8 @@ struct Settings {
 struct Preferences {
     // "Следить за решаемостью": the lamp that says whether the board can still be cleared.
     bool watch = false;
+    // "Звук": short sounds for the moves, the hint, the wins and the cell limit.
+    bool sound = false;
     bool operator==(const Preferences&) const = default;
 };
 

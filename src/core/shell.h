@@ -49,6 +49,18 @@ struct Lamp {
     bool operator==(const Lamp&) const = default;
 };
 
+// The moments that have a sound of their own.
+enum class Sound {
+    Pair,        // a pair crossed out
+    Refused,     // a pair refused, or a selection cancelled (the beep when sound is off)
+    Add,         // the remaining digits copied to the end
+    Undo,        // a move taken back
+    Hint,        // a hint marked on the board
+    PlayerWin,   // the player cleared the board: a short fanfare
+    MachineWin,  // automatic play or a shown solution cleared it
+    Limit,       // Add refused at the cell limit
+};
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -69,6 +81,9 @@ public:
     // Show the board (accepting clicks, top-left cell current) or hide it.
     virtual void setBoardShown(bool shown) = 0;
     virtual void beep() = 0;
+    // One of the game's sounds. The game asks only while "Звук" is on; the call returns at once
+    // and plays nothing where no sound can be played.
+    virtual void playSound(Sound sound) = 0;
     // A modal message box; returns the button pressed.
     virtual Answer ask(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) = 0;
     // The general error box (caption the program's title, error icon), the message given the

@@ -125,10 +125,14 @@ void SaveSettings(IniFile& ini, const Settings& s) {
 Preferences LoadPreferences(const IniFile& ini) {
     Preferences p;
     p.watch = ini.ReadInteger(kSection, "fWatch", 0) != 0;
+    p.sound = ini.ReadInteger(kSection, "fSound", 0) != 0;
     return p;
 }
 
-void SavePreferences(IniFile& ini, const Preferences& p) { ini.WriteInteger(kSection, "fWatch", p.watch ? 1 : 0); }
+void SavePreferences(IniFile& ini, const Preferences& p) {
+    ini.WriteInteger(kSection, "fWatch", p.watch ? 1 : 0);
+    ini.WriteInteger(kSection, "fSound", p.sound ? 1 : 0);
+}
 
 void SaveSettings(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);

@@ -40,7 +40,7 @@ Settings LoadSettings(const IniFile& ini);
 void SaveSettings(const std::filesystem::path& path, const Settings& settings);
 void SaveSettings(IniFile& ini, const Settings& settings);
 
-// The menu's own choices in the same section, each a key after the six ("fWatch"); a missing
+// The menu's own choices in the same section, each a key after the six ("fWatch", "fSound"); a missing
 // or unreadable key is off. Written only when the player changes them.
 Preferences LoadPreferences(const IniFile& ini);
 void SavePreferences(IniFile& ini, const Preferences& preferences);

@@ -34,6 +34,7 @@
 #include "ui/menu_style.h"
 #include "ui/pictures.h"
 #include "ui/solve_search.h"
+#include "ui/sound_player.h"
 #include "ui/theme.h"
 #include "ui/undo_array_model.h"
 #include "ui/widgets/art_label.h"
@@ -169,6 +170,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     connect(TimerReplay, &QTimer::timeout, this, &TForm1::TimerReplayTimer);
 
     search_ = new SolveSearch(this);
+    sounds_ = new SoundPlayer(this);
     search_->setObjectName(QStringLiteral("SolveSearch"));
     connect(search_, &SolveSearch::progress, this, [this](quint64 ticket, const pipkorn::SolverProgress& p) {
         run([&] { game_->SearchProgress(ticket, p); });
@@ -214,10 +216,11 @@ void TForm1::buildMenu() {
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         // Connected first, so a search or a replay has given way when the command runs; the
-        // solution commands and the replay decide that themselves, and the lamp's switch
-        // changes no game.
+        // solution commands and the replay decide that themselves, and the switches of the lamp
+        // and of the sound change no game.
         connect(a, &QAction::triggered, this, [this, a] {
-            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay && a != MGameWatch) interrupt();
+            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay && a != MGameWatch && a != MGameSound)
+                interrupt();
         });
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
@@ -251,6 +254,8 @@ void TForm1::buildMenu() {
     MGameWatch = item(game, "MGameWatch", "Следить за решаемостью", QKeySequence(), IconWatch,
                       &TForm1::MGameWatchClick);
     MGameWatch->setCheckable(true);
+    MGameSound = item(game, "MGameSound", "Звук", QKeySequence(), IconSound, &TForm1::MGameSoundClick);
+    MGameSound->setCheckable(true);
 
     QMenu* help = menu("MHelp", "Справка", IconHelp);
     MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), IconHelp, &TForm1::MHelpPravClick);
@@ -450,6 +455,7 @@ void TForm1::FormCreate() {
     game_->state().fScores = false;
     setUpPersistence();
     run([this] { game_->LoadSettingsAndWinners(); });
+    MGameSound->setChecked(game_->preferences().sound);
     showSettings(game_->state());
     game_->UpdateUndoButton();
 }
@@ -568,6 +574,8 @@ void TForm1::MGameSolveClick() { run([this] { game_->MGameSolveClick(); }); }
 void TForm1::MGameSolveShowClick() { run([this] { game_->MGameSolveShowClick(); }); }
 
 void TForm1::MGameWatchClick() { run([this] { game_->MGameWatchClick(MGameWatch->isChecked()); }); }
+
+void TForm1::MGameSoundClick() { run([this] { game_->MGameSoundClick(MGameSound->isChecked()); }); }
 
 void TForm1::MGameReplayClick() {
     // F7 during a replay only ends it.
@@ -698,6 +706,8 @@ void TForm1::setBoardShown(bool shown) {
 }
 
 void TForm1::beep() { QApplication::beep(); }
+
+void TForm1::playSound(pipkorn::Sound sound) { sounds_->play(sound); }
 
 void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) {
     search_->start(ticket, from, seconds);

@@ -59,6 +59,7 @@ class ColorButton;
 class LiveRegion;
 class SolveSearch;
 class SolvableLamp;
+class SoundPlayer;
 class TFormAbout;
 class TFormSettings;
 class TFormWin;
@@ -116,6 +117,7 @@ public:
     void MGameSolveShowClick();
     void MGameReplayClick();
     void MGameWatchClick();
+    void MGameSoundClick();
     void TimerReplayTimer();
     bool searching() const { return game_->searching(); }
 
@@ -128,6 +130,7 @@ public:
     void setClockRunning(bool running) override;
     void setBoardShown(bool shown) override;
     void beep() override;
+    void playSound(pipkorn::Sound sound) override;
     pipkorn::Answer ask(const std::string& caption, const std::string& text, pipkorn::Icon icon,
                         pipkorn::Buttons buttons) override;
     pipkorn::Cursor cursor() const override { return cursor_; }
@@ -219,6 +222,7 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* TimerReplay = nullptr;
     SolveSearch* search_ = nullptr;
+    SoundPlayer* sounds_ = nullptr;
     SolvableLamp* SolvableLamp1 = nullptr;
     LiveRegion* liveRegion_ = nullptr;
     struct PressSeen {
@@ -254,6 +258,7 @@ private:
     QAction* MGameSolveShow = nullptr;
     QAction* MGameReplay = nullptr;
     QAction* MGameWatch = nullptr;
+    QAction* MGameSound = nullptr;
     QAction* MHelpPrav = nullptr;
     QAction* MHelpStory = nullptr;
     QAction* MHelpAbout = nullptr;

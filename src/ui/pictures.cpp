@@ -453,6 +453,17 @@ void drawWatch(QPainter& p) {
     p.drawEllipse(QRectF(6.2, 3.6, 2, 1.6));
 }
 
+void drawSound(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x30), 0.8));
+    p.setBrush(QColor(0x40, 0x60, 0xC0));
+    const QPointF cone[] = {{1.5, 5.5}, {4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}, {1.5, 10.5}};
+    p.drawPolygon(cone, 6);                                // the loudspeaker
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x20, 0x90, 0x30), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(7, 5, 5, 6), -50 * 16, 100 * 16);     // the near wave
+    p.drawArc(QRectF(7, 2.5, 8, 11), -50 * 16, 100 * 16);  // the far wave
+}
+
 // The painter of each menu icon, keyed by its MenuIconId.
 using IconPainter = void (*)(QPainter&);
 constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
@@ -478,6 +489,7 @@ constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
     table[IconSolveShow] = drawSolveShow;
     table[IconReplay] = drawReplay;
     table[IconWatch] = drawWatch;
+    table[IconSound] = drawSound;
     return table;
 }();
 static_assert(std::ranges::none_of(kIconPainters, [](IconPainter f) { return f == nullptr; }),

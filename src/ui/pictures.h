@@ -52,11 +52,12 @@ enum MenuIconId {
     IconSolveShow = 18,    // green play arrow with a light bulb
     IconReplay = 19,       // film strip
     IconWatch = 20,        // green signal lamp
+    IconSound = 21,        // loudspeaker with two sound waves
 };
-inline constexpr int kMenuIconCount = 21;
+inline constexpr int kMenuIconCount = 22;
 inline constexpr int kMenuIconSize = 16;
 
-// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..20.
+// The menu icon, 16 x 16 with a transparent background; an empty icon outside 0..21.
 QIcon menuIcon(int index);
 // The same drawing on a transparent image of size x size pixels.
 QImage menuIconImage(int index, int size = kMenuIconSize);

@@ -59,6 +59,10 @@ public:
         ++beeps;
         log.push_back("beep");
     }
+    void playSound(Sound sound) override {
+        sounds.push_back(sound);
+        log.push_back("sound " + std::to_string(static_cast<int>(sound)));
+    }
     Answer ask(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) override {
         boxes.push_back({caption, text, icon, buttons});
         log.push_back("ask " + caption);
@@ -150,6 +154,7 @@ public:
         told.clear();
         scoreShows = 0;
         beeps = 0;
+        sounds.clear();
         winnerForms = 0;
         eventPasses = 0;
         windowRepaints = 0;
@@ -179,6 +184,8 @@ public:
     bool clockRunning = false;
     bool boardShown = false;
     int beeps = 0;
+    // The sounds asked for, in order.
+    std::vector<Sound> sounds;
     std::vector<Box> boxes;
     std::deque<Answer> answers;
     std::function<void()> onAsk;

@@ -300,6 +300,35 @@ TEST_F(FilesFlowTest, SettingsThatCannotBeWrittenChangeNothingAndSaySoOnce) {
     EXPECT_EQ(s.fDelete, 1);
 }
 
+TEST_F(FilesFlowTest, TheSoundSwitchIsKeptAndReadAtTheNextStart) {
+    files.preferences.watch = true;
+    game.LoadSettingsAndWinners();
+    EXPECT_FALSE(game.preferences().sound);
+    game.MGameSoundClick(true);
+    EXPECT_EQ(files.preferencesWrites, 1);
+    EXPECT_EQ(files.preferences, (Preferences{.watch = true, .sound = true}));
+
+    FakeShell next;
+    Game later{next, files};
+    later.LoadSettingsAndWinners();
+    EXPECT_TRUE(later.preferences().sound);
+    setPosition(later, 4, {"1955"});
+    later.press(MouseButton::Left, 0, 0);
+    later.press(MouseButton::Left, 2, 0);  // 1 and 5: refused
+    EXPECT_EQ(next.sounds, std::vector<Sound>{Sound::Refused});
+    EXPECT_EQ(next.beeps, 0);
+
+    // A settings file that could not be opened at start keeps nothing, but the switch still works.
+    FakeShell broken;
+    MemoryFiles unusable;
+    unusable.openProblem = FileProblem{"Cannot open file \"/opt/p.INI\"", "Permission denied"};
+    Game cut{broken, unusable};
+    cut.LoadSettingsAndWinners();
+    cut.MGameSoundClick(true);
+    EXPECT_TRUE(cut.preferences().sound);
+    EXPECT_EQ(unusable.preferencesWrites, 0);
+}
+
 // ---- closing ----
 
 TEST_F(FilesFlowTest, CloseStopsTheGameAndWritesTheTopTen) {

@@ -40,16 +40,29 @@ TEST(Settings, PreferencesFollowTheSixKeysAndReadOffWhenMissingOrDamaged) {
     WriteDefaultSettingsIfMissing(path);
     IniFile ini(path);
     EXPECT_EQ(LoadPreferences(ini), Preferences{});
-    SavePreferences(ini, Preferences{true});
+    SavePreferences(ini, Preferences{.watch = true, .sound = false});
     ini.UpdateFile();
     EXPECT_EQ(readBytes(path), "[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\n"
-                               "NumCols=9\r\nfWatch=1\r\n");
-    EXPECT_TRUE(LoadPreferences(IniFile(path)).watch);
-    // The six settings, saved later, leave the key where it is.
+                               "NumCols=9\r\nfWatch=1\r\nfSound=0\r\n");
+    EXPECT_EQ(LoadPreferences(IniFile(path)), (Preferences{.watch = true, .sound = false}));
+    // Each key goes back and forth on its own, in its place.
+    for (const Preferences p : {Preferences{.watch = false, .sound = true}, Preferences{.watch = true, .sound = true},
+                                Preferences{.watch = false, .sound = false}}) {
+        IniFile again(path);
+        SavePreferences(again, p);
+        again.UpdateFile();
+        EXPECT_EQ(LoadPreferences(IniFile(path)), p);
+        const std::string tail = "NumCols=9\r\nfWatch=" + std::to_string(int{p.watch}) + "\r\nfSound=" +
+                                 std::to_string(int{p.sound}) + "\r\n";
+        EXPECT_TRUE(readBytes(path).ends_with(tail)) << readBytes(path);
+    }
+    // The six settings, saved later, leave the keys where they are.
+    SavePreferences(ini, Preferences{.watch = true, .sound = true});
+    ini.UpdateFile();
     SaveSettings(path, Settings{});
-    EXPECT_TRUE(LoadPreferences(IniFile(path)).watch);
-    writeBytes(path, "[GameSettings]\r\nfWatch=yes\r\n");
-    EXPECT_FALSE(LoadPreferences(IniFile(path)).watch);
+    EXPECT_EQ(LoadPreferences(IniFile(path)), (Preferences{.watch = true, .sound = true}));
+    writeBytes(path, "[GameSettings]\r\nfWatch=yes\r\nfSound=on\r\n");
+    EXPECT_EQ(LoadPreferences(IniFile(path)), Preferences{});
 }
 
 TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {

@@ -110,7 +110,7 @@ private slots:
 
     void newItemsCloseTheGameMenuAndFollowTheirRules() {
         const QList<QAction*> items = child<QMenu>("MGame")->actions();
-        QCOMPARE(items.size(), 14);
+        QCOMPARE(items.size(), 15);  // the last, "Звук", is sound_test's
         QVERIFY(items[9]->isSeparator());
         const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay", "MGameWatch"};
         const char* captions[] = {"Решение", "Показать решение", "Повтор партии", "Следить за решаемостью"};

@@ -1,0 +1,216 @@
+// "Звук" in the real window: the menu item, its key in the settings file, and a whole game played
+// with sound on where there is no audio device and no sound server (as here, offscreen).
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QSoundEffect>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "support/form_fixture.h"
+#include "support/modal_answerer.h"
+#include "ui/main_window.h"
+#include "ui/sound_player.h"
+#include "ui/top_ten_panel.h"
+
+using namespace pipkorn::ui;
+
+static void initSoundResource() { Q_INIT_RESOURCE(sounds); }
+
+class SoundTest : public QObject, private FormFixture {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString iniPath() const { return dir_->filePath(QStringLiteral("pipkorn.INI")); }
+    QAction* soundItem() { return child<QAction>("MGameSound"); }
+    SoundPlayer* player() { return form().findChild<SoundPlayer*>(); }
+    // A command from the menu, which must come back at once: a sound never holds the window up.
+    qint64 timed(const std::function<void()>& command) {
+        QElapsedTimer clock;
+        clock.start();
+        command();
+        return clock.elapsed();
+    }
+
+    // A new lay-out, without the question a game given up by the machine would ask.
+    void freshGame() {
+        if (state().fplaying) game().StopPlaying();
+        newGame();
+        QVERIFY(state().fplaying);
+    }
+
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        openForm(iniPath());
+    }
+
+    void cleanup() {
+        form_.reset();
+        dir_.reset();
+    }
+
+    void theItemEndsTheGameMenuOffAndIsKeptAfterTheOtherKeys() {
+        const QList<QAction*> items = child<QMenu>("MGame")->actions();
+        QCOMPARE(items.last(), soundItem());
+        QCOMPARE(soundItem()->text(), QString::fromUtf8("Звук"));
+        QVERIFY(soundItem()->isCheckable());
+        QVERIFY(!soundItem()->isChecked());
+        QVERIFY(!soundItem()->icon().isNull());
+        QVERIFY(!readAll(iniPath()).contains("fSound"));
+        // Nothing of Qt Multimedia is made before a sound is asked for.
+        QVERIFY(player() && !player()->asked());
+
+        soundItem()->trigger();
+        QVERIFY(game().preferences().sound);
+        const QByteArray written = readAll(iniPath());
+        QVERIFY(written.contains("fSound=1\r\n"));
+        QVERIFY(written.indexOf("fSound") > written.indexOf("fWatch"));
+        QVERIFY(written.indexOf("fWatch") > written.indexOf("NumCols"));
+        // The switch plays nothing by itself and leaves the game alone.
+        QVERIFY(!player()->asked());
+
+        form_.reset();
+        openForm(iniPath());
+        QVERIFY(soundItem()->isChecked());
+        QVERIFY(game().preferences().sound);
+        soundItem()->trigger();
+        QVERIFY(!game().preferences().sound);
+        QVERIFY(readAll(iniPath()).contains("fSound=0\r\n"));
+    }
+
+    // The files computed at build time: 16-bit mono PCM, short, quiet, from silence to silence.
+    void theSoundsAreShortQuietAndFreeOfClicks() {
+        initSoundResource();
+        struct Case {
+            const char* name;
+            double longest;  // seconds
+        };
+        const Case cases[] = {{"pair", 0.6},       {"refused", 0.6},    {"add", 0.6},        {"undo", 0.6},
+                              {"hint", 0.6},       {"player_win", 1.5}, {"machine_win", 0.6}, {"limit", 0.6}};
+        for (const Case& c : cases) {
+            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(c.name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), c.name);
+            const QByteArray wav = file.readAll();
+            QVERIFY2(wav.size() > 44 && wav.startsWith("RIFF") && wav.mid(8, 8) == "WAVEfmt ", c.name);
+            auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+            auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+            QCOMPARE(u16(20), 1);   // PCM
+            QCOMPARE(u16(22), 1);   // mono
+            QCOMPARE(u16(34), 16);  // bits
+            QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+            const quint32 rate = u32(24);
+            const int samples = static_cast<int>(u32(40) / 2);
+            QCOMPARE(44 + samples * 2, wav.size());
+            const double seconds = double(samples) / rate;
+            QVERIFY2(seconds > 0.1 && seconds <= c.longest, qPrintable(QString::number(seconds)));
+            auto loudest = [&](int from, int to) {
+                int most = 0;
+                for (int k = std::max(from, 0); k < std::min(to, samples); ++k)
+                    most = std::max(most, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * k))));
+                return most;
+            };
+            const int peak = loudest(0, samples);
+            // Quiet: at most a third of full scale, and far from silent.
+            QVERIFY2(peak <= 32767 / 3 && peak > 32767 / 10, qPrintable(QString::number(peak)));
+            // No click at either end: the first millisecond rises and the last five fade from a
+            // quarter of the peak at most, to silence.
+            const int ms = static_cast<int>(rate / 1000);
+            QVERIFY2(loudest(0, ms) < peak / 4, c.name);
+            QVERIFY2(loudest(samples - 5 * ms, samples) < peak / 4, c.name);
+            QVERIFY(loudest(samples - 1, samples) < 50);
+        }
+    }
+
+    // Only where a sound server and device exist (never in the sandboxed test run): every sound
+    // loads from the resource and plays.
+    void whereThereIsADeviceEverySoundLoadsAndPlays() {
+        if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio device");
+        SoundPlayer sounds;
+        for (int k = 0; k <= static_cast<int>(pipkorn::Sound::Limit); ++k) {
+            const auto sound = static_cast<pipkorn::Sound>(k);
+            sounds.play(sound);
+            const QSoundEffect* effect = sounds.effect(sound);
+            QVERIFY(effect);
+            QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
+        }
+    }
+
+    void aWholeGameWithSoundOnPlaysSilentlyWithoutStalls() {
+        soundItem()->trigger();
+        ModalAnswerer boxes(QMessageBox::AcceptRole);
+        QElapsedTimer whole;
+        whole.start();
+        // Generous bounds, missed only by a hang: each command far under a second, here with
+        // the first sound's loading in it.
+        constexpr qint64 kCommandMs = 2000;
+
+        game().ApplySettings({9, 27, 0, 0, 0, 0});
+        freshGame();
+        QVERIFY(timed([&] {
+                    press(0, 0);
+                    press(2, 0);  // 1 and 3: refused
+                }) < kCommandMs);
+        QVERIFY(player()->asked());
+        QCOMPARE(state().fSelect, 0);
+        QVERIFY(timed([&] { child<QAction>("MGameHint")->trigger(); }) < kCommandMs);
+        QCOMPARE(state().CntHints, 1);
+        QVERIFY(timed([&] {
+                    press(0, 0);
+                    press(0, 1);  // 1 under 1
+                }) < kCommandMs);
+        QCOMPARE(state().CntMoves, 1);
+        QVERIFY(timed([&] { child<QAction>("MGameNext")->trigger(); }) < kCommandMs);
+        QVERIFY(timed([&] { child<QAction>("MGameUndo")->trigger(); }) < kCommandMs);
+        QCOMPARE(state().UndoCounter, 1);
+
+        // The machine plays the rest without flashing (no sound until it ends), then three pairs
+        // with flashing (one sound a move, the last its win).
+        QVERIFY(timed([&] { child<QAction>("MGameAuto")->trigger(); }) < 30000);
+        QCOMPARE(state().fAuto, 0);
+        game().ApplySettings({9, 27, 0, 0, 0, 1});
+        freshGame();
+        leaveLastPair(game());
+        pipkorn::Board& board = game().board();
+        board.setText(3, 0, "1");
+        board.setText(4, 0, "9");
+        board.setText(6, 0, "2");
+        board.setText(7, 0, "8");
+        state().CntDig = 6;
+        QVERIFY(timed([&] { child<QAction>("MGameAuto")->trigger(); }) < 30000);
+        QCOMPARE(state().fAuto, 0);
+        QCOMPARE(state().fplaying, 0);  // cleared by the machine
+
+        // The player's win: the fanfare, the top ten.
+        freshGame();
+        leaveLastPair(game());
+        QVERIFY(timed([&] {
+                    press(0, 0);
+                    press(1, 0);
+                }) < kCommandMs);
+        QCOMPARE(state().fplaying, 0);
+        QVERIFY(form().topTen().isShown());
+
+        QTest::qWait(200);  // the sounds' own events (loading, a failed device) come through
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(whole.elapsed() < 90000, qPrintable(QString::number(whole.elapsed())));
+    }
+};
+
+QTEST_MAIN(SoundTest)
+#include "sound_test.moc"
