@@ -492,42 +492,30 @@ void Game::MGameUndoClick() {
 // ---- hint ----
 
 bool Game::findPair(int& first, int& second) const {
+    static_assert(kMaxCols <= kMaxScanCols);
     const int n = std::min(s_.CntAll, board_.rowCount() * cols());
-    const int step = cols();
     auto live = [&](int k) {
         const CellKind kind = KindOf(firstChar(textAt(k)));
-        return kind != CellKind::Crossed && kind != CellKind::Past;
+        return kind != CellKind::Crossed && kind != CellKind::Past;  // a selected cell takes part
     };
-    // Nearest live cell after each index in reading order and down its column, built
-    // backwards in one pass so a long run of crossed-out cells is walked once, not per cell.
-    std::vector<int> nextRead(n, -1);
-    std::vector<int> nextCol(n, -1);
-    std::vector<char> isLive(n);
-    for (int k = n - 1; k >= 0; --k) {
-        isLive[k] = live(k);
-        if (k + 1 < n) nextRead[k] = isLive[k + 1] ? k + 1 : nextRead[k + 1];
-        if (k + step < n) nextCol[k] = isLive[k + step] ? k + step : nextCol[k + step];
-    }
     auto pairs = [&](int a, int b) {
         const std::string& x = textAt(a);
         const std::string& y = textAt(b);
         return x == y || PairsByValue(CellValue(x), CellValue(y));
     };
-    for (int i = 0; i < n; ++i) {
-        if (!isLive[i]) continue;
-        if (nextRead[i] >= 0 && pairs(i, nextRead[i])) {
-            first = i;
-            second = nextRead[i];
-            return true;
+    // The scan runs upwards; the pair shown is the topmost, its reading neighbour before the one below.
+    bool found = false;
+    ScanNeighbours(n, cols(), live, [&](int k, bool, int next, int below) {
+        for (int other : {below, next}) {
+            if (other >= 0 && pairs(k, other)) {
+                first = k;
+                second = other;
+                found = true;
+            }
         }
-        if (i == n - 1) return false;
-        if (nextCol[i] >= 0 && pairs(i, nextCol[i])) {
-            first = i;
-            second = nextCol[i];
-            return true;
-        }
-    }
-    return false;
+        return true;
+    });
+    return found;
 }
 
 bool Game::blinkPair(int i, int j) {

@@ -2,6 +2,7 @@
 // click (CheckCell), the hint, the solver, the board view and the saved-game reader.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace pipkorn {
@@ -58,6 +59,30 @@ constexpr bool IsWellFormedCell(std::string_view text) {
 
 // Two digit values 1..9 pair when equal or adding up to ten.
 constexpr bool PairsByValue(int a, int b) { return a == b || a + b == 10; }
+
+// The widest board the neighbour scan takes.
+inline constexpr int kMaxScanCols = 32;
+
+// The one neighbour scan: walks the live cells from the end of the sequence to its start and hands
+// each to visit(k, value, next, below) with its two later neighbours, the next live cell in reading
+// order and the next one down its column (-1 for none; `below` is -1 too when it is `next`, so no
+// pair comes twice). valueAt(k) is 0 for a cell that is not live, and anything else is handed on
+// as `value`; visit returns false to stop the walk. One pass, however long the runs of crossed-out
+// cells; cols <= kMaxScanCols. Always inlined: it is the solver's inner loop.
+template <class ValueAt, class Visit>
+[[gnu::always_inline]] constexpr void ScanNeighbours(int n, int cols, ValueAt&& valueAt, Visit&& visit) {
+    std::array<int, kMaxScanCols> nextCol;
+    nextCol.fill(-1);
+    int nextRead = -1;
+    for (int k = n - 1, c = (n - 1) % cols; k >= 0; --k, c = c == 0 ? cols - 1 : c - 1) {
+        const auto value = valueAt(k);
+        if (value == 0) continue;
+        const int below = nextCol[c] != nextRead ? nextCol[c] : -1;
+        if (!visit(k, value, nextRead, below)) return;
+        nextRead = k;
+        nextCol[c] = k;
+    }
+}
 
 // Whether the cells at sequence indices a and b (a != b) are neighbours: nothing but crossed-out
 // cells between them in reading order, or in one column of `cols` columns. crossed(k) tells

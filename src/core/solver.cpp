@@ -8,8 +8,9 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <new>
 #include <cstdlib>
+#include <new>
+#include <optional>
 
 #include "core/rules.h"
 #include "core/solver_beam.h"
@@ -207,20 +208,14 @@ struct Solver::Impl {
         list.clear();
         std::array<int, 6> perClass{};
         int live = 0;
-        int nextRead = -1;
-        std::array<int, 32> nextCol;
-        nextCol.fill(-1);
-        for (int k = n - 1, c = (n - 1) % cols; k >= 0; --k, c = c == 0 ? cols - 1 : c - 1) {
-            const int v = s[k];
-            if (v == 0) continue;
+        const std::uint8_t* const digits = s.data();  // held in a register across the pushes
+        ScanNeighbours(n, cols, [digits](int k) { return static_cast<int>(digits[k]); }, [&](int k, int v, int next, int below) {
             ++live;
             ++perClass[classOf(v)];
-            if (nextRead >= 0 && PairsByValue(v, s[nextRead])) list.push_back({false, k, nextRead});
-            const int below = nextCol[c];
-            if (below >= 0 && below != nextRead && PairsByValue(v, s[below])) list.push_back({false, k, below});
-            nextRead = k;
-            nextCol[c] = k;
-        }
+            if (next >= 0 && PairsByValue(v, digits[next])) list.push_back({false, k, next});
+            if (below >= 0 && PairsByValue(v, digits[below])) list.push_back({false, k, below});
+            return true;
+        });
         if (live == 0) {
             path.resize(d);
             return true;
@@ -295,6 +290,32 @@ struct Solver::Impl {
         if (stopped) return Outcome::Stopped;
         return exact ? Outcome::FailedExact : Outcome::Failed;
     }
+
+    // Readies the search state for a solve of `position` under `budget`.
+    void begin(const SolverPosition& position, const SolverBudget& budget, const std::atomic<bool>& cancel,
+               std::function<void(const SolverProgress&)>& onProgress) {
+        pos = position;
+        pos.cols = std::clamp(pos.cols, 1, kMaxScanCols);
+        nodes = 0;
+        nodeLimit = budget.nodes;
+        start = Clock::now();
+        lastReport = start;
+        hasDeadline = budget.seconds > 0;
+        deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
+        setPhase(0, 0);
+        cancelled = &cancel;
+        progress = &onProgress;
+        nextReport = 1u << 18;
+        if (++generation == 0) {
+            std::memset(static_cast<void*>(table), 0, tableSize * sizeof(Entry));
+            generation = 1;
+        }
+        filled = 0;
+        ensureDepth(0);
+        seqs[0] = pos.digits;
+    }
+
+    struct Run;
 };
 
 Solver::Solver(int tableBits) : impl_(new Impl(std::max(tableBits, 4))) {}
@@ -322,19 +343,13 @@ int PairsLowerBound(const std::vector<std::uint8_t>& digits) {
 namespace {
 
 bool anyPair(const Seq& s, int cols) {
-    int nextRead = -1;
-    std::vector<int> nextCol(static_cast<std::size_t>(cols), -1);
-    for (int k = static_cast<int>(s.size()) - 1; k >= 0; --k) {
-        if (s[k] == 0) continue;
-        if (nextRead >= 0 && PairsByValue(s[k], s[nextRead])) return true;
-        const int below = nextCol[k % cols];
-        if (below >= 0 && PairsByValue(s[k], s[below])) return true;
-        nextRead = k;
-        nextCol[k % cols] = k;
-    }
-    return false;
+    bool found = false;
+    ScanNeighbours(static_cast<int>(s.size()), cols, [&s](int k) { return static_cast<int>(s[k]); }, [&](int k, int v, int next, int below) {
+        found = (next >= 0 && PairsByValue(v, s[next])) || (below >= 0 && PairsByValue(v, s[below]));
+        return !found;
+    });
+    return found;
 }
-
 
 int countAdds(const std::vector<SolverMove>& line) {
     return static_cast<int>(std::count_if(line.begin(), line.end(), [](const SolverMove& m) { return m.add; }));
@@ -350,138 +365,140 @@ constexpr std::size_t kBeamBytes = std::size_t{64} << 20;
 
 }  // namespace
 
-SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& budget) {
-    Impl& im = *impl_;
-    im.pos = position;
-    im.pos.cols = std::clamp(im.pos.cols, 1, 32);
-    im.nodes = 0;
-    im.nodeLimit = budget.nodes;
-    im.start = Clock::now();
-    im.lastReport = im.start;
-    im.hasDeadline = budget.seconds > 0;
-    im.deadline = im.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
-    im.setPhase(0, 0);
-    im.cancelled = &cancelled_;
-    im.progress = &progress_;
-    im.nextReport = 1u << 18;
-    if (++im.generation == 0) {
-        std::memset(static_cast<void*>(im.table), 0, im.tableSize * sizeof(Entry));
-        im.generation = 1;
-    }
-    im.filled = 0;
-    im.ensureDepth(0);
-    im.seqs[0] = im.pos.digits;
+// One solve, phase by phase: the best line so far and the bound proven under it.
+struct Solver::Impl::Run {
+    explicit Run(Impl& impl) : im(impl) {}
 
+    SolverResult solve() {
+        const int lower = PairsLowerBound(im.pos.digits);
+        proven = lower;
+        im.report = SolverProgress{};
+        im.report.lowerBound = lower;
+        // A cancel holds for the solver's lifetime: a later solve returns at once.
+        if (im.budgetOver()) return finish();
+        const Seq& digits = im.pos.digits;
+        const int n0 = static_cast<int>(digits.size());
+        live0 = liveOf(digits);
+        if (live0 == 0) {
+            result.answer = SolverAnswer::Cleared;
+            result.provenShortest = true;
+            return finish();
+        }
+        // No pair and no Add: nothing can ever be played.
+        if (!anyPair(digits, im.pos.cols) && n0 + live0 > im.pos.limit) {
+            im.nodes = 1;
+            result.answer = SolverAnswer::Impossible;
+            return finish();
+        }
+        minAdds = lower * 2 > live0 ? 1 : 0;
+        cap = std::max(lower, im.pos.limit);
+
+        if (live0 <= kSmallLive)
+            if (auto done = smallFirst()) return *done;
+        anyLine(n0);
+        shorterLines();
+        if (im.budgetOver()) return finish();
+        if (have && result.pairs <= proven) return prove();
+        return proof();
+    }
+
+private:
+    Impl& im;
     SolverResult result;
-    const int lower = PairsLowerBound(im.pos.digits);
-    int proven = lower;  // every line has at least this many pairs
-    im.report = SolverProgress{};
-    im.report.lowerBound = lower;
-    bool have = false;
-    auto finish = [&]() {
-        result.lowerBound = have ? std::min(proven, result.pairs) : proven;
+    bool have = false;  // result holds a line
+    int proven = 0;     // every line has at least this many pairs
+    int live0 = 0;
+    int minAdds = 0;
+    int cap = 0;  // more pairs than any line can have
+    std::vector<SolverMove> line;
+    // The beams' state across rounds.
+    int maxWidth = 0;
+    int width = 0;
+    int lastWidth = 0;
+    double lastRun = 0;
+    std::uint64_t seed = 0;
+    const std::function<bool()> stop = [this] {
+        if (im.phaseOver()) return true;
+        im.reportNowAndThen();
+        return false;
+    };
+
+    SolverResult finish() {
         result.nodes = im.nodes;
         result.seconds = im.elapsed();
-        result.cancelled = cancelled_.load(std::memory_order_relaxed);
+        result.cancelled = im.cancelled->load(std::memory_order_relaxed);
         result.adds = countAdds(result.moves);
         result.pairs = static_cast<int>(result.moves.size()) - result.adds;
-        if (have) result.lowerBound = std::min(proven, result.pairs);
+        result.lowerBound = have ? std::min(proven, result.pairs) : proven;
         return result;
-    };
+    }
+
     // Takes a line when it is the first or has fewer pairs, or as many and fewer Adds.
-    auto offer = [&](const std::vector<SolverMove>& line) {
-        const int adds = countAdds(line);
-        const int pairs = static_cast<int>(line.size()) - adds;
+    void offer(const std::vector<SolverMove>& found) {
+        const int adds = countAdds(found);
+        const int pairs = static_cast<int>(found.size()) - adds;
         if (have && std::make_pair(pairs, adds) >= std::make_pair(result.pairs, result.adds)) return;
         have = true;
         result.answer = SolverAnswer::Cleared;
-        result.moves = line;
+        result.moves = found;
         result.pairs = pairs;
         result.adds = adds;
-        im.report.best = line;
+        im.report.best = found;
         im.report.pairs = pairs;
         im.report.adds = adds;
         im.report.lowerBound = std::min(proven, pairs);
         im.report.nodes = im.nodes;
         im.report.seconds = im.elapsed();
         im.lastReport = Clock::now();
-        if (progress_) progress_(im.report);
-    };
-
-    // A cancel holds for the solver's lifetime: a later solve returns at once.
-    if (im.budgetOver()) return finish();
-    const Seq& digits = im.pos.digits;
-    const int n0 = static_cast<int>(digits.size());
-    const int live0 = liveOf(digits);
-    if (live0 == 0) {
-        result.answer = SolverAnswer::Cleared;
-        result.provenShortest = true;
-        return finish();
+        if (*im.progress) (*im.progress)(im.report);
     }
-    // No pair and no Add: nothing can ever be played.
-    if (!anyPair(digits, im.pos.cols) && n0 + live0 > im.pos.limit) {
-        im.nodes = 1;
-        result.answer = SolverAnswer::Impossible;
-        return finish();
-    }
-    const int minAdds = lower * 2 > live0 ? 1 : 0;
-    const int cap = std::max(lower, im.pos.limit);
-    std::vector<SolverMove> line;
 
     // Deepening from the proven bound up to (not including) `below` pairs: Found gives a line of
     // the fewest pairs; Failed means every line has at least `below`.
-    auto deepen = [&](int below) {
+    Outcome deepen(int below) {
         while (proven < below) {
             im.report.lowerBound = proven;
             const auto outcome = im.search(proven, kUnbounded, line);
-            if (outcome != Impl::Outcome::Failed) return outcome;
+            if (outcome != Outcome::Failed) return outcome;
             proven += std::max(1, im.minExcess);
         }
         proven = std::max(proven, below);
-        return Impl::Outcome::Failed;
-    };
+        return Outcome::Failed;
+    }
+
     // With the fewest pairs known, as many pairs and fewer Adds until a search fails.
-    auto prove = [&]() {
+    SolverResult prove() {
         const int pairs = result.pairs;
         line = result.moves;
         for (int adds = result.adds; adds > minAdds; adds = result.adds) {
             const auto outcome = im.search(pairs, adds - 1, line);
-            if (outcome == Impl::Outcome::Stopped) return finish();
-            if (outcome != Impl::Outcome::Found) break;
+            if (outcome == Outcome::Stopped) return finish();
+            if (outcome != Outcome::Found) break;
             offer(line);
         }
         result.provenShortest = true;
         return finish();
-    };
+    }
 
-    // 1. A small position: the proof path at once, on a share of the budget.
-    if (live0 <= kSmallLive) {
+    // 1. A small position: the proof path at once, on a share of the budget. An answer, or none
+    // when the share ran out first.
+    std::optional<SolverResult> smallFirst() {
         im.setPhase(0.25, kSmallNodes);
         const auto outcome = deepen(cap + 1);
         im.setPhase(0, 0);
-        if (outcome == Impl::Outcome::Found) {
+        if (outcome == Outcome::Found) {
             offer(line);
             return prove();
         }
-        if (outcome == Impl::Outcome::FailedExact) {
+        if (outcome == Outcome::FailedExact) {
             result.answer = SolverAnswer::Impossible;
             return finish();
         }
-        if (outcome == Impl::Outcome::Failed || im.budgetOver()) return finish();
+        if (outcome == Outcome::Failed || im.budgetOver()) return finish();
+        return std::nullopt;
     }
 
-    // 2. Any line: beams of growing width until one clears the board.
-    const int maxWidth = BeamSearch::widthFor(std::max(im.pos.limit, n0) + im.pos.cols, kBeamBytes);
-    const std::function<bool()> stop = [&im] {
-        if (im.phaseOver()) return true;
-        im.reportNowAndThen();
-        return false;
-    };
-    std::uint64_t seed = 0;
-    int width = std::min(kFirstWidth, maxWidth);
-    double lastRun = 0;
-    int lastWidth = 0;
-    auto beamRound = [&](int w, int pairWeight, bool plain = false) {
+    bool beamRound(int w, int pairWeight, bool plain = false) {
         const double t0 = im.elapsed();
         // A width run again gets random ties for a different beam.
         const bool again = w == lastWidth && pairWeight == 1 && !plain;
@@ -490,42 +507,55 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         lastRun = im.elapsed() - t0;
         if (found) offer(line);
         return found;
-    };
-    // Both scores at each width, the one for shorter lines first; the first round of all in the
-    // plain order, the rest in the order that finds shorter lines.
-    for (int round = 0; !have && !im.budgetOver(); ++round) {
-        if (beamRound(width, 1 + (round & 1), round == 0)) break;
-        if ((round & 1) == 0) continue;
-        if (width >= maxWidth) break;
-        width = std::min(maxWidth, width * 2);
+    }
+
+    // 2. Any line: beams of growing width until one clears the board. Both scores at each width,
+    // the one for shorter lines first; the first round of all in the plain order, the rest in the
+    // order that finds shorter lines.
+    void anyLine(int n0) {
+        maxWidth = BeamSearch::widthFor(std::max(im.pos.limit, n0) + im.pos.cols, kBeamBytes);
+        width = std::min(kFirstWidth, maxWidth);
+        for (int round = 0; !have && !im.budgetOver(); ++round) {
+            if (beamRound(width, 1 + (round & 1), round == 0)) break;
+            if ((round & 1) == 0) continue;
+            if (width >= maxWidth) break;
+            width = std::min(maxWidth, width * 2);
+        }
     }
 
     // 3. Shorter lines: wider beams on up to half the budget (a large position: all of it), each
     // started only when it can end in time at twice the last one's time.
-    const bool large = live0 > kProofLive;
-    if (have) {
+    void shorterLines() {
+        if (!have) return;
+        const bool large = live0 > kProofLive;
+        const bool bounded = im.nodeLimit > 0 || im.hasDeadline;
         im.setPhase(large ? 0 : 0.5, 0);
         while (!im.phaseOver()) {
             const int next = std::min(maxWidth, width * 2);
-            if (next == width && !(large && (budget.seconds > 0 || budget.nodes > 0))) break;
+            if (next == width && !(large && bounded)) break;
             if (lastRun * (next == width ? 1.2 : 2.2) > im.secondsLeft()) break;
             width = next;
             beamRound(width, 1);
         }
         im.setPhase(0, 0);
     }
-    if (im.budgetOver()) return finish();
-    if (have && result.pairs <= proven) return prove();
 
     // 4. The proof: deepening from the bound to the line's length on what is left.
-    const auto outcome = deepen(have ? result.pairs : cap + 1);
-    if (outcome == Impl::Outcome::Found) {
-        offer(line);
-        return prove();
+    SolverResult proof() {
+        const auto outcome = deepen(have ? result.pairs : cap + 1);
+        if (outcome == Outcome::Found) {
+            offer(line);
+            return prove();
+        }
+        if (outcome == Outcome::Failed && have) return prove();
+        if (outcome == Outcome::FailedExact && !have) result.answer = SolverAnswer::Impossible;
+        return finish();
     }
-    if (outcome == Impl::Outcome::Failed && have) return prove();
-    if (outcome == Impl::Outcome::FailedExact && !have) result.answer = SolverAnswer::Impossible;
-    return finish();
+};
+
+SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& budget) {
+    impl_->begin(position, budget, cancelled_, progress_);
+    return Impl::Run(*impl_).solve();
 }
 
 std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state) {
