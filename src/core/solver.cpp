@@ -209,7 +209,8 @@ struct Solver::Impl {
         std::array<int, 6> perClass{};
         int live = 0;
         const std::uint8_t* const digits = s.data();  // held in a register across the pushes
-        ScanNeighbours(n, cols, [digits](int k) { return static_cast<int>(digits[k]); }, [&](int k, int v, int next, int below) {
+        const auto digitAt = [digits](int k) { return static_cast<int>(digits[k]); };
+        ScanNeighbours(n, cols, digitAt, [&](int k, int v, int next, int below) {
             ++live;
             ++perClass[classOf(v)];
             if (next >= 0 && PairsByValue(v, digits[next])) list.push_back({false, k, next});
@@ -344,7 +345,8 @@ namespace {
 
 bool anyPair(const Seq& s, int cols) {
     bool found = false;
-    ScanNeighbours(static_cast<int>(s.size()), cols, [&s](int k) { return static_cast<int>(s[k]); }, [&](int k, int v, int next, int below) {
+    const auto digitAt = [&s](int k) { return static_cast<int>(s[k]); };
+    ScanNeighbours(static_cast<int>(s.size()), cols, digitAt, [&](int, int v, int next, int below) {
         found = (next >= 0 && PairsByValue(v, s[next])) || (below >= 0 && PairsByValue(v, s[below]));
         return !found;
     });

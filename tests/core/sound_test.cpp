@@ -84,7 +84,7 @@ TEST_F(SoundTest, AddAtTheCellLimitSoundsTheLimitBeforeItsBox) {
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].caption, text::CapSorry);
     EXPECT_EQ(shell.sounds, (Sounds{Sound::Limit}));
-    EXPECT_LT(logIndex(soundLine(Sound::Limit)), logIndex(std::string("ask ") + text::CapSorry));
+    EXPECT_LT(logIndex(soundLine(Sound::Limit)), logIndex("ask " + std::string(text::CapSorry)));
 }
 
 TEST_F(SoundTest, AutomaticPlayWithoutFlashingIsQuietUntilItsWinWithFlashingOneSoundAMove) {
