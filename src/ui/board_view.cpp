@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
+#include "ui/theme.h"
 
 namespace pipkorn::ui {
 
@@ -156,13 +157,24 @@ void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QVariant tile = index.data(BoardModel::TileRole);
     const QImage picture = boardTile(tile.isValid() ? tile.toInt() : -1);
     if (picture.isNull()) {
-        painter->fillRect(r, QColor::fromRgb(kBoardGreen));
+        painter->fillRect(r, QColor::fromRgb(theme::skin().board));
     } else {
         // A cell shows only the picture's top-left part: its top and left frame lines and field.
         painter->drawImage(r.topLeft(), picture,
                            QRect(0, 0, std::min(r.width(), kTileSize), std::min(r.height(), kTileSize)));
     }
-    if (option.state & QStyle::State_HasFocus) {
+    if ((option.state & QStyle::State_HasFocus) && !theme::skin().focusInverted) {
+        // A thick frame in the skin's focus colour, with a thin line inside that shows on any field.
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::NoBrush);
+        const QRect outer = r.adjusted(0, 0, -1, -1);
+        painter->setPen(QPen(theme::skin().focus, 1));
+        for (int k = 0; k < 3; ++k) painter->drawRect(outer.adjusted(k, k, -k, -k));
+        painter->setPen(QPen(theme::skin().focusEdge, 1));
+        painter->drawRect(outer.adjusted(3, 3, -3, -3));
+        painter->restore();
+    } else if (option.state & QStyle::State_HasFocus) {
         // Classic dotted focus frame: every other pixel of the cell's edge inverted.
         painter->save();
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -202,10 +214,15 @@ BoardView::BoardView(QWidget* parent) : QTableView(parent) {
         header->setDefaultSectionSize(kCellSize);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    applySkin();
+}
+
+void BoardView::applySkin() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor::fromRgb(kBoardGreen));
-    pal.setColor(QPalette::Window, QColor::fromRgb(kBoardGreen));
+    pal.setColor(QPalette::Base, QColor::fromRgb(theme::skin().board));
+    pal.setColor(QPalette::Window, QColor::fromRgb(theme::skin().board));
     setPalette(pal);
+    viewport()->update();
 }
 
 void BoardView::setModel(QAbstractItemModel* model) {

@@ -116,6 +116,7 @@ public:
     void MGameSolveShowClick();
     void MGameReplayClick();
     void MGameWatchClick();
+    void MViewSkinClick(int skin);
     void TimerReplayTimer();
     bool searching() const { return game_->searching(); }
 
@@ -167,6 +168,8 @@ private:
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);
     void buildStatPanel(QWidget* parent);
+    // Every colour of this window from the skin chosen, and the other windows told to follow.
+    void applySkin();
     void placeDebugWindow();
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
@@ -254,6 +257,9 @@ private:
     QAction* MGameSolveShow = nullptr;
     QAction* MGameReplay = nullptr;
     QAction* MGameWatch = nullptr;
+    QAction* MViewSkinClassic = nullptr;
+    QAction* MViewSkinDark = nullptr;
+    QAction* MViewSkinContrast = nullptr;
     QAction* MHelpPrav = nullptr;
     QAction* MHelpStory = nullptr;
     QAction* MHelpAbout = nullptr;

@@ -22,8 +22,8 @@ namespace pipkorn::ui {
 
 namespace {
 
-const QColor& kBack = theme::kFormColor;
-const QColor& kMaroon = theme::kMaroon;
+const QColor& kBack = theme::classic().form;
+const QColor& kMaroon = theme::classic().maroon;
 constexpr int kClientWidth = 273;
 constexpr int kClientHeight = 216;
 // Our own title bar: the window manager's cannot show the gradient and the lime title.

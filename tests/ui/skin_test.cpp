@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "core/board.h"
 #include "support/form_fixture.h"
 #include "ui/main_window.h"
+#include "ui/theme.h"
 
 #ifndef PIPKORN_UI_TEST_DATA
 #error "PIPKORN_UI_TEST_DATA names the folder of the reference pictures"
@@ -27,9 +29,9 @@ struct Difference {
     int largest = 0;   // the largest channel difference seen
 };
 
-Difference compare(const QImage& a, const QImage& b, int channelTolerance) {
+Difference compare(const QImage& a, const QImage& b, int channelTolerance, int fromY) {
     Difference d;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = fromY; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int off = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
@@ -77,7 +79,10 @@ private:
         QVERIFY2(!reference.isNull(), qPrintable(path));
         reference = reference.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), reference.size());
-        const Difference d = compare(shot, reference, 24);
+        // The menu bar is left out: it gained "Вид", which the picture of the old look cannot show.
+        const int below = form().menuBar()->geometry().bottom() + 1;
+        QVERIFY(below > 0 && below < 40);
+        const Difference d = compare(shot, reference, 24, below);
         QVERIFY2(d.pixels <= shot.width() * shot.height() / 1000,
                  qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3").arg(QLatin1String(skin)).arg(d.pixels).arg(d.largest)));
     }
@@ -87,10 +92,57 @@ private slots:
     void init() { openForm(dir_.filePath(QStringLiteral("pipkorn.INI"))); }
     void cleanup() { form_.reset(); }
 
-    // The look the program had before it had skins, pixel for pixel within the tolerance.
-    void classicLooksAsBefore() {
+    // The look the program had before it had skins, pixel for pixel within the tolerance; then
+    // each skin chosen from the menu shows at once, without a new window.
+    void eachSkinLooksAsItsPicture() {
         layOutFixedPosition();
         check("classic");
+        for (const auto& [action, picture] : {std::pair{"MViewSkinDark", "dark"}, std::pair{"MViewSkinContrast", "contrast"},
+                                              std::pair{"MViewSkinClassic", "classic"}}) {
+            child<QAction>(action)->trigger();
+            QVERIFY(child<QAction>(action)->isChecked());
+            check(picture);
+        }
+    }
+
+    // The choice outlives the window: the next one opens in it, with its menu item checked.
+    void skinIsKeptAcrossStarts() {
+        child<QAction>("MViewSkinContrast")->trigger();
+        form_.reset();
+        openForm(dir_.filePath(QStringLiteral("pipkorn.INI")));
+        QVERIFY(child<QAction>("MViewSkinContrast")->isChecked());
+        QVERIFY(!child<QAction>("MViewSkinClassic")->isChecked());
+        QCOMPARE(theme::skin().id, theme::SkinId::Contrast);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), theme::skin().paletteWindow);
+        child<QAction>("MViewSkinClassic")->trigger();
+        QCOMPARE(theme::skin().id, theme::SkinId::Classic);
+    }
+
+    // Every digit against its field, and the crossed-out dash, by the WCAG ratio: at least 7:1 in
+    // the contrast skin, 4.5:1 in the dark one. The classic one is what it always was.
+    void digitsStandOutFromTheirCells() {
+        struct Case {
+            theme::SkinId skin;
+            double least;
+        };
+        for (const Case& c : {Case{theme::SkinId::Dark, 4.5}, Case{theme::SkinId::Contrast, 7.0}}) {
+            const theme::Skin& skin = theme::skinTable(c.skin);
+            const std::pair<const char*, theme::TileColours> tiles[] = {
+                {"digit", skin.plain}, {"selected", skin.selected}, {"hint", skin.hinted}, {"dash", skin.dash}};
+            for (const auto& [kind, colours] : tiles) {
+                const double ratio = theme::contrastRatio(colours.ink, colours.field);
+                qInfo("skin %d, %s: %.2f:1", int(c.skin), kind, ratio);
+                QVERIFY2(ratio >= c.least, kind);
+            }
+        }
+        // The board's focus frame shows on the board and on a plain tile in the skins that draw it.
+        for (theme::SkinId id : {theme::SkinId::Dark, theme::SkinId::Contrast}) {
+            const theme::Skin& skin = theme::skinTable(id);
+            const double onField = std::max(theme::contrastRatio(skin.focus.rgb(), skin.plain.field),
+                                            theme::contrastRatio(skin.focusEdge.rgb(), skin.plain.field));
+            QVERIFY(onField >= 3.0);
+            QVERIFY(theme::contrastRatio(skin.focus.rgb(), skin.board) >= 3.0);
+        }
     }
 };
 
