@@ -164,15 +164,13 @@ void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            QRect(0, 0, std::min(r.width(), kTileSize), std::min(r.height(), kTileSize)));
     }
     if ((option.state & QStyle::State_HasFocus) && !theme::skin().focusInverted) {
-        // A thick frame in the skin's focus colour, with a thin line inside that shows on any field.
+        // A frame in the skin's focus colour, a pixel thicker than the tile's own, so that it
+        // covers the frame and stops short of the digit.
         painter->save();
-        painter->setPen(Qt::NoPen);
         painter->setBrush(Qt::NoBrush);
-        const QRect outer = r.adjusted(0, 0, -1, -1);
         painter->setPen(QPen(theme::skin().focus, 1));
-        for (int k = 0; k < 3; ++k) painter->drawRect(outer.adjusted(k, k, -k, -k));
-        painter->setPen(QPen(theme::skin().focusEdge, 1));
-        painter->drawRect(outer.adjusted(3, 3, -3, -3));
+        const QRect outer = r.adjusted(0, 0, -1, -1);
+        for (int k = 0; k <= theme::skin().tileFrameWidth; ++k) painter->drawRect(outer.adjusted(k, k, -k, -k));
         painter->restore();
     } else if (option.state & QStyle::State_HasFocus) {
         // Classic dotted focus frame: every other pixel of the cell's edge inverted.

@@ -35,7 +35,7 @@ struct Skin {
     bool largeDigits;    // digits stretched to fill the field between thicker frames
     // The board's current cell: drawn inverted (classic) or as a frame of this colour.
     bool focusInverted;
-    QColor focus, focusEdge;  // a thick frame, and a thin line inside it that shows on any field
+    QColor focus;
     // The caption line over the board: its letters, their outline and shadow.
     QColor statusText, statusOutline, statusShadow;
     // The statistics panel: headings, captions, values and the score.

@@ -135,12 +135,11 @@ private slots:
                 QVERIFY2(ratio >= c.least, kind);
             }
         }
-        // The board's focus frame shows on the board and on a plain tile in the skins that draw it.
+        // The board's focus frame, drawn over the tile's frame, stands out from it in the skins that
+        // draw it (the classic one inverts the pixels).
         for (theme::SkinId id : {theme::SkinId::Dark, theme::SkinId::Contrast}) {
             const theme::Skin& skin = theme::skinTable(id);
-            const double onField = std::max(theme::contrastRatio(skin.focus.rgb(), skin.plain.field),
-                                            theme::contrastRatio(skin.focusEdge.rgb(), skin.plain.field));
-            QVERIFY(onField >= 3.0);
+            QVERIFY(theme::contrastRatio(skin.focus.rgb(), skin.tileFrame) >= 3.0);
             QVERIFY(theme::contrastRatio(skin.focus.rgb(), skin.board) >= 3.0);
         }
     }
