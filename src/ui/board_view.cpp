@@ -166,12 +166,13 @@ void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     if ((option.state & QStyle::State_HasFocus) && !theme::skin().focusInverted) {
         // A frame in the skin's focus colour, a pixel thicker than the tile's own, so that it
         // covers the frame and stops short of the digit.
-        painter->save();
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(theme::skin().focus, 1));
-        const QRect outer = r.adjusted(0, 0, -1, -1);
-        for (int k = 0; k <= theme::skin().tileFrameWidth; ++k) painter->drawRect(outer.adjusted(k, k, -k, -k));
-        painter->restore();
+        // Filled strips inside the cell: a pen's stroke would spill into the next cell at a scale.
+        const int w = theme::skin().tileFrameWidth + 1;
+        const QColor focus = theme::skin().focus;
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), w), focus);
+        painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), focus);
+        painter->fillRect(QRect(r.left(), r.top(), w, r.height()), focus);
+        painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), focus);
     } else if (option.state & QStyle::State_HasFocus) {
         // Classic dotted focus frame: every other pixel of the cell's edge inverted.
         painter->save();
