@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 
 #include "core/board.h"
 #include "support/form_fixture.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/readme_viewer.h"
+#include "ui/winner_form.h"
 #include "ui/theme.h"
 
 #ifndef PIPKORN_UI_TEST_DATA
@@ -116,6 +120,27 @@ private slots:
         QCOMPARE(QApplication::palette().color(QPalette::Window), theme::skin().paletteWindow);
         child<QAction>("MViewSkinClassic")->trigger();
         QCOMPARE(theme::skin().id, theme::SkinId::Classic);
+    }
+
+    // The other windows, built in the classic colours, follow the skin chosen, also when they were
+    // built before the choice, and go back with it.
+    void otherWindowsFollowTheSkin() {
+        TFormAbout about(&form());
+        TForm6 readme(&form());
+        TFormWin winner(&form());
+        for (QWidget* w : std::initializer_list<QWidget*>{&about, &readme, &winner}) theme::followSkin(w);
+        QCOMPARE(about.palette().color(QPalette::Window), theme::classic().form);
+        child<QAction>("MViewSkinDark")->trigger();
+        const theme::Skin& dark = theme::skinTable(theme::SkinId::Dark);
+        for (QDialog* w : std::initializer_list<QDialog*>{&about, &readme})
+            QVERIFY2(w->palette().color(QPalette::Window) == dark.form, qPrintable(w->objectName()));
+        QCOMPARE(about.palette().color(QPalette::WindowText), dark.text);
+        auto* edit = winner.findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QCOMPARE(edit->palette().color(QPalette::Base), dark.editBack);
+        child<QAction>("MViewSkinClassic")->trigger();
+        QCOMPARE(readme.palette().color(QPalette::Window), theme::classic().form);
+        QCOMPARE(edit->palette().color(QPalette::Base), theme::classic().editBack);
     }
 
     // Every digit against its field, and the crossed-out dash, by the WCAG ratio: at least 7:1 in
