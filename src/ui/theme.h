@@ -40,6 +40,8 @@ struct Skin {
     QColor statusText, statusOutline, statusShadow;
     // The statistics panel: headings, captions, values and the score.
     QColor statHeading, statCaption, statValue, statScore;
+    // The top ten's places: the first, second, third and the rest; their outline and shadow.
+    QColor place1, place2, place3, placeRest, placeOutline, placeShadow;
     // The big buttons' faces and the text of the two on darker faces.
     QColor buttonNew, buttonUndo, buttonNext, buttonCloseWin, buttonText;
     // Menus: text, the icon column, the item under the mouse (face, frame, text), disabled, lines.
