@@ -1,6 +1,8 @@
 // Creates the six windows, wires them to each other and builds the hidden five after the first frame.
 #include "app/startup.h"
 
+#include "ui/theme.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -42,8 +44,10 @@ void Windows::createOthers() {
     form1.setDebugWindow(formTest.get());
     // Only the main window's closing ends the program, whatever else is still open.
     for (QWidget* w : std::initializer_list<QWidget*>{formAbout.get(), formWin.get(), formSettings.get(),
-                                                      formTest.get(), form6.get()})
+                                                      formTest.get(), form6.get()}) {
         w->setAttribute(Qt::WA_QuitOnClose, false);
+        ui::theme::followSkin(w);
+    }
 }
 
 void Windows::show() {

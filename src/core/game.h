@@ -165,6 +165,8 @@ public:
     void MGameWatchClick(bool on);
     // "Звук": the game's sounds on or off, kept in the settings file.
     void MGameSoundClick(bool on);
+    // "Вид / Оформление": keeps the skin chosen (the window shows it); outside the range, classic.
+    void MViewSkinClick(int skin);
     const Preferences& preferences() const { return prefs_; }
 
     // "Повтор партии": shows the course of the game from its lay-out to the present, one frame

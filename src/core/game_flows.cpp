@@ -107,4 +107,11 @@ void Game::MGameSoundClick(bool on) {
     if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
 }
 
+// The skin is the window's business; the game only keeps the choice.
+void Game::MViewSkinClick(int skin) {
+    prefs_.skin = skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic;
+    if (filesBroken_) return;
+    if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
+}
+
 }  // namespace pipkorn

@@ -23,11 +23,18 @@ struct Settings {
 
 // Choices made from the game menu, kept in the same section after the six. Off by default, so
 // a player who never touches them sees the game as it always was.
+inline constexpr int kSkinClassic = 0;
+inline constexpr int kSkinDark = 1;
+inline constexpr int kSkinContrast = 2;
+
 struct Preferences {
     // "Следить за решаемостью": the lamp that says whether the board can still be cleared.
     bool watch = false;
     // "Звук": short sounds for the moves, the hint, the wins and the cell limit.
     bool sound = false;
+    // "Вид / Оформление": the window's skin, kSkinClassic..kSkinContrast (the window's own table
+    // says what each looks like).
+    int skin = 0;
     bool operator==(const Preferences&) const = default;
 };
 

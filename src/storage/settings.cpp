@@ -126,12 +126,16 @@ Preferences LoadPreferences(const IniFile& ini) {
     Preferences p;
     p.watch = ini.ReadInteger(kSection, "fWatch", 0) != 0;
     p.sound = ini.ReadInteger(kSection, "fSound", 0) != 0;
+    const int skin = ini.ReadInteger(kSection, "Skin", kSkinClassic);
+    p.skin = skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic;
     return p;
 }
 
 void SavePreferences(IniFile& ini, const Preferences& p) {
     ini.WriteInteger(kSection, "fWatch", p.watch ? 1 : 0);
     ini.WriteInteger(kSection, "fSound", p.sound ? 1 : 0);
+    // The classic look writes no key, so a player who never chose a skin keeps the file as it was.
+    if (p.skin != kSkinClassic || ini.ValueExists(kSection, "Skin")) ini.WriteInteger(kSection, "Skin", p.skin);
 }
 
 void SaveSettings(const std::filesystem::path& path, const Settings& settings) {

@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
+#include "ui/theme.h"
 
 namespace pipkorn::ui {
 
@@ -156,13 +157,23 @@ void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QVariant tile = index.data(BoardModel::TileRole);
     const QImage picture = boardTile(tile.isValid() ? tile.toInt() : -1);
     if (picture.isNull()) {
-        painter->fillRect(r, QColor::fromRgb(kBoardGreen));
+        painter->fillRect(r, QColor::fromRgb(theme::skin().board));
     } else {
         // A cell shows only the picture's top-left part: its top and left frame lines and field.
         painter->drawImage(r.topLeft(), picture,
                            QRect(0, 0, std::min(r.width(), kTileSize), std::min(r.height(), kTileSize)));
     }
-    if (option.state & QStyle::State_HasFocus) {
+    if ((option.state & QStyle::State_HasFocus) && !theme::skin().focusInverted) {
+        // A frame in the skin's focus colour, a pixel thicker than the tile's own, so that it
+        // covers the frame and stops short of the digit.
+        // Filled strips inside the cell: a pen's stroke would spill into the next cell at a scale.
+        const int w = theme::skin().tileFrameWidth + 1;
+        const QColor focus = theme::skin().focus;
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), w), focus);
+        painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), focus);
+        painter->fillRect(QRect(r.left(), r.top(), w, r.height()), focus);
+        painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), focus);
+    } else if (option.state & QStyle::State_HasFocus) {
         // Classic dotted focus frame: every other pixel of the cell's edge inverted.
         painter->save();
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -202,10 +213,15 @@ BoardView::BoardView(QWidget* parent) : QTableView(parent) {
         header->setDefaultSectionSize(kCellSize);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    applySkin();
+}
+
+void BoardView::applySkin() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor::fromRgb(kBoardGreen));
-    pal.setColor(QPalette::Window, QColor::fromRgb(kBoardGreen));
+    pal.setColor(QPalette::Base, QColor::fromRgb(theme::skin().board));
+    pal.setColor(QPalette::Window, QColor::fromRgb(theme::skin().board));
     setPalette(pal);
+    viewport()->update();
 }
 
 void BoardView::setModel(QAbstractItemModel* model) {

@@ -86,6 +86,8 @@ public:
     // that was, or the nearest that still exists when the board lost it (a new column count
     // resets the model and with it the current cell).
     void sync();
+    // Takes the current skin's board colour; the tiles follow it by themselves.
+    void applySkin();
     // A new game starts at the top-left cell, scrolled to the top.
     void makeTopLeftCurrent();
     // Column and row under a point of the viewport; (-1, -1) outside every cell.

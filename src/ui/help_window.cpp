@@ -33,12 +33,12 @@ namespace pipkorn::ui {
 
 namespace {
 
-const QColor& FormColor = theme::kFormColor;
-const QColor PagePressed(0xFF, 0xE0, 0xC1);
-const QColor LinkColor(0x00, 0x00, 0xFF);
-const QColor LinkPressed(0x80, 0x00, 0x80);
+const QColor& FormColor = theme::classic().form;
+const QColor& PagePressed = theme::classic().pagePressed;
+const QColor& LinkColor = theme::classic().link;
+const QColor& LinkPressed = theme::classic().linkPressed;
 const QColor Navy(0x00, 0x00, 0x80);
-const QColor& Maroon = theme::kMaroon;
+const QColor& Maroon = theme::classic().maroon;
 
 constexpr int ArrowLeft = 112;
 constexpr int ArrowRight = 120;

@@ -3,6 +3,7 @@
 #include "ui/window_place.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -114,12 +115,10 @@ void showErrorBox(QWidget* parent, const QString& message) {
 
 namespace {
 
-QColor rgb(QRgb value) { return QColor::fromRgb(value); }
 
 // Board and statistics panels: green, raised outer and lowered inner bevel.
 ColorPanel* greenPanel(QWidget* parent) {
     auto* panel = new ColorPanel(parent);
-    panel->setColor(rgb(0x008000));
     panel->setBevelOuter(BevelStyle::Raised);
     panel->setBevelInner(BevelStyle::Lowered);
     panel->setBevelWidth(1);
@@ -137,6 +136,10 @@ ColorButton* colorButton(const QString& caption, const QColor& face, const QFont
 
 }  // namespace
 
+// The part a statistics label plays, which picks its colour from the skin.
+enum class StatPart { Heading, Caption, Value, Score };
+constexpr const char* kStatPart = "statPart";
+
 // ---- the window ----
 
 TForm1::TForm1(const QString& executable, QWidget* parent)
@@ -145,10 +148,6 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
       game_(std::make_unique<pipkorn::Game>(*this, files_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme::kFaceColor);
-    setPalette(pal);
-
     Wallpaper1 = new Wallpaper(backgroundTexture(), this);
     Wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     Wallpaper1->setMinimumSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
@@ -197,9 +196,6 @@ void TForm1::buildMenu() {
     bar->setStyle(&menuStyle());
     const QFont menuFont = theme::pixelFont({kSans}, 11, true);
     bar->setFont(menuFont);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, theme::kFormColor);
-    bar->setPalette(pal);
 
     auto menu = [&](const char* name, const char* caption, MenuIconId icon) {
         QMenu* m = bar->addMenu(menuIcon(icon), QString::fromUtf8(caption));
@@ -256,6 +252,32 @@ void TForm1::buildMenu() {
     MGameWatch->setCheckable(true);
     MGameSound = item(game, "MGameSound", "Звук", QKeySequence(), IconSound, &TForm1::MGameSoundClick);
     MGameSound->setCheckable(true);
+
+    // "Вид": the skins, three exclusive choices; classic until the settings file says otherwise.
+    QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
+    view->setObjectName(QStringLiteral("MView"));
+    view->menuAction()->setObjectName(QStringLiteral("MView"));
+    view->setStyle(&menuStyle());
+    view->setFont(menuFont);
+    QMenu* skins = view->addMenu(QStringLiteral("Оформление"));
+    skins->setObjectName(QStringLiteral("MViewSkin"));
+    skins->menuAction()->setObjectName(QStringLiteral("MViewSkin"));
+    skins->setStyle(&menuStyle());
+    skins->setFont(menuFont);
+    auto* skinGroup = new QActionGroup(this);
+    skinGroup->setExclusive(true);
+    auto skinItem = [&](const char* name, const QString& caption, int skin) {
+        auto* a = new QAction(caption, skinGroup);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(skin == pipkorn::kSkinClassic);
+        connect(a, &QAction::triggered, this, [this, skin] { MViewSkinClick(skin); });
+        skins->addAction(a);
+        return a;
+    };
+    MViewSkinClassic = skinItem("MViewSkinClassic", QStringLiteral("Классическое"), pipkorn::kSkinClassic);
+    MViewSkinDark = skinItem("MViewSkinDark", QStringLiteral("Тёмное"), pipkorn::kSkinDark);
+    MViewSkinContrast = skinItem("MViewSkinContrast", QStringLiteral("Контрастное"), pipkorn::kSkinContrast);
 
     QMenu* help = menu("MHelp", "Справка", IconHelp);
     MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), IconHelp, &TForm1::MHelpPravClick);
@@ -321,7 +343,7 @@ void TForm1::buildGameArea(QWidget* parent) {
         return b;
     };
 
-    ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), QColor(0xFF, 0xA9, 0x80),
+    ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), theme::skin().buttonCloseWin,
                                    theme::pixelFont({kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
                                    &TForm1::ButtonCloseWinClick);
 
@@ -345,14 +367,13 @@ void TForm1::buildGameArea(QWidget* parent) {
     });
 
     const QFont big = theme::pixelFont({kSans}, 13, true);
-    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::kMaroon, big,
+    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::skin().buttonNew, big,
                               QRect(285, 64, 161, 33), &TForm1::MGameNewClick);
-    ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), QColor(0x80, 0x80, 0x00), big,
+    ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), theme::skin().buttonUndo, big,
                                QRect(285, 103, 161, 33), &TForm1::MGameUndoClick);
-    ButtonNext = commandButton("ButtonNext", QStringLiteral("Добавить"), QColor(0x00, 0x80, 0x00), big,
+    ButtonNext = commandButton("ButtonNext", QStringLiteral("Добавить"), theme::skin().buttonNext, big,
                                QRect(285, 143, 161, 33), &TForm1::MGameNextClick);
     for (ColorButton* b : {ButtonUndo, ButtonNext}) {
-        b->setTextColor(Qt::white);
         b->setEnabled(false);
     }
 
@@ -382,27 +403,22 @@ void TForm1::buildStatPanel(QWidget* parent) {
     PanelStat->setObjectName(QStringLiteral("PanelStat"));
     PanelStat->setGeometry(285, 187, 161, 209);
 
-    const QColor yellow(0xFF, 0xFF, 0x00);
-    const QColor lime(0x00, 0xFF, 0x00);
-    const QColor aqua(0x00, 0xFF, 0xFF);
-    auto label = [&](const char* name, const QString& text, const QColor& color, bool bold) {
+    // Each label keeps its part (a StatPart) and takes that part's colour from the skin.
+    auto label = [&](const char* name, const QString& text, StatPart part, bool bold) {
         auto* l = new QLabel(text, PanelStat);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(theme::pixelFont({kSans}, 11, bold));
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, color);
-        l->setPalette(pal);
+        l->setProperty(kStatPart, int(part));
         l->adjustSize();
         return l;
     };
-    auto caption = [&](const char* name, const char* text, int y, const QColor& color = QColor(0xFF, 0xFF, 0x00),
-                       bool bold = false) {
-        QLabel* l = label(name, QString::fromUtf8(text), color, bold);
+    auto caption = [&](const char* name, const char* text, int y, StatPart part = StatPart::Caption, bool bold = false) {
+        QLabel* l = label(name, QString::fromUtf8(text), part, bold);
         l->move(8, y);
         return l;
     };
-    auto value = [&](const char* name, int y, const QColor& color = QColor(0x00, 0xFF, 0xFF)) {
-        QLabel* l = label(name, QStringLiteral("0"), color, true);
+    auto value = [&](const char* name, int y, StatPart part = StatPart::Value) {
+        QLabel* l = label(name, QStringLiteral("0"), part, true);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         constexpr int width = 60;
         l->setGeometry(156 - width, y, width, l->height());
@@ -417,13 +433,13 @@ void TForm1::buildStatPanel(QWidget* parent) {
         const char* valueName;
         QLabel* TForm1::*value;
     };
-    label("Label1", QStringLiteral("Статистика"), lime, true)->move(81, 2);
+    label("Label1", QStringLiteral("Статистика"), StatPart::Heading, true)->move(81, 2);
     // The solvability lamp, shown while "Следить за решаемостью" is checked.
     SolvableLamp1 = new SolvableLamp(PanelStat);
     SolvableLamp1->setObjectName(QStringLiteral("SolvableLamp"));
     SolvableLamp1->move(8, 4);
-    caption("LabelSc", "СЧЁТ:", 16, yellow, true);
-    LabelScores = value("LabelScores", 16, Qt::white);
+    caption("LabelSc", "СЧЁТ:", 16, StatPart::Caption, true);
+    LabelScores = value("LabelScores", 16, StatPart::Score);
     for (const Line& line : {Line{"Label2", "Всего клеток:", 32, "LabelAll", &TForm1::LabelAll},
                              Line{"Label3", "Цифр:", 48, "LabelDig", &TForm1::LabelDig},
                              Line{"Label4", "Сделано ходов:", 64, "LabelMoves", &TForm1::LabelMoves},
@@ -432,10 +448,10 @@ void TForm1::buildStatPanel(QWidget* parent) {
         caption(line.captionName, line.caption, line.y);
         this->*line.value = value(line.valueName, line.y);
     }
-    QLabel* settings = label("Label6", QStringLiteral("Установки"), lime, true);
+    QLabel* settings = label("Label6", QStringLiteral("Установки"), StatPart::Heading, true);
     settings->move(150 - settings->width(), 114);
     caption("Label7", "Число клеток:", 128);
-    LabelKlet = value("LabelKlet", 128, aqua);
+    LabelKlet = value("LabelKlet", 128);
     for (const Line& line : {Line{"Label8", "Число колонок:", 144, "LabelCols", &TForm1::LabelCols},
                              Line{"Label9", "Случайные числа:", 160, "LabelRandom", &TForm1::LabelRandom},
                              Line{"Label10", "Удалять строки:", 176, "LabelDel", &TForm1::LabelDel},
@@ -445,9 +461,50 @@ void TForm1::buildStatPanel(QWidget* parent) {
     }
 }
 
-void TForm1::FormCreate() {
-    // Tool-tips of the program: TmyHint's look.
+void TForm1::MViewSkinClick(int skin) {
+    game_->MViewSkinClick(skin);
+    applySkin();
+}
+
+void TForm1::applySkin() {
+    const int chosen = game_->preferences().skin;
+    theme::setSkin(theme::SkinId(chosen));
+    const theme::Skin& skin = theme::skin();
+    for (QAction* a : {MViewSkinClassic, MViewSkinDark, MViewSkinContrast})
+        a->setChecked(a == (chosen == pipkorn::kSkinDark ? MViewSkinDark : chosen == pipkorn::kSkinContrast ? MViewSkinContrast : MViewSkinClassic));
+
+    auto paint = [](QWidget* w, QPalette::ColorRole role, const QColor& color) {
+        QPalette pal = w->palette();
+        pal.setColor(role, color);
+        w->setPalette(pal);
+    };
+    paint(this, QPalette::Window, skin.face);
+    paint(menuBar(), QPalette::Window, skin.form);
+    static_cast<Wallpaper*>(Wallpaper1)->setPicture(backgroundTexture());
+    for (QWidget* panel : {PanelGame, PanelStat}) static_cast<ColorPanel*>(panel)->setColor(QColor::fromRgb(skin.board));
+    for (Bevel* bevel : {ClrBevel1, ClrBevel2}) bevel->setColor(skin.face);
+    Grid1->applySkin();
+    LabelStat->setTextColor(skin.statusText);
+    LabelStat->setOutlineColor(skin.statusOutline);
+    LabelStat->setShadowColor(skin.statusShadow);
+    ButtonNew->setFaceColor(skin.buttonNew);
+    ButtonUndo->setFaceColor(skin.buttonUndo);
+    ButtonNext->setFaceColor(skin.buttonNext);
+    ButtonCloseWin->setFaceColor(skin.buttonCloseWin);
+    for (ColorButton* b : {ButtonUndo, ButtonNext}) b->setTextColor(skin.buttonText);
+    for (QLabel* l : PanelStat->findChildren<QLabel*>()) {
+        const QVariant part = l->property(kStatPart);
+        if (!part.isValid()) continue;
+        const QColor colours[] = {skin.statHeading, skin.statCaption, skin.statValue, skin.statScore};
+        paint(l, QPalette::WindowText, colours[part.toInt()]);
+    }
     applyTooltipStyle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this) theme::followSkin(w);
+    update();
+}
+
+void TForm1::FormCreate() {
 
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 
@@ -456,6 +513,7 @@ void TForm1::FormCreate() {
     setUpPersistence();
     run([this] { game_->LoadSettingsAndWinners(); });
     MGameSound->setChecked(game_->preferences().sound);
+    applySkin();
     showSettings(game_->state());
     game_->UpdateUndoButton();
 }

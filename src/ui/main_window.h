@@ -118,6 +118,7 @@ public:
     void MGameReplayClick();
     void MGameWatchClick();
     void MGameSoundClick();
+    void MViewSkinClick(int skin);
     void TimerReplayTimer();
     bool searching() const { return game_->searching(); }
 
@@ -170,6 +171,8 @@ private:
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);
     void buildStatPanel(QWidget* parent);
+    // Every colour of this window from the skin chosen, and the other windows told to follow.
+    void applySkin();
     void placeDebugWindow();
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
@@ -259,6 +262,9 @@ private:
     QAction* MGameReplay = nullptr;
     QAction* MGameWatch = nullptr;
     QAction* MGameSound = nullptr;
+    QAction* MViewSkinClassic = nullptr;
+    QAction* MViewSkinDark = nullptr;
+    QAction* MViewSkinContrast = nullptr;
     QAction* MHelpPrav = nullptr;
     QAction* MHelpStory = nullptr;
     QAction* MHelpAbout = nullptr;

@@ -82,13 +82,13 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget) const override {
         if (element == PE_PanelMenu || element == PE_FrameMenu) {
-            if (element == PE_PanelMenu) p->fillRect(option->rect, kBack);
-            p->setPen(kSeparator);
+            if (element == PE_PanelMenu) p->fillRect(option->rect, back());
+            p->setPen(theme::skin().menuSeparator);
             p->drawRect(option->rect.adjusted(0, 0, -1, -1));
             return;
         }
         if (element == PE_PanelMenuBar) {
-            p->fillRect(option->rect, kBar);
+            p->fillRect(option->rect, bar());
             return;
         }
         QProxyStyle::drawPrimitive(element, option, p, widget);
@@ -98,14 +98,14 @@ public:
                      const QWidget* widget) const override {
         const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (element == CE_MenuBarEmptyArea) {
-            p->fillRect(option->rect, kBar);
+            p->fillRect(option->rect, bar());
             return;
         }
         if (element == CE_MenuBarItem && mi) {
             const bool hot = (mi->state & State_Selected) && (mi->state & State_Enabled);
-            p->fillRect(mi->rect, hot ? kHot : kBar);
+            p->fillRect(mi->rect, hot ? theme::skin().menuHot : bar());
             if (hot) {
-                p->setPen(kHotBorder);
+                p->setPen(theme::skin().menuHotBorder);
                 p->drawRect(mi->rect.adjusted(0, 0, -1, -1));
             }
             QRect r = mi->rect.adjusted(6, 0, -6, 0);
@@ -115,16 +115,16 @@ public:
                 r.setLeft(r.left() + 20);
             }
             p->setFont(mi->font);
-            p->setPen(hot ? kHotText : kText);
+            p->setPen(hot ? theme::skin().menuHotText : theme::skin().menuText);
             p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic, mi->text);
             return;
         }
         if (element == CE_MenuItem && mi) {
             const QRect r = mi->rect;
-            p->fillRect(r, kBack);
-            p->fillRect(QRect(r.left(), r.top(), kIconColumn, r.height()), kIconBack);
+            p->fillRect(r, back());
+            p->fillRect(QRect(r.left(), r.top(), kIconColumn, r.height()), theme::skin().menuIconBack);
             if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
-                p->setPen(kSeparator);
+                p->setPen(theme::skin().menuSeparator);
                 const int y = r.top() + r.height() / 2;
                 p->drawLine(r.left() + kIconColumn + 4, y, r.right() - 2, y);
                 return;
@@ -132,8 +132,8 @@ public:
             const bool enabled = mi->state & State_Enabled;
             const bool hot = (mi->state & State_Selected) && enabled;
             if (hot) {
-                p->fillRect(r, kHot);
-                p->setPen(kHotBorder);
+                p->fillRect(r, theme::skin().menuHot);
+                p->setPen(theme::skin().menuHotBorder);
                 p->drawRect(r.adjusted(0, 0, -1, -1));
             }
             if (!mi->icon.isNull()) {
@@ -141,8 +141,18 @@ public:
                 const int shift = hot ? -1 : 0;
                 p->drawPixmap(r.left() + (kIconColumn - 16) / 2 + shift, r.top() + (r.height() - 16) / 2 + shift, pm);
             }
+            const QColor ink = !enabled ? theme::skin().menuDisabled : hot ? theme::skin().menuHotText : theme::skin().menuText;
+            if (mi->icon.isNull() && mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
+                // An item without a picture shows its check as a dot in the picture's column.
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(Qt::NoPen);
+                p->setBrush(ink);
+                p->drawEllipse(QPointF(r.left() + kIconColumn / 2.0, r.top() + r.height() / 2.0), 3.5, 3.5);
+                p->restore();
+            }
             p->setFont(mi->font);
-            p->setPen(!enabled ? kDisabled : hot ? kHotText : kText);
+            p->setPen(ink);
             const QRect text = r.adjusted(kIconColumn + 8, 0, -10, 0);
             p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextHideMnemonic,
                         mi->text.section(QLatin1Char('\t'), 0, 0));
@@ -154,15 +164,9 @@ public:
     }
 
 private:
-    inline static const QColor kBack = theme::kFaceColor;
-    inline static const QColor kText{0x77, 0x4B, 0x39};
-    inline static const QColor kIconBack{0xEB, 0xDB, 0xD3};
-    inline static const QColor kBar = theme::kFormColor;
-    inline static const QColor kHot{0xA9, 0xAE, 0xCF};
-    inline static const QColor kHotBorder{0x45, 0x2C, 0x21};
-    inline static const QColor kHotText{0x1F, 0x13, 0x0E};
-    inline static const QColor kDisabled{0xCE, 0x9F, 0x9F};
-    inline static const QColor kSeparator{0x70, 0x38, 0x38};
+    // The current skin's colours, read at every paint so that a new skin shows at once.
+    static QColor back() { return theme::skin().face; }
+    static QColor bar() { return theme::skin().form; }
 };
 
 }  // namespace

@@ -50,36 +50,46 @@ constexpr const char* kDigits[10][kDigitHeight] = {
     {},
 };
 
-struct TileColours {
-    QRgb field;
-    QRgb ink;
-};
+// A digit as the contrast skin draws it: a pixel wider by nearest pixels and a pixel bolder to the
+// right, so its strokes are three pixels wide; the thick frame leaves no room to make it taller.
+constexpr int kLargeDigitWidth = 13;
+constexpr int kLargeDigitHeight = kDigitHeight;
+constexpr int kLargeDigitLeft = 5;
 
-constexpr TileColours kDigitRows[3] = {
-    {0xFFFFFF80, 0xFF000000},  // plain digit: black on pale yellow
-    {0xFF00FF00, 0xFF000000},  // selected: black on lime
-    {0xFFFF0000, 0xFFFFFF00},  // hinted: yellow on red
-};
-constexpr QRgb kDashField = 0xFFFFFF80;
-constexpr QRgb kDashInk = 0xFF808040;
+bool largeDigitPixel(int digit, int x, int y) {
+    auto at = [digit](int lx, int ly) {
+        return lx >= 0 && lx < kLargeDigitWidth && digitPixel(digit, lx * kDigitWidth / kLargeDigitWidth, ly * kDigitHeight / kLargeDigitHeight);
+    };
+    return at(x, y) || at(x - 1, y);
+}
 
-QImage makeTile(int index) {
+QImage makeTile(const theme::Skin& skin, int index) {
     QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
     if (index == kTileBeyond) {
-        tile.fill(kBoardGreen);
+        tile.fill(skin.board);
         return tile;
     }
-    tile.fill(kTileFrame);
+    tile.fill(skin.tileFrame);
     const bool dash = index == kTileCrossed;
-    const TileColours colours = dash ? TileColours{kDashField, kDashInk} : kDigitRows[index / 10];
-    for (int y = 1; y <= 21; ++y)
-        for (int x = 1; x <= 21; ++x) tile.setPixel(x, y, colours.field);
+    const theme::TileColours rows[3] = {skin.plain, skin.selected, skin.hinted};
+    const theme::TileColours colours = dash ? skin.dash : rows[index / 10];
+    // The field between the frame lines: the top and left frame is the skin's width; the bottom
+    // and right one is always two pixels, and the next cell's top and left frame joins it.
+    const int first = skin.tileFrameWidth, last = kTileSize - 3;
+    for (int y = first; y <= last; ++y)
+        for (int x = first; x <= last; ++x) tile.setPixel(x, y, colours.field);
     if (dash) {
         for (int y = 10; y <= 12; ++y)
             for (int x = 3; x <= 19; ++x) tile.setPixel(x, y, colours.ink);
         return tile;
     }
     const int digit = index % 10;
+    if (skin.largeDigits) {
+        for (int y = 0; y < kLargeDigitHeight; ++y)
+            for (int x = 0; x <= kLargeDigitWidth; ++x)
+                if (largeDigitPixel(digit, x, y)) tile.setPixel(kLargeDigitLeft + x, first + 1 + y, colours.ink);
+        return tile;
+    }
     for (int y = 0; y < kDigitHeight; ++y)
         for (int x = 0; x < kDigitWidth; ++x)
             if (digitPixel(digit, x, y)) tile.setPixel(kDigitLeft + x, kDigitTop + y, colours.ink);
@@ -168,7 +178,7 @@ void drawFloppy(QPainter& p, const QColor& body) {
 }
 
 void drawExit(QPainter& p) {
-    p.setPen(QPen(theme::kMaroon, 1));
+    p.setPen(QPen(theme::classic().maroon, 1));
     p.setBrush(QColor(0xE0, 0x10, 0x10));
     p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
     p.setPen(Qt::NoPen);
@@ -534,12 +544,13 @@ private:
     std::vector<float> values_;
 };
 
-QImage makeTexture() {
+QImage makeTexture(const theme::Skin& skin) {
     constexpr int n = kTextureSize;
     // Periods divide the size, so every octave wraps exactly at the picture's edge.
     const Lattice coarse(4, 11), medium(8, 23), fine(16, 37), grain(64, 41), fibre(128, 53);
     // Light paper and dark clouds, red, green and blue.
-    constexpr int light[3] = {0xDD, 0xC2, 0xAE}, dark[3] = {0xB6, 0x84, 0x66};
+    const int light[3] = {qRed(skin.paperLight), qGreen(skin.paperLight), qBlue(skin.paperLight)};
+    const int dark[3] = {qRed(skin.paperDark), qGreen(skin.paperDark), qBlue(skin.paperDark)};
     QImage image(n, n, QImage::Format_RGB32);
     for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -558,12 +569,13 @@ QImage makeTexture() {
     return image;
 }
 
+// The current skin's tiles, made once a skin on first use.
 const std::array<QImage, kTileCount>& tiles() {
-    static const std::array<QImage, kTileCount> all = [] {
-        std::array<QImage, kTileCount> made;
-        for (int i = 0; i < kTileCount; ++i) made[i] = makeTile(i);
-        return made;
-    }();
+    static std::array<std::array<QImage, kTileCount>, theme::kSkinCount> made;
+    const theme::Skin& skin = theme::skin();
+    std::array<QImage, kTileCount>& all = made[std::size_t(skin.id)];
+    if (all[0].isNull())
+        for (int i = 0; i < kTileCount; ++i) all[std::size_t(i)] = makeTile(skin, i);
     return all;
 }
 
@@ -648,7 +660,10 @@ QPixmap toolBarPicture(int index) {
 }
 
 QImage backgroundTextureImage() {
-    static const QImage texture = makeTexture();
+    static std::array<QImage, theme::kSkinCount> made;
+    const theme::Skin& skin = theme::skin();
+    QImage& texture = made[std::size_t(skin.id)];
+    if (texture.isNull()) texture = makeTexture(skin);
     return texture;
 }
 

@@ -7,16 +7,15 @@
 
 namespace pipkorn::ui {
 
-// Board tiles (ImageList2): 24 x 24, opaque. 0..9 digits on pale yellow, 10..19 selected
-// digits on lime, 20..29 hinted digits on red, 30 the crossed-out dash, 31 plain green.
+// Board tiles (ImageList2): 24 x 24, opaque, in the current skin's colours. 0..9 digits (on pale
+// yellow in the classic skin), 10..19 selected digits (lime), 20..29 hinted digits (red), 30 the
+// crossed-out dash, 31 the board's own colour.
 inline constexpr int kTileSize = 24;
 inline constexpr int kTileCount = 32;
 inline constexpr int kTileSelected = 10;
 inline constexpr int kTileHinted = 20;
 inline constexpr int kTileCrossed = 30;
 inline constexpr int kTileBeyond = 31;
-inline constexpr QRgb kTileFrame = 0xFF000000;
-inline constexpr QRgb kBoardGreen = 0xFF008000;
 
 // The tile picture, built once and shared; a null image for an index outside 0..31.
 QImage boardTile(int index);
@@ -67,7 +66,8 @@ QImage menuIconImage(int index, int size = kMenuIconSize);
 int toolBarPictureSize(int index);
 QPixmap toolBarPicture(int index);
 
-// Background of the main window: a 128 x 128 beige paper texture that tiles seamlessly.
+// Background of the main window: a 128 x 128 paper texture that tiles seamlessly, in the
+// current skin's paper colours (beige in the classic one).
 inline constexpr int kTextureSize = 128;
 QImage backgroundTextureImage();
 QPixmap backgroundTexture();

@@ -27,7 +27,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme::kFormColor);
+    pal.setColor(QPalette::Window, theme::classic().form);
     setPalette(pal);
     setAutoFillBackground(true);
 

@@ -22,8 +22,9 @@ namespace pipkorn::ui {
 
 namespace {
 
-const QColor& kBack = theme::kFormColor;
-const QColor& kMaroon = theme::kMaroon;
+// Built in the classic colours, which followSkin moves to the current skin; painting reads the
+// current skin itself.
+const QColor& kBack = theme::classic().form;
 constexpr int kClientWidth = 273;
 constexpr int kClientHeight = 216;
 // Our own title bar: the window manager's cannot show the gradient and the lime title.
@@ -61,15 +62,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect r = rect();
-        p.fillRect(r, kBack);
+        p.fillRect(r, theme::skin().form);
         const bool down = isDown();
-        p.setPen(down ? shiftColor(kBack, -96) : QColor(Qt::white));
+        p.setPen(down ? shiftColor(theme::skin().form, -96) : QColor(Qt::white));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? QColor(Qt::white) : shiftColor(kBack, -96));
+        p.setPen(down ? QColor(Qt::white) : shiftColor(theme::skin().form, -96));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
-        QPen pen(Qt::black, 2);
+        QPen pen(theme::skin().text, 2);
         p.setPen(pen);
         const QRect x = r.adjusted(4, 3, -4, -3).translated(down ? 1 : 0, down ? 1 : 0);
         p.drawLine(x.topLeft(), x.bottomRight());
@@ -113,15 +114,15 @@ void SettingsButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (isDown()) {
-        p.setPen(shiftColor(kBack, -64));
+        p.setPen(shiftColor(theme::skin().form, -64));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(shiftColor(kBack, 64));
+        p.setPen(shiftColor(theme::skin().form, 64));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
     p.setFont(font());
-    p.setPen(hot_ ? kMaroon : QColor(Qt::black));
+    p.setPen(hot_ ? theme::skin().maroon : theme::skin().text);
     p.drawText(r.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
 }
 
@@ -281,15 +282,15 @@ void TFormSettings::done(int result) {
 void TFormSettings::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, kBack);
+    p.fillRect(r, theme::skin().form);
     // A raised window frame shaded from the dialog colour.
-    p.setPen(shiftColor(kBack, 64));
+    p.setPen(shiftColor(theme::skin().form, 64));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(Qt::black));
+    p.setPen(theme::skin().text);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(shiftColor(kBack, -64));
+    p.setPen(shiftColor(theme::skin().form, -64));
     p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 
@@ -297,7 +298,7 @@ void TFormSettings::paintEvent(QPaintEvent*) {
     const QRect title(kFrame, kFrame, width() - 2 * kFrame, kTitle);
     QLinearGradient g(title.topLeft(), title.topRight());
     g.setColorAt(0, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
-    g.setColorAt(1, kBack);
+    g.setColorAt(1, theme::skin().form);
     p.fillRect(title, g);
     QFont f = font();
     f.setBold(true);

@@ -1,9 +1,200 @@
-// The one font helper of the windows.
+// The skin table and the one font helper of the windows.
 #include "ui/theme.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QStringList>
 
+#include <array>
+#include <cmath>
+
 namespace pipkorn::ui::theme {
+
+namespace {
+
+QColor c(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+// Today's look, the one the program always had.
+const Skin kClassic{
+    .id = SkinId::Classic,
+    .form = c(0xCEA897), .face = c(0xDABDB1), .maroon = c(0x800000), .text = c(0x000000),
+    .paperLight = 0xFFDDC2AE, .paperDark = 0xFFB68466,
+    .board = 0xFF008000, .tileFrame = 0xFF000000,
+    .plain = {0xFFFFFF80, 0xFF000000}, .selected = {0xFF00FF00, 0xFF000000},
+    .hinted = {0xFFFF0000, 0xFFFFFF00}, .dash = {0xFFFFFF80, 0xFF808040},
+    .tileFrameWidth = 1, .largeDigits = false,
+    .focusInverted = true, .focus = c(0xFFFFFF),
+    .statusText = c(0xFFFFFF), .statusOutline = c(0x000000), .statusShadow = c(0x000000),
+    .statHeading = c(0x00FF00), .statCaption = c(0xFFFF00), .statValue = c(0x00FFFF), .statScore = c(0xFFFFFF),
+    .place1 = c(0xFFFF55), .place2 = c(0xDDEE33), .place3 = c(0xCCDD22), .placeRest = c(0xFFBB00),
+    .placeOutline = c(0x000000), .placeShadow = c(0x808000),
+    .buttonNew = c(0x800000), .buttonUndo = c(0x808000), .buttonNext = c(0x008000), .buttonCloseWin = c(0xFFA980),
+    .buttonText = c(0xFFFFFF),
+    .menuText = c(0x774B39), .menuIconBack = c(0xEBDBD3), .menuHot = c(0xA9AECF), .menuHotBorder = c(0x452C21),
+    .menuHotText = c(0x1F130E), .menuDisabled = c(0xCE9F9F), .menuSeparator = c(0x703838),
+    .tooltipBack = c(0xEBDBD3), .tooltipText = c(0x000000),
+    .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0xA0A0A0), .lampSearching = c(0x506050),
+    .link = c(0x0000FF), .linkPressed = c(0x800080), .pagePressed = c(0xFFE0C1),
+    .editBack = c(0xB9C4F0), .editText = c(0x000000),
+    .ownPalette = false,
+    .paletteWindow = {}, .paletteBase = {}, .paletteText = {}, .paletteButton = {}, .paletteHighlight = {},
+    .paletteHighlightText = {},
+};
+
+// Dark backgrounds and light digits; the lime selection and the red hint stay as they were.
+const Skin kDark{
+    .id = SkinId::Dark,
+    .form = c(0x2E2A2C), .face = c(0x3A3436), .maroon = c(0xF08C7C), .text = c(0xE8E0DC),
+    .paperLight = 0xFF3A3336, .paperDark = 0xFF221D1F,
+    .board = 0xFF143C14, .tileFrame = 0xFF000000,
+    .plain = {0xFF262626, 0xFFFFEB8A}, .selected = {0xFF3CD43C, 0xFF000000},
+    .hinted = {0xFFD01C1C, 0xFFFFFF70}, .dash = {0xFF262626, 0xFFA8A880},
+    .tileFrameWidth = 1, .largeDigits = false,
+    .focusInverted = false, .focus = c(0xFFFFFF),
+    .statusText = c(0xF0E8E4), .statusOutline = c(0x000000), .statusShadow = c(0x000000),
+    .statHeading = c(0x66EE66), .statCaption = c(0xF0E060), .statValue = c(0x70E0F0), .statScore = c(0xFFFFFF),
+    .place1 = c(0xFFFF55), .place2 = c(0xDDEE33), .place3 = c(0xCCDD22), .placeRest = c(0xFFBB00),
+    .placeOutline = c(0x000000), .placeShadow = c(0x000000),
+    .buttonNew = c(0x8A2A20), .buttonUndo = c(0x6A6A1A), .buttonNext = c(0x1E6A1E), .buttonCloseWin = c(0xC07050),
+    .buttonText = c(0xFFFFFF),
+    .menuText = c(0xE0D0C8), .menuIconBack = c(0x403A3C), .menuHot = c(0x4A5078), .menuHotBorder = c(0xA0A8E0),
+    .menuHotText = c(0xFFFFFF), .menuDisabled = c(0x7A6A6A), .menuSeparator = c(0x807070),
+    .tooltipBack = c(0x403A3C), .tooltipText = c(0xF0E8E4),
+    .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0x808080), .lampSearching = c(0x506050),
+    .link = c(0x80B0FF), .linkPressed = c(0xD090F0), .pagePressed = c(0x5A4A40),
+    .editBack = c(0x2A3050), .editText = c(0xFFFFFF),
+    .ownPalette = true,
+    .paletteWindow = c(0x2E2A2C), .paletteBase = c(0x1E1C1D), .paletteText = c(0xE8E0DC), .paletteButton = c(0x3A3436),
+    .paletteHighlight = c(0x4A5078), .paletteHighlightText = c(0xFFFFFF),
+};
+
+// Black and white with one accent, amber, for the hint and the selection; thick frames.
+constexpr QRgb kAccent = 0xFFFFD800;
+const Skin kContrast{
+    .id = SkinId::Contrast,
+    .form = c(0xFFFFFF), .face = c(0xFFFFFF), .maroon = c(0x000000), .text = c(0x000000),
+    .paperLight = 0xFFFFFFFF, .paperDark = 0xFFFFFFFF,
+    .board = 0xFF000000, .tileFrame = 0xFF000000,
+    .plain = {0xFFFFFFFF, 0xFF000000}, .selected = {0xFF000000, kAccent},
+    .hinted = {kAccent, 0xFF000000}, .dash = {0xFFFFFFFF, 0xFF000000},
+    .tileFrameWidth = 2, .largeDigits = true,
+    .focusInverted = false, .focus = c(kAccent),
+    .statusText = c(0x000000), .statusOutline = c(0xFFFFFF), .statusShadow = c(0xFFFFFF),
+    .statHeading = c(kAccent), .statCaption = c(0xFFFFFF), .statValue = c(0xFFFFFF), .statScore = c(kAccent),
+    .place1 = c(0x000000), .place2 = c(0x000000), .place3 = c(0x000000), .placeRest = c(0x000000),
+    .placeOutline = c(0xFFFFFF), .placeShadow = c(0xFFFFFF),
+    .buttonNew = c(0x000000), .buttonUndo = c(0x000000), .buttonNext = c(0x000000), .buttonCloseWin = c(kAccent),
+    .buttonText = c(0xFFFFFF),
+    .menuText = c(0x000000), .menuIconBack = c(0xFFFFFF), .menuHot = c(0x000000), .menuHotBorder = c(0x000000),
+    .menuHotText = c(0xFFFFFF), .menuDisabled = c(0x595959), .menuSeparator = c(0x000000),
+    .tooltipBack = c(0xFFFFFF), .tooltipText = c(0x000000),
+    .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0xA0A0A0), .lampSearching = c(0x505050),
+    .link = c(0x0000C0), .linkPressed = c(0x000000), .pagePressed = c(kAccent),
+    .editBack = c(0xFFFFFF), .editText = c(0x000000),
+    .ownPalette = true,
+    .paletteWindow = c(0xFFFFFF), .paletteBase = c(0xFFFFFF), .paletteText = c(0x000000), .paletteButton = c(0xFFFFFF),
+    .paletteHighlight = c(0x000000), .paletteHighlightText = c(kAccent),
+};
+
+const std::array<const Skin*, kSkinCount> kSkins{&kClassic, &kDark, &kContrast};
+
+SkinId current = SkinId::Classic;
+// The palette the platform gave the application, for the classic skin to go back to.
+QPalette platformPalette;
+bool platformPaletteKept = false;
+
+QPalette paletteOf(const Skin& s) {
+    QPalette p;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, s.paletteWindow);
+        p.setColor(group, QPalette::WindowText, s.paletteText);
+        p.setColor(group, QPalette::Base, s.paletteBase);
+        p.setColor(group, QPalette::AlternateBase, s.paletteWindow);
+        p.setColor(group, QPalette::Text, s.paletteText);
+        p.setColor(group, QPalette::Button, s.paletteButton);
+        p.setColor(group, QPalette::ButtonText, s.paletteText);
+        p.setColor(group, QPalette::Highlight, s.paletteHighlight);
+        p.setColor(group, QPalette::HighlightedText, s.paletteHighlightText);
+        p.setColor(group, QPalette::ToolTipBase, s.tooltipBack);
+        p.setColor(group, QPalette::ToolTipText, s.tooltipText);
+        p.setColor(group, QPalette::PlaceholderText, s.menuDisabled);
+        p.setColor(group, QPalette::Link, s.link);
+        p.setColor(group, QPalette::LinkVisited, s.linkPressed);
+        p.setColor(group, QPalette::BrightText, s.paletteHighlightText);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, s.paletteWindow);
+    p.setColor(QPalette::Disabled, QPalette::Base, s.paletteWindow);
+    p.setColor(QPalette::Disabled, QPalette::Button, s.paletteButton);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, role, s.menuDisabled);
+    return p;
+}
+
+double luminance(QRgb rgb) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+}  // namespace
+
+const Skin& skinTable(SkinId id) {
+    const int i = int(id);
+    return *kSkins[std::size_t(i >= 0 && i < kSkinCount ? i : 0)];
+}
+
+const Skin& skin() { return skinTable(current); }
+
+void setSkin(SkinId id) {
+    current = skinTable(id).id;
+    if (!qApp) return;
+    if (!platformPaletteKept) {
+        platformPalette = QApplication::palette();
+        platformPaletteKept = true;
+    }
+    QApplication::setPalette(skin().ownPalette ? paletteOf(skin()) : platformPalette);
+}
+
+const Skin& classic() { return kClassic; }
+
+void followSkin(QWidget* window) {
+    constexpr const char* kShown = "pipkornSkin";
+    const QVariant shown = window->property(kShown);
+    const Skin& from = skinTable(shown.isValid() ? SkinId(shown.toInt()) : SkinId::Classic);
+    const Skin& to = skin();
+    if (from.id == to.id) return;
+    const std::pair<QColor Skin::*, int> fields[] = {
+        {&Skin::form, 0}, {&Skin::face, 0}, {&Skin::maroon, 0}, {&Skin::text, 0}, {&Skin::editBack, 0},
+        {&Skin::editText, 0}, {&Skin::link, 0}, {&Skin::linkPressed, 0}, {&Skin::pagePressed, 0}};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetPalette)) continue;  // it takes its parent's
+        QPalette pal = w->palette();
+        bool changed = false;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto r = QPalette::ColorRole(role);
+                if (!pal.isBrushSet(group, r)) continue;
+                const QColor now = pal.color(group, r);
+                for (const auto& field : fields)
+                    if (from.*field.first == now) {
+                        pal.setColor(group, r, to.*field.first);
+                        changed = true;
+                        break;
+                    }
+            }
+        if (changed) w->setPalette(pal);
+    }
+    window->setProperty(kShown, int(to.id));
+    window->update();
+}
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QFont pixelFont(std::initializer_list<const char*> families, int px, bool bold, bool italic) {
     QStringList names;

@@ -7,6 +7,7 @@
 
 #include "core/texts.h"
 #include "ui/event_wait.h"
+#include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 
 namespace pipkorn::ui {
@@ -16,11 +17,12 @@ TopTenPanel::TopTenPanel(pipkorn::GameState& state, QWidget* background, QWidget
     : QObject(parent), state_(state), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
 
 QColor TopTenPanel::placeColor(int place) {
+    const theme::Skin& skin = theme::skin();
     switch (place) {
-    case 1: return {0xFF, 0xFF, 0x55};
-    case 2: return {0xDD, 0xEE, 0x33};
-    case 3: return {0xCC, 0xDD, 0x22};
-    default: return {0xFF, 0xBB, 0x00};
+    case 1: return skin.place1;
+    case 2: return skin.place2;
+    case 3: return skin.place3;
+    default: return skin.placeRest;
     }
 }
 
@@ -59,8 +61,8 @@ void TopTenPanel::ShowScores() {
         label->setObjectName(QStringLiteral("ScoreLabel%1").arg(n));
         label->setFont(font);
         label->setTextColor(placeColor(n));
-        label->setOutlineColor(Qt::black);
-        label->setShadowColor(QColor(0x80, 0x80, 0x00));
+        label->setOutlineColor(theme::skin().placeOutline);
+        label->setShadowColor(theme::skin().placeShadow);
         label->setShadowDepth(2);
         label->setText(placeText(n, state_.Winners[n - 1].Name));
         label->move(40, 50 + 30 * n);

@@ -50,7 +50,7 @@ public:
     // The labels of the places on view, place 1 first.
     QList<ArtLabel*> labels() const;
 
-    static QColor placeColor(int place);
+    static QColor placeColor(int place);  // in the current skin
     static QString placeText(int place, const std::string& name);
 
     // A wait of at least ms milliseconds that keeps handling the window's events.

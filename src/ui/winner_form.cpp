@@ -16,6 +16,7 @@
 
 #include "storage/cp1251.h"
 #include "core/texts.h"
+#include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 
 namespace pipkorn::ui {
@@ -289,8 +290,8 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     f.setBold(true);
     Edit1->setFont(f);
     QPalette pal = Edit1->palette();
-    pal.setColor(QPalette::Base, QColor(0xB9, 0xC4, 0xF0));
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, theme::classic().editBack);
+    pal.setColor(QPalette::Text, theme::classic().editText);
     Edit1->setPalette(pal);
     Edit1->installEventFilter(this);
 }

@@ -65,6 +65,33 @@ TEST(Settings, PreferencesFollowTheSixKeysAndReadOffWhenMissingOrDamaged) {
     EXPECT_EQ(LoadPreferences(IniFile(path)), Preferences{});
 }
 
+// The skin key comes after the others once a skin other than classic is chosen, and stays when the
+// player goes back; a value outside the three reads as classic.
+TEST(Settings, SkinKeyIsWrittenOnceChosen) {
+    TempDir dir;
+    const auto path = dir / "pipkorn.INI";
+    WriteDefaultSettingsIfMissing(path);
+    const std::string six = "[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\nNumCols=9\r\n";
+    auto save = [&](Preferences p) {
+        IniFile ini(path);
+        SavePreferences(ini, p);
+        ini.UpdateFile();
+    };
+    save(Preferences{});
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\n");
+    save(Preferences{.watch = false, .skin = kSkinContrast});
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nSkin=2\r\n");
+    EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinContrast);
+    save(Preferences{});
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nSkin=0\r\n");
+    for (const char* stored : {"3", "-1", "dark", ""}) {
+        writeBytes(path, six + "Skin=" + stored + "\r\n");
+        EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinClassic) << stored;
+    }
+    writeBytes(path, six + "Skin=1\r\n");
+    EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinDark);
+}
+
 TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {
     struct Case {
         const char* stored;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ui/pictures.h"
+#include "ui/theme.h"
 
 using namespace pipkorn::ui;
 
@@ -43,7 +44,7 @@ private slots:
                 for (int x = 0; x < 24; ++x) {
                     const QRgb pixel = tile.pixel(x, y);
                     if (onFrame(x, y)) {
-                        QVERIFY2(pixel == kTileFrame, qPrintable(QString("tile %1 frame at %2,%3").arg(index).arg(x).arg(y)));
+                        QVERIFY2(pixel == pipkorn::ui::theme::classic().tileFrame, qPrintable(QString("tile %1 frame at %2,%3").arg(index).arg(x).arg(y)));
                     } else if (pixel == colours.ink) {
                         ++ink;
                         QVERIFY2(y >= 2 && y <= 19, qPrintable(QString("tile %1 ink at y %2").arg(index).arg(y)));
@@ -99,7 +100,7 @@ private slots:
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x) {
                 QRgb expected = 0xFFFFFF80;
-                if (onFrame(x, y)) expected = kTileFrame;
+                if (onFrame(x, y)) expected = pipkorn::ui::theme::classic().tileFrame;
                 else if (x >= 3 && x <= 19 && y >= 10 && y <= 12) expected = 0xFF808040;
                 QVERIFY2(tile.pixel(x, y) == expected, qPrintable(QString("dash tile at %1,%2").arg(x).arg(y)));
             }

@@ -32,7 +32,7 @@ public:
     QColor shadowColor() const { return shiftColor(color_, -shade_); }
 
 private:
-    QColor color_ = theme::kFaceColor;
+    QColor color_ = theme::skin().face;
     int shade_ = 64;
 };
 

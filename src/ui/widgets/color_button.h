@@ -54,7 +54,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QColor face_ = theme::kFaceColor;
+    QColor face_ = theme::skin().face;
     QColor text_{Qt::black};
     bool autoText_ = true;
     int hoverDelta_ = 24;

@@ -34,12 +34,12 @@ QString SolvableLamp::answer() const {
 }
 
 void SolvableLamp::paintEvent(QPaintEvent*) {
-    QColor light = theme::kLampUnknown;
+    QColor light = theme::skin().lampUnknown;
     switch (answer_) {
-    case LampAnswer::Cleared: light = theme::kLampCleared; break;
-    case LampAnswer::Impossible: light = theme::kLampImpossible; break;
+    case LampAnswer::Cleared: light = theme::skin().lampCleared; break;
+    case LampAnswer::Impossible: light = theme::skin().lampImpossible; break;
     case LampAnswer::Unknown: break;
-    case LampAnswer::Searching: light = theme::kLampSearching; break;
+    case LampAnswer::Searching: light = theme::skin().lampSearching; break;
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

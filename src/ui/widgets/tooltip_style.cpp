@@ -1,8 +1,10 @@
-// The tool-tip look of the whole program: #EBDBD3 background, bold italic serif 11 pt.
+// The tool-tip look of the whole program: the skin's tool-tip colours, bold italic serif 11 pt.
 #include "ui/widgets/tooltip_style.h"
 
 #include <QPalette>
 #include <QToolTip>
+
+#include "ui/theme.h"
 
 namespace pipkorn::ui {
 
@@ -20,11 +22,11 @@ QFont tooltipFont() {
 void applyTooltipStyle() {
     QPalette palette = QToolTip::palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::ToolTipBase, kTooltipColor);
-        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+        palette.setColor(group, QPalette::ToolTipBase, theme::skin().tooltipBack);
+        palette.setColor(group, QPalette::ToolTipText, theme::skin().tooltipText);
         // Some styles paint the tip with the window roles instead.
-        palette.setColor(group, QPalette::Window, kTooltipColor);
-        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::Window, theme::skin().tooltipBack);
+        palette.setColor(group, QPalette::WindowText, theme::skin().tooltipText);
     }
     QToolTip::setPalette(palette);
     QToolTip::setFont(tooltipFont());

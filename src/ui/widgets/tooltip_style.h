@@ -1,4 +1,4 @@
-// The tool-tip look of the whole program: #EBDBD3 background, bold italic serif 11 pt.
+// The tool-tip look of the whole program: the skin's tool-tip colours, bold italic serif 11 pt.
 #pragma once
 
 #include <QColor>
@@ -6,11 +6,11 @@
 
 namespace pipkorn::ui {
 
-inline const QColor kTooltipColor{0xEB, 0xDB, 0xD3};
 
 // The tool-tip font: Times New Roman Cyr or its nearest installed Cyrillic serif.
 QFont tooltipFont();
-// Applies the tool-tip colours and font application-wide; call once a QApplication exists.
+// Applies the current skin's tool-tip colours and the font application-wide; call once a
+// QApplication exists, and again after a new skin.
 void applyTooltipStyle();
 
 }  // namespace pipkorn::ui
