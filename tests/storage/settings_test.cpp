@@ -78,12 +78,12 @@ TEST(Settings, SkinKeyIsWrittenOnceChosen) {
         ini.UpdateFile();
     };
     save(Preferences{});
-    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\n");
-    save(Preferences{.watch = false, .skin = kSkinContrast});
-    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nSkin=2\r\n");
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nfSound=0\r\n");
+    save(Preferences{.skin = kSkinContrast});
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nfSound=0\r\nSkin=2\r\n");
     EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinContrast);
     save(Preferences{});
-    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nSkin=0\r\n");
+    EXPECT_EQ(readBytes(path), six + "fWatch=0\r\nfSound=0\r\nSkin=0\r\n");
     for (const char* stored : {"3", "-1", "dark", ""}) {
         writeBytes(path, six + "Skin=" + stored + "\r\n");
         EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinClassic) << stored;
