@@ -1,16 +1,15 @@
-// The rules and the course of a game: lay-out, moves, Add, empty rows, undo, hint, automatic play.
+// The rules and the course of a game: lay-out, moves, Add, empty rows, the end of a game, the
+// status line and the clock. The hint, automatic play, and the snapshots and undo have files of
+// their own (game_hint.cpp, game_auto.cpp, game_undo.cpp).
 #include "core/game.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <unordered_set>
 
 #include "core/rules.h"
 #include "core/scoped_flag.h"
-#include "core/snapshot.h"
 #include "core/texts.h"
-#include "core/version.h"
 #include "core/winners.h"
 
 namespace pipkorn {
@@ -23,8 +22,6 @@ GameFiles& noFiles() {
     return files;
 }
 
-constexpr std::uint16_t kMaxUndo = 65535;
-constexpr int kBlinkMs = 90;
 
 std::string twoDigits(int n) {
     char buf[16];
@@ -419,282 +416,6 @@ void Game::tick() {
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
 }
 
-// ---- snapshots and undo ----
-
-template <class Put>
-void Game::writeSnapshot(Put&& put) const {
-    // Line by line in snapshot.h's order: the version, the nine fields, columns, rows, cells.
-    put(kSaveVersionText);
-    for (int GameState::*field : snapshot::kFields) put(std::to_string(s_.*field));
-    put(std::to_string(board_.colCount()));
-    put(std::to_string(board_.rowCount()));
-    for (int c = 0; c < board_.colCount(); ++c)
-        for (int r = 0; r < board_.rowCount(); ++r) put(board_.text(c, r));
-}
-
-bool Game::UpdateUndo() {
-    // The 16-bit depth cannot overflow within the cell limit; refuse the push if it ever would.
-    if (s_.UndoCounter == kMaxUndo) return false;
-    const int column = s_.UndoCounter;
-    int cursor = 0;
-    writeSnapshot([&](std::string_view line) {
-        undo_.setText(column, cursor++, line);
-        if (undo_.rowCount() < cursor) undo_.setRowCount(cursor);
-    });
-    ++s_.UndoCounter;
-    if (s_.UndoCounter > undo_.colCount()) undo_.setColCount(s_.UndoCounter);
-    UpdateUndoButton();
-    return true;
-}
-
-void Game::RestoreUndo() {
-    if (s_.UndoCounter == 0) return;
-    --s_.UndoCounter;
-    UpdateUndoButton();
-    const int column = s_.UndoCounter;
-    int cursor = 0;
-    auto read = [&]() {
-        const std::string_view line = undo_.text(column, cursor++);
-        if (undo_.rowCount() < cursor) undo_.setRowCount(cursor);
-        return line;
-    };
-    // Line by line in snapshot.h's order, as writeSnapshot put them.
-    read();  // the format version is checked by the loader, not here
-    for (int GameState::*field : snapshot::kFields) s_.*field = StrToInt(read());
-    board_.setColCount(StrToInt(read()));
-    board_.setRowCount(StrToInt(read()));
-    for (int c = 0; c < board_.colCount(); ++c)
-        for (int r = 0; r < board_.rowCount(); ++r) board_.setText(c, r, read());
-    undo_.setColCount(s_.UndoCounter);
-}
-
-void Game::MGameUndoClick() {
-    const Hold hold(*this);
-    shell_.checkShowScores();
-    if (!hold.stillCurrent()) return;
-    ClearHint();
-    if (s_.fSelect > 0 || !s_.fplaying || s_.UndoCounter == 0) return;
-    const int h = s_.CntTimeH;
-    const int m = s_.CntTimeM;
-    const int sec = s_.CntTimeS;
-    touch();
-    RestoreUndo();
-    if (course_ && !course_->moves.empty()) course_->moves.pop_back();
-    sound(Sound::Undo);
-    // Undo never turns the clock back.
-    s_.CntTimeH = h;
-    s_.CntTimeM = m;
-    s_.CntTimeS = sec;
-    UpdateStat();
-    UpdateUndoButton();
-}
-
-// ---- hint ----
-
-bool Game::findPair(int& first, int& second) const {
-    static_assert(kMaxCols <= kMaxScanCols);
-    const int n = std::min(s_.CntAll, board_.rowCount() * cols());
-    auto live = [&](int k) {
-        const CellKind kind = KindOf(firstChar(textAt(k)));
-        return kind != CellKind::Crossed && kind != CellKind::Past;  // a selected cell takes part
-    };
-    auto pairs = [&](int a, int b) {
-        const std::string& x = textAt(a);
-        const std::string& y = textAt(b);
-        return x == y || PairsByValue(CellValue(x), CellValue(y));
-    };
-    // The scan runs upwards; the pair shown is the topmost, its reading neighbour before the one below.
-    bool found = false;
-    ScanNeighbours(n, cols(), live, [&](int k, bool, int next, int below) {
-        for (int other : {below, next}) {
-            if (other >= 0 && pairs(k, other)) {
-                first = k;
-                second = other;
-                found = true;
-            }
-        }
-        return true;
-    });
-    return found;
-}
-
-bool Game::blinkPair(int i, int j) {
-    ScopedFlag blinking(blinking_);
-    const Hold hold(*this);
-    const int n = cols();
-    auto setBoth = [&](bool marked) {
-        for (int k : {i, j}) {
-            const std::string digits = LeaveDigits(textAt(k));
-            board_.setText(k % n, k / n, marked ? digits + std::string(CELLhint) : digits);
-        }
-    };
-    for (int blink = 0; blink < 2; ++blink) {
-        for (bool marked : {false, true}) {
-            shell_.wait(kBlinkMs);
-            // Whatever the player did meanwhile (Undo, Add, New, Open...) wins over the blink.
-            if (!hold.unchanged()) return false;
-            setBoth(marked);
-        }
-    }
-    return true;
-}
-
-void Game::markPair(int first, int second) {
-    const int n = cols();
-    board_.appendText(first % n, first / n, CELLhint);
-    board_.appendText(second % n, second / n, CELLhint);
-}
-
-void Game::MGameHintClick() {
-    runHint();
-    refreshWatch();
-}
-
-Game::HintRun Game::runHint() {
-    if (s_.fSelect > 0 || !s_.fplaying) return HintRun::Refused;
-    // A hint pressed again while this one blinks would remove the pair under its feet.
-    if (hintRunning_) return HintRun::Refused;
-    ScopedFlag running(hintRunning_);
-
-    const bool quiet = s_.fAuto != 0;
-    if (!quiet) {
-        if (s_.CntAll < 3 || s_.CntDig < 5) {
-            shell_.ask(text::CapJoke, text::HintTooFew, Icon::None, Buttons::Ok);
-            return HintRun::Refused;
-        }
-        Stat(text::StatHint);
-    }
-    s_.fHintFound = 0;
-    const Cursor previous = shell_.cursor();
-    if (!quiet) shell_.setCursor(Cursor::Busy);
-    const Hold hold(*this);
-    shell_.checkShowScores();
-    if (!hold.stillCurrent() || s_.fSelect > 0) {
-        if (!quiet) shell_.setCursor(previous);
-        return HintRun::Refused;
-    }
-    ClearHint();
-    int i = 0;
-    int j = 0;
-    const bool found = findPair(i, j);
-    if (!quiet) shell_.setCursor(previous);
-
-    if (!found) {
-        if (!quiet) Stat(text::StatNoPair);
-        return HintRun::NoPair;
-    }
-    ++s_.CntHints;
-    s_.fHintFound = 1;
-    markPair(i, j);
-    if (!quiet) sound(Sound::Hint);
-    UpdateStat();  // the hint counter is on the panel
-    if (!s_.fDeleteH) return HintRun::Marked;
-    if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
-    const int n = cols();
-    const int moves = s_.CntMoves;
-    const Hold removal(*this);
-    CheckCell(i % n, i / n);
-    CheckCell(j % n, j / n);
-    // The last pair ends the game through Winner, which lets events through on its own.
-    return s_.CntMoves != moves || !removal.stillCurrent() ? HintRun::Removed : HintRun::NotRemoved;
-}
-
-// ---- automatic play ----
-
-std::uint64_t Game::positionKey() const {
-    // FNV-1a over the sequence's texts; the rest of the game does not steer automatic play.
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&](unsigned char byte) {
-        h ^= byte;
-        h *= 1099511628211ull;
-    };
-    for (int k = 0; k < s_.CntAll; ++k) {
-        for (char c : textAt(k)) mix(static_cast<unsigned char>(c));
-        mix('|');
-    }
-    mix(static_cast<unsigned char>(cols()));
-    return h;
-}
-
-void Game::MGameAutoClick() {
-    // Started from inside a hint's blink it would run its passes under the blinking pair.
-    if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    ScopedFlag running(autoRunning_);
-    startMachinePlay(text::StatAuto);
-
-    // The player may stop the game, open another or save new settings whenever events are
-    // handled; automatic play then ends at once and leaves the new state alone.
-    const Hold hold(*this);
-    std::unordered_set<std::uint64_t> seen;
-    for (bool playing = true; playing;) {
-        shell_.processEvents();
-        if (!hold.stillCurrent()) break;
-        s_.fHintFound = 1;
-        while (s_.fHintFound == 1) {
-            const HintRun run = runHint();
-            if (!hold.stillCurrent()) {
-                playing = false;
-                break;
-            }
-            // A run that refused, or found a pair it could not take away, would be asked
-            // again and again without end: the automatic player gives up instead.
-            if (run == HintRun::Refused || run == HintRun::NotRemoved || run == HintRun::Marked) {
-                playing = false;
-                break;
-            }
-        }
-        if (!playing) break;
-        shell_.repaintBoard();
-        if (s_.CntAll + s_.CntDig > maxklet) break;
-        MGameNextClick();
-        if (!hold.stillCurrent()) break;
-        // With empty rows taken out the sequence can shrink as fast as Add grows it, and
-        // play then goes round the same positions for ever: stop at the first repeat.
-        if (!seen.insert(positionKey()).second) break;
-    }
-
-    finishMachinePlay(hold);
-}
-
-void Game::startMachinePlay(const char* status) {
-    Stat(status);
-    shell_.repaintWindow();
-    shell_.setCursor(Cursor::AppStarting);
-    autoFinished_ = false;
-    s_.fAuto = 1;
-    autoSavedDeleteH_ = s_.fDeleteH;
-    s_.fDeleteH = 1;
-    machinePlaying_ = true;
-    bigButtons_ = false;
-    UpdateUndoButton();
-    shell_.setNewCaption(text::NewStop);
-    // The lamp waits for the machine: a search on every move would only slow it down.
-    if (search_ && !search_->forPlayer) endSearch();
-    watched_.reset();
-    if (prefs_.watch) setLamp(LampAnswer::Unknown, text::LampPaused);
-}
-
-void Game::finishMachinePlay(const Hold& hold) {
-    machinePlaying_ = false;
-    // A board the machine cleared keeps its big buttons away until "Начнём!" (or "Стоп!") is pressed.
-    if (!autoFinished_) bigButtons_ = true;
-    if (autoFinished_) {
-        Stat(text::StatAutoCleared);
-    } else if (hold.stillCurrent()) {
-        Stat(text::StatAutoGaveUp);
-        shell_.setNewCaption(text::NewGiveUp);
-    }
-    UpdateUndoButton();
-    if (autoFinished_ && prefs_.sound)
-        sound(Sound::MachineWin);
-    else
-        shell_.beep();
-    s_.fAuto = 0;
-    s_.fDeleteH = autoSavedDeleteH_;
-    shell_.setCursor(Cursor::Default);
-    refreshWatch();
-}
-
 // ---- sounds ----
 
 void Game::sound(Sound what) {
@@ -705,45 +426,7 @@ void Game::sound(Sound what) {
     shell_.playSound(what);
 }
 
-// ---- saving, opening, settings ----
-
-std::vector<std::string> Game::SnapshotForSave() {
-    std::vector<std::string> lines;
-    if (!s_.fplaying || s_.fSelect > 0) return lines;
-    if (!UpdateUndo()) {
-        // A full stack leaves no column to write through; the snapshot alone is the file.
-        writeSnapshot([&](std::string_view line) { lines.emplace_back(line); });
-        return lines;
-    }
-    const int column = s_.UndoCounter - 1;
-    lines.reserve(undo_.rowCount());
-    for (int r = 0; r < undo_.rowCount(); ++r) lines.emplace_back(undo_.text(column, r));
-    RestoreUndo();
-    return lines;
-}
-
-void Game::OpenSnapshot(const std::vector<std::string>& lines, std::optional<Course> course) {
-    // A head line that is no number fails here, before the running game is given up.
-    // Empty lines go into the store as one blank, and lines past the end read as empty.
-    auto stored = [&](std::size_t n) {
-        if (n >= lines.size()) return std::string_view();
-        return lines[n].empty() ? std::string_view(" ") : std::string_view(lines[n]);
-    };
-    for (int n = snapshot::kVersionLine + 1; n < snapshot::kFirstCellLine; ++n)
-        StrToInt(stored(static_cast<std::size_t>(n)));
-    StopPlaying();
-    InitGame();
-    undo_.setColCount(1);
-    undo_.setRowCount(static_cast<int>(lines.size()) + 2);
-    undo_.clearColumn(0);
-    for (std::size_t r = 0; r < lines.size(); ++r)
-        undo_.setText(0, static_cast<int>(r), stored(r));
-    s_.UndoCounter = 1;
-    RestoreUndo();
-    course_ = std::move(course);
-    UpdateStat();
-    touch();
-}
+// ---- settings ----
 
 void Game::ApplySettings(const Settings& settings) {
     // Out-of-range values come in as the dialog read them; the game plays within the limits.
