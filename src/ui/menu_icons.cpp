@@ -1,0 +1,495 @@
+// The menu icons and the tool-bar pictures: each drawn in code on a 16-unit square and scaled to
+// the size asked for, on first use.
+#include "ui/pictures.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "ui/theme.h"
+
+namespace pipkorn::ui {
+
+namespace {
+
+QFont iconFont(qreal pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(true);
+    return font;
+}
+
+void drawGlyph(QPainter& p, const QRectF& box, const QString& glyph, const QColor& fill, const QColor& edge,
+               qreal pixelSize) {
+    QPainterPath path;
+    const QFont font = iconFont(pixelSize);
+    const QFontMetricsF fm(font);
+    const qreal x = box.center().x() - fm.horizontalAdvance(glyph) / 2;
+    const qreal y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
+    path.addText(x, y, font, glyph);
+    p.setPen(QPen(edge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+}
+
+QPainterPath chequer(const QRectF& area, qreal cell) {
+    QPainterPath path;
+    int row = 0;
+    for (qreal y = area.top(); y < area.bottom(); y += cell, ++row) {
+        int col = 0;
+        for (qreal x = area.left(); x < area.right(); x += cell, ++col)
+            if ((row + col) % 2 == 0) path.addRect(QRectF(x, y, cell, cell));
+    }
+    return path;
+}
+
+// A closed outline through the corners, in order.
+QPainterPath closedPath(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.moveTo(*corners.begin());
+    for (auto it = corners.begin() + 1; it != corners.end(); ++it) path.lineTo(*it);
+    path.closeSubpath();
+    return path;
+}
+
+// The shape filled with `light`, chequered in `dark` squares of `cell` laid from the corner of
+// `area`, and edged in `edge`.
+void drawChequered(QPainter& p, const QPainterPath& shape, const QRectF& area, qreal cell, const QColor& light,
+                   const QColor& dark, const QColor& edge) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawPath(shape);
+    p.save();
+    p.setClipPath(shape);
+    p.setBrush(dark);
+    p.drawPath(chequer(area, cell));
+    p.restore();
+    p.setPen(QPen(edge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
+void drawFloppy(QPainter& p, const QColor& body) {
+    const QPainterPath shape = closedPath({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
+    p.setPen(QPen(body.darker(220), 1));
+    p.setBrush(body);
+    p.drawPath(shape);
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
+    p.setBrush(QColor(0xD8, 0xD8, 0xD8));
+    p.drawRect(QRectF(4.5, 1.5, 7, 4.5));          // metal shutter
+    p.setBrush(body.darker(180));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(9, 2.3, 1.6, 3));            // its window
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 8.5, 9, 6));            // label
+    p.setPen(QPen(QColor(0x40, 0x40, 0xC0), 0.7));
+    p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
+    p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
+}
+
+void drawExit(QPainter& p) {
+    p.setPen(QPen(theme::classic().maroon, 1));
+    p.setBrush(QColor(0xE0, 0x10, 0x10));
+    p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 6.6, 9, 2.8));
+}
+
+void drawNew(QPainter& p) {
+    const QPainterPath page = closedPath({{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}});
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    QPainterPath fold;
+    fold.moveTo(10.5, 1.5);
+    fold.lineTo(10.5, 4.5);
+    fold.lineTo(13.5, 4.5);
+    p.setBrush(QColor(0xD0, 0xD0, 0xD0));
+    p.drawPath(fold);
+}
+
+void drawOpen(QPainter& p) {
+    p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+    p.setBrush(QColor(0xD8, 0xA8, 0x20));
+    // The back, then the front swung open.
+    p.drawPath(closedPath({{0.5, 14.5}, {0.5, 5.5}, {2.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {11.5, 5.5}, {11.5, 14.5}}));
+    p.setBrush(QColor(0xFF, 0xE0, 0x40));
+    p.drawPath(closedPath({{0.5, 14.5}, {3.5, 8.5}, {15.5, 8.5}, {12.5, 14.5}}));
+    // Arrow rising out of the folder.
+    p.setPen(QPen(QColor(0x00, 0x80, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(8, 6.5);
+    arc.quadTo(9, 1.5, 14, 2);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x80, 0x00));
+    p.drawPolygon(QPolygonF({QPointF(12.5, -0.2), QPointF(15.8, 2.2), QPointF(12.5, 4.4)}));
+}
+
+void drawHelp(QPainter& p) {
+    p.setPen(QPen(QColor(0x40, 0x00, 0x50), 1));
+    p.setBrush(QColor(0xF4, 0xF0, 0xE0));
+    p.drawRect(QRectF(3.5, 2.5, 11, 12));                 // pages
+    p.setBrush(QColor(0x90, 0x30, 0xB0));
+    p.drawRect(QRectF(1.5, 1.5, 11, 12));                 // cover
+    p.setBrush(QColor(0x60, 0x10, 0x80));
+    p.drawRect(QRectF(1.5, 1.5, 2, 12));                  // spine
+    drawGlyph(p, QRectF(3.5, 1.5, 9, 12), QStringLiteral("?"), QColor(0xFF, 0xE0, 0x40),
+              QColor(0x40, 0x00, 0x50), 11);
+}
+
+void drawUndo(QPainter& p) {
+    const QColor blue(0x10, 0x40, 0xD0);
+    p.setPen(QPen(blue.darker(140), 3.6, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(5, 5.5);
+    arc.cubicTo(12, 4.5, 15, 8, 13.5, 11.5);
+    arc.cubicTo(12.5, 13.5, 10, 14, 8, 14);
+    p.drawPath(arc);
+    p.setPen(QPen(blue, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    p.setPen(QPen(blue.darker(140), 0.8));
+    p.setBrush(blue);
+    p.drawPolygon(QPolygonF({QPointF(0.8, 5.5), QPointF(6.5, 1), QPointF(6.5, 10)}));
+}
+
+void drawAdd(QPainter& p) {
+    QPainterPath plus;
+    plus.addRect(QRectF(5.5, 1.5, 5, 13));
+    plus.addRect(QRectF(1.5, 5.5, 13, 5));
+    plus = plus.simplified();
+    drawChequered(p, plus, QRectF(1.5, 1.5, 13, 13), 2.5, QColor(0xFF, 0xF0, 0x30), QColor(0xD0, 0x90, 0x00),
+                  QColor(0x70, 0x50, 0x00));
+}
+
+void drawSpareTick(QPainter& p) {
+    p.setPen(QPen(QColor(0x00, 0x90, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+}
+
+void drawHistory(QPainter& p) {
+    p.setPen(QPen(QColor(0xD0, 0x10, 0x10), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xD0, 0x10, 0x10));
+    p.drawRect(QRectF(7, 3.5, 2, 6));
+    p.drawRect(QRectF(7, 10.5, 2, 2));
+}
+
+void drawHint(QPainter& p) {
+    p.setPen(QPen(QColor(0x90, 0x70, 0x00), 1));
+    p.setBrush(QColor(0xFF, 0xF0, 0x40));
+    QPainterPath bulb;
+    bulb.addEllipse(QPointF(8, 6), 5, 5);
+    bulb.addRect(QRectF(5.5, 8, 5, 3.5));
+    p.drawPath(bulb.simplified());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(6.3, 4.5), 1.3, 1.3);            // glint
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
+    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    p.drawRect(QRectF(5.5, 11.5, 5, 3));                  // screw base
+    p.drawLine(QPointF(5.5, 13), QPointF(10.5, 13));
+    p.setBrush(QColor(0x50, 0x50, 0x50));
+    p.drawRect(QRectF(7, 14.5, 2, 1));
+}
+
+void drawAbout(QPainter& p) {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(8, 8), 7, 7);
+    drawChequered(p, disc, QRectF(1, 1, 14, 14), 3.5, Qt::white, QColor(0x70, 0x70, 0x70), QColor(0x30, 0x30, 0x30));
+    drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), QColor(0xE8, 0x10, 0x10), QColor(0x60, 0x00, 0x00),
+              13);
+}
+
+void drawSave(QPainter& p) {
+    drawFloppy(p, QColor(0x20, 0x20, 0x60));
+}
+
+void drawSettings(QPainter& p) {
+    // Wrench from bottom-left to top-right, hammer across it.
+    p.setPen(QPen(QColor(0x50, 0x50, 0x60), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
+    p.setPen(QPen(QColor(0x50, 0x50, 0x60), 1));
+    p.setBrush(QColor(0xB8, 0xB8, 0xC8));
+    QPainterPath jaw;
+    jaw.addEllipse(QPointF(11.5, 4.5), 3.5, 3.5);
+    QPainterPath notch;
+    notch.addRect(QRectF(11, 0, 5, 3.5));
+    p.drawPath(jaw.subtracted(notch.translated(0, 0)));
+    p.setPen(QPen(QColor(0xB8, 0xB8, 0xC8), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
+    // Hammer: wooden handle and a steel head.
+    p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(13.5, 13.5));
+    p.setPen(QPen(QColor(0xC0, 0x80, 0x30), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.5, 4.5), QPointF(13.2, 13.2));
+    p.save();
+    p.translate(4, 4);
+    p.rotate(45);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.8));
+    p.setBrush(QColor(0x80, 0x80, 0x90));
+    p.drawRect(QRectF(-1.5, -4.5, 3.5, 9));
+    p.restore();
+}
+
+void drawAuto(QPainter& p) {
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+    p.drawRect(QRectF(1.5, 0.5, 13, 10));                 // monitor
+    p.setBrush(QColor(0x00, 0x40, 0xA0));
+    p.drawRect(QRectF(3.5, 2.5, 9, 6));                   // screen
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x60, 0xC0, 0xFF));
+    p.drawRect(QRectF(4.5, 3.5, 3, 1));
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.setBrush(QColor(0xA8, 0xA8, 0xA0));
+    p.drawRect(QRectF(6.5, 10.5, 3, 1.5));                // neck
+    p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+    p.drawRect(QRectF(0.5, 12.5, 15, 3));                 // keyboard
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.7));
+    for (qreal x = 2.5; x < 15; x += 2) p.drawPoint(QPointF(x, 14));
+}
+
+void drawSpareClock(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x80), 1.4));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+    p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
+    p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+}
+
+void drawFile(QPainter& p) {
+    drawFloppy(p, QColor(0x80, 0x20, 0xA0));
+}
+
+void drawWinners(QPainter& p) {
+    const QColor gold(0xF0, 0xC0, 0x20);
+    const QColor edge(0x80, 0x58, 0x00);
+    p.setPen(QPen(edge, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(3.2, 5), 2.2, 2.5);             // handles
+    p.drawEllipse(QPointF(12.8, 5), 2.2, 2.5);
+    QPainterPath cup;
+    cup.moveTo(3.5, 1.5);
+    cup.lineTo(12.5, 1.5);
+    cup.cubicTo(12.5, 7, 11, 9.5, 8, 9.5);
+    cup.cubicTo(5, 9.5, 3.5, 7, 3.5, 1.5);
+    p.setPen(QPen(edge, 1));
+    p.setBrush(gold);
+    p.drawPath(cup);
+    p.drawRect(QRectF(7, 9.5, 2, 2.5));                   // stem
+    p.drawRect(QRectF(4.5, 12.5, 7, 2.5));                // base
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xF4, 0xB0));
+    p.drawRect(QRectF(5, 2.5, 1.3, 4));                   // shine
+}
+
+void drawGame(QPainter& p) {
+    p.save();
+    p.translate(8, 8);
+    p.rotate(-45);
+    // Neck and head.
+    p.setPen(QPen(QColor(0x40, 0x20, 0x00), 0.8));
+    p.setBrush(QColor(0xA0, 0x60, 0x20));
+    p.drawRect(QRectF(-0.9, -8.5, 1.8, 9));
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRect(QRectF(-1.4, -9.5, 2.8, 2.5));
+    // Body: two lobes, red with a white guard.
+    QPainterPath body;
+    body.addEllipse(QPointF(0, 2), 3.6, 3.0);
+    body.addEllipse(QPointF(0, 5.2), 4.4, 3.0);
+    p.setPen(QPen(QColor(0x60, 0x00, 0x00), 0.8));
+    p.setBrush(QColor(0xE0, 0x10, 0x10));
+    p.drawPath(body.simplified());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(-1.6, 3.2, 3.2, 0.9));
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRect(QRectF(-1.6, 5.3, 3.2, 0.9));
+    p.restore();
+}
+
+void drawSolve(QPainter& p) {
+    // A hinted tile under a magnifying glass: the solver looks for the line.
+    p.setPen(QPen(QColor(0x60, 0x00, 0x00), 1));
+    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.drawRect(QRectF(0.5, 0.5, 8, 8));
+    p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.5, 10.5), QPointF(14.5, 14.5));
+    p.setPen(QPen(QColor(0x30, 0x30, 0x40), 1.4));
+    p.setBrush(QColor(0xA0, 0xD8, 0xFF, 0xB0));
+    p.drawEllipse(QPointF(7.5, 7.5), 4.6, 4.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(6, 6), 1.2, 1.2);               // glint
+}
+
+void drawSolveShow(QPainter& p) {
+    p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x20, 0xC0, 0x20));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(11.5, 7), QPointF(1.5, 12.5)}));
+    p.setPen(QPen(QColor(0x90, 0x70, 0x00), 0.8));
+    p.setBrush(QColor(0xFF, 0xF0, 0x40));
+    p.drawEllipse(QPointF(12, 10.5), 3, 3);                // bulb
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
+    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    p.drawRect(QRectF(10.8, 13.2, 2.4, 2.2));              // its base
+}
+
+void drawReplay(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    p.setBrush(QColor(0x40, 0x40, 0x48));
+    p.drawRect(QRectF(1.5, 0.5, 13, 15));                  // the strip
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF0, 0xF0, 0xE0));
+    for (qreal y = 1.5; y < 15; y += 3) {                  // perforations
+        p.drawRect(QRectF(2.5, y, 1.5, 1.5));
+        p.drawRect(QRectF(12, y, 1.5, 1.5));
+    }
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 0.6));
+    p.setBrush(QColor(0xFF, 0xF0, 0xA0));
+    p.drawRect(QRectF(5, 1.5, 6, 5.5));                    // two frames
+    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.drawRect(QRectF(5, 9, 6, 5.5));
+}
+
+void drawWatch(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    p.setBrush(QColor(0x50, 0x50, 0x58));
+    p.drawRoundedRect(QRectF(3.5, 0.5, 9, 15), 2, 2);     // the housing
+    p.setPen(QPen(QColor(0x10, 0x40, 0x10), 0.8));
+    p.setBrush(QColor(0x30, 0xE0, 0x30));
+    p.drawEllipse(QRectF(5, 2.5, 6, 6));                  // the green light, lit
+    p.setBrush(QColor(0x60, 0x20, 0x20));
+    p.drawEllipse(QRectF(5, 9, 6, 5.5));                  // the red one, dark
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QRectF(6.2, 3.6, 2, 1.6));
+}
+
+void drawSound(QPainter& p) {
+    p.setPen(QPen(QColor(0x20, 0x20, 0x30), 0.8));
+    p.setBrush(QColor(0x40, 0x60, 0xC0));
+    const QPointF cone[] = {{1.5, 5.5}, {4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}, {1.5, 10.5}};
+    p.drawPolygon(cone, 6);                                // the loudspeaker
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x20, 0x90, 0x30), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(7, 5, 5, 6), -50 * 16, 100 * 16);     // the near wave
+    p.drawArc(QRectF(7, 2.5, 8, 11), -50 * 16, 100 * 16);  // the far wave
+}
+
+// The painter of each menu icon, keyed by its MenuIconId.
+using IconPainter = void (*)(QPainter&);
+constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
+    std::array<IconPainter, kMenuIconCount> table{};
+    table[IconExit] = drawExit;
+    table[IconNew] = drawNew;
+    table[IconOpen] = drawOpen;
+    table[IconHelp] = drawHelp;
+    table[IconUndo] = drawUndo;
+    table[IconAdd] = drawAdd;
+    table[IconSpareTick] = drawSpareTick;
+    table[IconHistory] = drawHistory;
+    table[IconHint] = drawHint;
+    table[IconAbout] = drawAbout;
+    table[IconSave] = drawSave;
+    table[IconSettings] = drawSettings;
+    table[IconAuto] = drawAuto;
+    table[IconSpareClock] = drawSpareClock;
+    table[IconFile] = drawFile;
+    table[IconWinners] = drawWinners;
+    table[IconGame] = drawGame;
+    table[IconSolve] = drawSolve;
+    table[IconSolveShow] = drawSolveShow;
+    table[IconReplay] = drawReplay;
+    table[IconWatch] = drawWatch;
+    table[IconSound] = drawSound;
+    return table;
+}();
+static_assert(std::ranges::none_of(kIconPainters, [](IconPainter f) { return f == nullptr; }),
+              "every menu icon has a painter");
+
+}  // namespace
+
+QImage menuIconImage(int index, int size) {
+    if (index < 0 || index >= kMenuIconCount || size <= 0) return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    kIconPainters[std::size_t(index)](p);
+    return image;
+}
+
+namespace {
+
+// The drawn icon of one index, made once on first use.
+const QIcon& drawnMenuIcon(int index) {
+    static std::array<QIcon, kMenuIconCount> cache;
+    QIcon& icon = cache[std::size_t(index)];
+    if (icon.isNull()) icon = QIcon(QPixmap::fromImage(menuIconImage(index)));
+    return icon;
+}
+
+// Draws its icon only when something first asks for pixels: most menu icons are not on screen
+// at start-up, and drawing all of them there cost a good share of it.
+class LazyMenuIconEngine : public QIconEngine {
+public:
+    explicit LazyMenuIconEngine(int index) : index_(index) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        drawnMenuIcon(index_).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return drawnMenuIcon(index_).availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("LazyMenuIconEngine"); }
+    QIconEngine* clone() const override { return new LazyMenuIconEngine(index_); }
+
+private:
+    int index_;
+};
+
+}  // namespace
+
+QIcon menuIcon(int index) {
+    if (index < 0 || index >= kMenuIconCount) return {};
+    return QIcon(new LazyMenuIconEngine(index));
+}
+
+int toolBarPictureSize(int index) {
+    switch (index) {
+    case IconSave: return 14;
+    case IconAdd:
+    case IconUndo: return 15;
+    default: return 16;
+    }
+}
+
+QPixmap toolBarPicture(int index) {
+    return QPixmap::fromImage(menuIconImage(index, toolBarPictureSize(index)));
+}
+
+}  // namespace pipkorn::ui
