@@ -1,4 +1,5 @@
-// TForm1: the main window, its controls, layout, command routing and the Shell the game talks to.
+// TForm1: the main window, its controls, layout and command routing. The Shell the game talks to
+// is in main_window_shell.cpp, the application's set-up in application.cpp.
 #include "ui/main_window.h"
 #include "ui/window_place.h"
 
@@ -7,33 +8,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <QTranslator>
 
 #include "core/texts.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
-#include "ui/event_wait.h"
 #include "ui/help_window.h"
 #include "ui/menu_style.h"
 #include "ui/pictures.h"
+#include "ui/qt_text.h"
 #include "ui/solve_search.h"
 #include "ui/sound_player.h"
 #include "ui/theme.h"
@@ -48,70 +41,7 @@
 using pipkorn::Answer;
 using pipkorn::Cursor;
 
-// The icon pictures live in this static library; their resource is registered by hand.
-static void initIconResource() { Q_INIT_RESOURCE(icons); }
-
 namespace pipkorn::ui {
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// Message texts carry Windows line breaks; a lone CR starts a new line too.
-QString lines(const std::string& text) {
-    QString s = qs(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
-// Families installed on Debian that show Cyrillic, in place of the Windows fonts.
-const char* const kSans = "Liberation Sans";
-const char* const kSerif = "Liberation Serif";
-const char* const kMono = "Liberation Mono";
-
-
-}  // namespace
-
-void setUpApplication(QApplication& app) {
-    // No display name: the window system would append it to every window's caption
-    // ("Внимание! — Pipkorn v.<version>"); the task bar shows the main window's caption instead.
-    QApplication::setApplicationName(QStringLiteral("Pipkorn"));
-    // The menu entry's picture for every window; the desktop finds the entry by this name.
-    initIconResource();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/pipkorn-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("pipkorn"));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-
-    // The design names Windows fonts; map each to the nearest installed one with Cyrillic.
-    const QStringList sans{QString::fromLatin1(kSans), QStringLiteral("DejaVu Sans")};
-    const QStringList serif{QString::fromLatin1(kSerif), QStringLiteral("DejaVu Serif")};
-    const QStringList mono{QString::fromLatin1(kMono), QStringLiteral("DejaVu Sans Mono")};
-    for (const char* name : {"MS Sans Serif", "Arial", "Tahoma"}) QFont::insertSubstitutions(QString::fromLatin1(name), sans);
-    for (const char* name : {"Times New Roman", "Times New Roman Cyr"})
-        QFont::insertSubstitutions(QString::fromLatin1(name), serif);
-    for (const char* name : {"Courier", "Courier New"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
-    QApplication::setFont(theme::pixelFont({kSans}, 11));
-}
-
-QString errorBoxText(const QString& message) {
-    return QString::fromStdString(pipkorn::WithFullStop(message.toStdString()));
-}
-
-void showErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::AppTitle), errorBoxText(message), QMessageBox::Ok,
-                    parent);
-    // Whatever cursor the failed command left, the box wants the arrow.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
-}
 
 namespace {
 
@@ -194,7 +124,7 @@ void TForm1::buildMenu() {
     // Drawn in the program's colours inside the window, also on desktops with a global menu bar.
     bar->setNativeMenuBar(false);
     bar->setStyle(&menuStyle());
-    const QFont menuFont = theme::pixelFont({kSans}, 11, true);
+    const QFont menuFont = theme::pixelFont({theme::kSans}, 11, true);
     bar->setFont(menuFont);
 
     auto menu = [&](const char* name, const char* caption, MenuIconId icon) {
@@ -328,7 +258,7 @@ void TForm1::buildToolBar(QWidget* parent) {
 void TForm1::buildGameArea(QWidget* parent) {
     LabelStat = new ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
-    LabelStat->setFont(theme::pixelFont({kSans}, 19, true));
+    LabelStat->setFont(theme::pixelFont({theme::kSans}, 19, true));
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 
@@ -344,7 +274,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     };
 
     ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), theme::skin().buttonCloseWin,
-                                   theme::pixelFont({kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
+                                   theme::pixelFont({theme::kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
                                    &TForm1::ButtonCloseWinClick);
 
     PanelGame = greenPanel(parent);
@@ -366,7 +296,7 @@ void TForm1::buildGameArea(QWidget* parent) {
         run([&] { game_->press(button, col, row); });
     });
 
-    const QFont big = theme::pixelFont({kSans}, 13, true);
+    const QFont big = theme::pixelFont({theme::kSans}, 13, true);
     ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::skin().buttonNew, big,
                               QRect(285, 64, 161, 33), &TForm1::MGameNewClick);
     ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), theme::skin().buttonUndo, big,
@@ -407,7 +337,7 @@ void TForm1::buildStatPanel(QWidget* parent) {
     auto label = [&](const char* name, const QString& text, StatPart part, bool bold) {
         auto* l = new QLabel(text, PanelStat);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(theme::pixelFont({kSans}, 11, bold));
+        l->setFont(theme::pixelFont({theme::kSans}, 11, bold));
         l->setProperty(kStatPart, int(part));
         l->adjustSize();
         return l;
@@ -704,140 +634,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     interrupt();
     run([this] { game_->FormClose(); });
     event->accept();
-}
-
-// ---- Shell ----
-
-void TForm1::setStatus(const std::string& text) {
-    LabelStat->setText(qs(text));
-    liveRegion_->captionChanged(LabelStat->text());
-}
-
-void TForm1::showStatistics(const pipkorn::GameState& s) {
-    LabelAll->setText(QString::number(s.CntAll));
-    LabelDig->setText(QString::number(s.CntDig));
-    LabelMoves->setText(QString::number(s.CntMoves));
-    LabelScores->setText(QString::number(s.CntScore));
-    LabelHints->setText(QString::number(s.CntHints));
-}
-
-void TForm1::showTime(const std::string& text) { LabelTime->setText(qs(text)); }
-
-void TForm1::showCommands(const pipkorn::Commands& c) {
-    for (QWidget* w : {static_cast<QWidget*>(ToolButtonUndo), static_cast<QWidget*>(ButtonUndo)}) w->setEnabled(c.undo);
-    MGameUndo->setEnabled(c.undo);
-    for (QWidget* w : {static_cast<QWidget*>(ToolButtonNext), static_cast<QWidget*>(ButtonNext),
-                       static_cast<QWidget*>(ToolButtonHint), static_cast<QWidget*>(ToolButtonAuto)})
-        w->setEnabled(c.play);
-    for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) a->setEnabled(c.play);
-    MGameReplay->setEnabled(c.replay);
-
-    // Shown or hidden only when that changes: the top-ten panel hides the big buttons too.
-    if (c.machinePlaying != commands_.machinePlaying) {
-        for (QAction* a : {MGameUndo, MGameNext, MGameHint, MGameAuto}) a->setVisible(!c.machinePlaying);
-        for (QToolButton* b : {ToolButtonUndo, ToolButtonNext, ToolButtonHint, ToolButtonAuto})
-            b->setVisible(!c.machinePlaying);
-    }
-    if (c.bigButtons != commands_.bigButtons) {
-        ButtonUndo->setVisible(c.bigButtons);
-        ButtonNext->setVisible(c.bigButtons);
-    }
-    commands_ = c;
-}
-
-void TForm1::setNewCaption(const std::string& text) { ButtonNew->setText(qs(text)); }
-
-void TForm1::setClockRunning(bool running) {
-    if (running)
-        Timer1->start();
-    else
-        Timer1->stop();
-}
-
-void TForm1::setBoardShown(bool shown) {
-    Grid1->setVisible(shown);
-    Grid1->setEnabled(shown);
-    if (shown) {
-        Grid1->makeTopLeftCurrent();
-        Grid1->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void TForm1::beep() { QApplication::beep(); }
-
-void TForm1::playSound(pipkorn::Sound sound) { sounds_->play(sound); }
-
-void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) {
-    search_->start(ticket, from, seconds);
-}
-
-void TForm1::cancelSearch() { search_->cancel(); }
-
-void TForm1::setBoardBusy(bool busy) {
-    if (busy)
-        Grid1->viewport()->setCursor(Qt::WaitCursor);
-    else
-        Grid1->viewport()->unsetCursor();
-}
-
-void TForm1::showLamp(const pipkorn::Lamp& lamp) {
-    SolvableLamp1->setLamp(lamp);
-    MGameWatch->setChecked(lamp.on);
-    announceLamp(lamp);
-}
-
-Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
-    syncViews();
-    QMessageBox::Icon qicon = QMessageBox::NoIcon;
-    switch (icon) {
-    case pipkorn::Icon::Information: qicon = QMessageBox::Information; break;
-    case pipkorn::Icon::Question: qicon = QMessageBox::Question; break;
-    case pipkorn::Icon::Error: qicon = QMessageBox::Critical; break;
-    case pipkorn::Icon::None: break;
-    }
-    const bool yesNo = buttons == pipkorn::Buttons::YesNo;
-    QMessageBox box(qicon, qs(caption), lines(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
-    // A busy cursor must not hide the arrow over the question.
-    const bool overridden = cursor_ != Cursor::Default;
-    if (overridden) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box.exec();
-    if (overridden) QApplication::restoreOverrideCursor();
-    if (!yesNo) return Answer::Ok;
-    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
-}
-
-void TForm1::setCursor(Cursor shape) {
-    if (shape == cursor_) return;
-    if (shape == Cursor::Default) {
-        QApplication::restoreOverrideCursor();
-    } else {
-        const QCursor c(shape == Cursor::Busy ? Qt::WaitCursor : Qt::BusyCursor);
-        if (cursor_ == Cursor::Default)
-            QApplication::setOverrideCursor(c);
-        else
-            QApplication::changeOverrideCursor(c);
-    }
-    cursor_ = shape;
-}
-
-void TForm1::repaintWindow() {
-    syncViews();
-    repaint();
-}
-
-void TForm1::repaintBoard() {
-    syncViews();
-    Grid1->viewport()->repaint();
-}
-
-void TForm1::processEvents() {
-    syncViews();
-    QApplication::processEvents();
-}
-
-void TForm1::wait(int ms) {
-    syncViews();
-    waitWithEvents(ms);
 }
 
 }  // namespace pipkorn::ui

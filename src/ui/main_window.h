@@ -182,7 +182,7 @@ private:
     bool interrupt();
     void stopReplay();
 
-    // The top-ten panel, the file dialogs and the settings dialog (main_window_persist.cpp).
+    // The top-ten panel, the file dialogs and the settings dialog (main_window_shell.cpp).
     void setUpPersistence();
     // For screen readers (main_window_access.cpp): names, the keyboard's way through the window,
     // and the caption line as a live region.

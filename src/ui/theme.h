@@ -76,6 +76,11 @@ void followSkin(QWidget* window);
 // WCAG contrast ratio of two opaque colours, 1..21.
 double contrastRatio(QRgb a, QRgb b);
 
+// Families installed on Debian that show Cyrillic, in place of the Windows fonts the design names.
+inline constexpr const char* kSans = "Liberation Sans";
+inline constexpr const char* kSerif = "Liberation Serif";
+inline constexpr const char* kMono = "Liberation Mono";
+
 // A font of the first installed family of the list, sized in pixels so it looks the same at any dpi.
 QFont pixelFont(std::initializer_list<const char*> families, int px, bool bold = false, bool italic = false);
 

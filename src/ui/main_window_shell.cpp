@@ -1,18 +1,34 @@
-// TForm1's side of the game's files: the file dialogs, the boxes, the settings dialog, the
-// top-ten panel and the winner's form. The flows themselves are Game's (core/game_flows.cpp).
+// TForm1 as the Shell the game talks to: the status, the statistics, the commands' state, the
+// boxes, the search, the sounds; and its side of the game's files: the file dialogs, the settings
+// dialog, the top-ten panel and the winner's form. The flows themselves are Game's.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/texts.h"
-#include "ui/main_window.h"
+#include "ui/access.h"
+#include "ui/board_view.h"
+#include "ui/event_wait.h"
+#include "ui/qt_text.h"
 #include "ui/settings_dialog.h"
+#include "ui/solve_search.h"
+#include "ui/sound_player.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/color_button.h"
+#include "ui/widgets/solvable_lamp.h"
 #include "ui/winner_form.h"
 
 namespace pipkorn::ui {
@@ -159,6 +175,140 @@ std::string TForm1::askWinnerName() {
 std::string TForm1::today() const {
     // The system's date format, not the Russian locale the texts are set up with.
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+// ---- Shell ----
+
+void TForm1::setStatus(const std::string& text) {
+    LabelStat->setText(qs(text));
+    liveRegion_->captionChanged(LabelStat->text());
+}
+
+void TForm1::showStatistics(const pipkorn::GameState& s) {
+    LabelAll->setText(QString::number(s.CntAll));
+    LabelDig->setText(QString::number(s.CntDig));
+    LabelMoves->setText(QString::number(s.CntMoves));
+    LabelScores->setText(QString::number(s.CntScore));
+    LabelHints->setText(QString::number(s.CntHints));
+}
+
+void TForm1::showTime(const std::string& text) { LabelTime->setText(qs(text)); }
+
+void TForm1::showCommands(const pipkorn::Commands& c) {
+    for (QWidget* w : {static_cast<QWidget*>(ToolButtonUndo), static_cast<QWidget*>(ButtonUndo)}) w->setEnabled(c.undo);
+    MGameUndo->setEnabled(c.undo);
+    for (QWidget* w : {static_cast<QWidget*>(ToolButtonNext), static_cast<QWidget*>(ButtonNext),
+                       static_cast<QWidget*>(ToolButtonHint), static_cast<QWidget*>(ToolButtonAuto)})
+        w->setEnabled(c.play);
+    for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) a->setEnabled(c.play);
+    MGameReplay->setEnabled(c.replay);
+
+    // Shown or hidden only when that changes: the top-ten panel hides the big buttons too.
+    if (c.machinePlaying != commands_.machinePlaying) {
+        for (QAction* a : {MGameUndo, MGameNext, MGameHint, MGameAuto}) a->setVisible(!c.machinePlaying);
+        for (QToolButton* b : {ToolButtonUndo, ToolButtonNext, ToolButtonHint, ToolButtonAuto})
+            b->setVisible(!c.machinePlaying);
+    }
+    if (c.bigButtons != commands_.bigButtons) {
+        ButtonUndo->setVisible(c.bigButtons);
+        ButtonNext->setVisible(c.bigButtons);
+    }
+    commands_ = c;
+}
+
+void TForm1::setNewCaption(const std::string& text) { ButtonNew->setText(qs(text)); }
+
+void TForm1::setClockRunning(bool running) {
+    if (running)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm1::setBoardShown(bool shown) {
+    Grid1->setVisible(shown);
+    Grid1->setEnabled(shown);
+    if (shown) {
+        Grid1->makeTopLeftCurrent();
+        Grid1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm1::beep() { QApplication::beep(); }
+
+void TForm1::playSound(pipkorn::Sound sound) { sounds_->play(sound); }
+
+void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) {
+    search_->start(ticket, from, seconds);
+}
+
+void TForm1::cancelSearch() { search_->cancel(); }
+
+void TForm1::setBoardBusy(bool busy) {
+    if (busy)
+        Grid1->viewport()->setCursor(Qt::WaitCursor);
+    else
+        Grid1->viewport()->unsetCursor();
+}
+
+void TForm1::showLamp(const pipkorn::Lamp& lamp) {
+    SolvableLamp1->setLamp(lamp);
+    MGameWatch->setChecked(lamp.on);
+    announceLamp(lamp);
+}
+
+Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
+    syncViews();
+    QMessageBox::Icon qicon = QMessageBox::NoIcon;
+    switch (icon) {
+    case pipkorn::Icon::Information: qicon = QMessageBox::Information; break;
+    case pipkorn::Icon::Question: qicon = QMessageBox::Question; break;
+    case pipkorn::Icon::Error: qicon = QMessageBox::Critical; break;
+    case pipkorn::Icon::None: break;
+    }
+    const bool yesNo = buttons == pipkorn::Buttons::YesNo;
+    QMessageBox box(qicon, qs(caption), lines(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    // A busy cursor must not hide the arrow over the question.
+    const bool overridden = cursor_ != Cursor::Default;
+    if (overridden) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (overridden) QApplication::restoreOverrideCursor();
+    if (!yesNo) return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void TForm1::setCursor(Cursor shape) {
+    if (shape == cursor_) return;
+    if (shape == Cursor::Default) {
+        QApplication::restoreOverrideCursor();
+    } else {
+        const QCursor c(shape == Cursor::Busy ? Qt::WaitCursor : Qt::BusyCursor);
+        if (cursor_ == Cursor::Default)
+            QApplication::setOverrideCursor(c);
+        else
+            QApplication::changeOverrideCursor(c);
+    }
+    cursor_ = shape;
+}
+
+void TForm1::repaintWindow() {
+    syncViews();
+    repaint();
+}
+
+void TForm1::repaintBoard() {
+    syncViews();
+    Grid1->viewport()->repaint();
+}
+
+void TForm1::processEvents() {
+    syncViews();
+    QApplication::processEvents();
+}
+
+void TForm1::wait(int ms) {
+    syncViews();
+    waitWithEvents(ms);
 }
 
 }  // namespace pipkorn::ui
