@@ -37,8 +37,7 @@ const QColor& FormColor = theme::classic().form;
 const QColor& PagePressed = theme::classic().pagePressed;
 const QColor& LinkColor = theme::classic().link;
 const QColor& LinkPressed = theme::classic().linkPressed;
-const QColor Navy(0x00, 0x00, 0x80);
-const QColor& Maroon = theme::classic().maroon;
+const QColor& Ink = theme::classic().text;
 
 constexpr int ArrowLeft = 112;
 constexpr int ArrowRight = 120;
@@ -73,7 +72,7 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, FormColor);
-    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Text, Ink);
     memo->setPalette(p);
     memo->setPlainText(text);
     return memo;
@@ -84,7 +83,7 @@ UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width,
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(x, 8, width, 13);
     label->setAlignment(Qt::AlignCenter);
-    label->setNormalColor(Qt::black);
+    label->setNormalColor(Ink);
     label->setActiveColor(PagePressed);
     return label;
 }
@@ -101,20 +100,24 @@ UrlLabel* makeNameLink(const char* name, const QString& text, const QString& mai
 }
 
 // A thick arrow pointing left, at the portrait beside its name.
-QPixmap arrowPicture() {
+QPixmap arrowPicture(const QColor& ink) {
     QPixmap pm(17, 17);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ink);
     const QPointF pts[] = {{1, 8.5}, {8, 2}, {8, 6}, {16, 6}, {16, 11}, {8, 11}, {8, 15}};
     p.drawPolygon(pts, 7);
     return pm;
 }
 
 // Our own drawing of a team member at work: a cartoon head and shoulders.
-QPixmap portrait(QSize size, const QColor& backdrop, const QColor& shirt, const QColor& hair, bool glasses) {
+QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glasses) {
+    const theme::PictureInks& ink = theme::pictures();
+    const QColor& backdrop = sitter.backdrop;
+    const QColor& shirt = sitter.shirt;
+    const QColor& hair = sitter.hair;
     QPixmap pm(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -125,7 +128,7 @@ QPixmap portrait(QSize size, const QColor& backdrop, const QColor& shirt, const 
 
     const qreal w = size.width();
     const qreal h = size.height();
-    const QColor skin(0xF1, 0xC2, 0x9B);
+    const QColor& skin = ink.faceSkin;
     // shoulders
     p.setPen(QPen(shirt.darker(140), 1.5));
     p.setBrush(shirt);
@@ -148,23 +151,23 @@ QPixmap portrait(QSize size, const QColor& backdrop, const QColor& shirt, const 
     p.drawPath(cap);
     // eyes and smile
     const qreal eyeY = head.top() + head.height() * 0.5;
-    p.setBrush(QColor(0x3A, 0x25, 0x1C));
+    p.setBrush(ink.eyes);
     p.drawEllipse(QPointF(head.left() + head.width() * 0.32, eyeY), 2.2, 2.6);
     p.drawEllipse(QPointF(head.left() + head.width() * 0.68, eyeY), 2.2, 2.6);
     if (glasses) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.4));
+        p.setPen(QPen(ink.glasses, 1.4));
         p.drawEllipse(QPointF(head.left() + head.width() * 0.32, eyeY), 6, 5);
         p.drawEllipse(QPointF(head.left() + head.width() * 0.68, eyeY), 6, 5);
         p.drawLine(QPointF(head.left() + head.width() * 0.32 + 6, eyeY), QPointF(head.left() + head.width() * 0.68 - 6, eyeY));
     }
-    p.setPen(QPen(QColor(0x8A, 0x3B, 0x2E), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.mouth, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(head.left() + head.width() * 0.3, head.top() + head.height() * 0.58, head.width() * 0.4,
                      head.height() * 0.22),
               200 * 16, 140 * 16);
     // frame
-    p.setPen(QPen(QColor(0x6B, 0x43, 0x32), 1));
+    p.setPen(QPen(ink.portraitFrame, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     return pm;
@@ -181,7 +184,7 @@ QLabel* makeArrow(const char* name, int x, int y, QWidget* parent) {
     auto* arrow = new QLabel(parent);
     arrow->setObjectName(QString::fromLatin1(name));
     arrow->setGeometry(x, y, 17, 17);
-    arrow->setPixmap(arrowPicture());
+    arrow->setPixmap(arrowPicture(Ink));
     return arrow;
 }
 
@@ -195,7 +198,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     setFont(uiFont(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FormColor);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::WindowText, Ink);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -229,14 +232,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     heading.setPixelSize(32);
     heading.setBold(true);
     maxGradLabel1_->setFont(heading);
-    maxGradLabel1_->setColors(QColor(0xB0, 0x72, 0x57), QColor(0xF2, 0xE8, 0xE3), FormColor);
+    maxGradLabel1_->setColors(theme::classic().headingInk, theme::classic().headingGlow, FormColor);
 
     labelver_ = new QLabel(panelAbout_);
     labelver_->setObjectName(QStringLiteral("Labelver"));
     labelver_->setGeometry(120, 44, 217, 13);
     labelver_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     labelver_->setFont(uiFont(11, true));
-    setTextColor(labelver_, QColor(0x6B, 0x43, 0x32));
+    setTextColor(labelver_, theme::classic().versionText);
 
     auto* label1 = new QLabel(QStringLiteral("Программку нацарапал"), panelAbout_);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -259,7 +262,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     color95Button1_->setObjectName(QStringLiteral("Color95Button1"));
     color95Button1_->setGeometry(176, 176, 105, 25);
     color95Button1_->setFaceColor(FormColor);
-    color95Button1_->setTextColor(QColor(0x80, 0x50, 0x3C));
+    color95Button1_->setTextColor(theme::classic().readmeButtonText);
     color95Button1_->setHoverLightening(24);
     connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
 
@@ -272,8 +275,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     labelt_->setObjectName(QStringLiteral("labelt"));
     labelt_->setGeometry(16, 248, 305, 73);
     labelt_->setFont(uiFont(11, true));
-    labelt_->setShadowColor(QColor(0xE3, 0xCD, 0xC4));
-    labelt_->setTextColor(Qt::black);
+    labelt_->setShadowColor(theme::classic().creditsShadow);
+    labelt_->setTextColor(Ink);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -361,7 +364,7 @@ void TFormAbout::StopShow() {
     timer2_->stop();
     creditIndex_ = 1;
     labelt_->setText(QString());
-    labelt_->setTextColor(Qt::black);
+    labelt_->setTextColor(theme::skin().text);
 }
 
 QString TFormAbout::creditLine() const { return labelt_->text(); }
@@ -387,7 +390,8 @@ void TFormAbout::Timer2Timer() {
             pause();
         }
         if (!overtaken()) {
-            labelt_->setTextColor(labelt_->textColor() == Navy ? Maroon : Navy);
+            const theme::Skin& skin = theme::skin();
+            labelt_->setTextColor(labelt_->textColor() == skin.creditsNavy ? skin.maroon : skin.creditsNavy);
             const QString& next = CreditTexts().at(creditIndex_ - 1);
             for (int i = 1; i <= next.size() && !overtaken(); ++i) {
                 labelt_->setText(next.left(i));
@@ -428,6 +432,10 @@ void TFormAbout::Color95Button1Click() {
 
 void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    // The arrows are pictures: drawn again in the text colour of a new skin.
+    if (event->type() == QEvent::PaletteChange)
+        for (QLabel* arrow : {label3_, label4_})
+            if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText)));
     if (becameActive(*this, *event)) FormActivate();
 }
 
@@ -443,10 +451,8 @@ void TFormAbout::finishForShow() {
         heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
         maxGradLabel1_->setFont(heading);
     }
-    image1_->setPixmap(portrait(QSize(100, 104), QColor(0x9F, 0xB8, 0xC8), QColor(0x5A, 0x6E, 0x8C),
-                                QColor(0x4A, 0x32, 0x24), true));
-    image2_->setPixmap(portrait(QSize(100, 94), QColor(0xB8, 0xC8, 0x9F), QColor(0x8C, 0x3A, 0x3A),
-                                QColor(0xB0, 0x8A, 0x3C), false));
+    image1_->setPixmap(portrait(QSize(100, 104), theme::pictures().sitters[0], true));
+    image2_->setPixmap(portrait(QSize(100, 94), theme::pictures().sitters[1], false));
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

@@ -95,8 +95,8 @@ private:
     QLabel* image1_;
     QLabel* image2_;
     bool finishedForShow_ = false;
-    QLabel* label3_;
-    QLabel* label4_;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
     UrlLabel* urlLabel1_;
     UrlLabel* urlLabel2_;
     ColorButton* color95Button1_;

@@ -77,79 +77,85 @@ void drawChequered(QPainter& p, const QPainterPath& shape, const QRectF& area, q
 }
 
 void drawFloppy(QPainter& p, const QColor& body) {
+    const theme::PictureInks& ink = theme::pictures();
     const QPainterPath shape = closedPath({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
     p.setPen(QPen(body.darker(220), 1));
     p.setBrush(body);
     p.drawPath(shape);
-    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
-    p.setBrush(QColor(0xD8, 0xD8, 0xD8));
+    p.setPen(QPen(ink.shutterEdge, 0.8));
+    p.setBrush(ink.shutter);
     p.drawRect(QRectF(4.5, 1.5, 7, 4.5));          // metal shutter
     p.setBrush(body.darker(180));
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(9, 2.3, 1.6, 3));            // its window
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ink.labelEdge, 0.8));
+    p.setBrush(ink.paper);
     p.drawRect(QRectF(3.5, 8.5, 9, 6));            // label
-    p.setPen(QPen(QColor(0x40, 0x40, 0xC0), 0.7));
+    p.setPen(QPen(ink.labelLines, 0.7));
     p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
     p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
 }
 
 void drawExit(QPainter& p) {
-    p.setPen(QPen(theme::classic().maroon, 1));
-    p.setBrush(QColor(0xE0, 0x10, 0x10));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.exitRim, 1));
+    p.setBrush(ink.red);
     p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ink.paper);
     p.drawRect(QRectF(3.5, 6.6, 9, 2.8));
 }
 
 void drawNew(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     const QPainterPath page = closedPath({{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}});
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ink.pageEdge, 1));
+    p.setBrush(ink.paper);
     p.drawPath(page);
     QPainterPath fold;
     fold.moveTo(10.5, 1.5);
     fold.lineTo(10.5, 4.5);
     fold.lineTo(13.5, 4.5);
-    p.setBrush(QColor(0xD0, 0xD0, 0xD0));
+    p.setBrush(ink.pageFold);
     p.drawPath(fold);
 }
 
 void drawOpen(QPainter& p) {
-    p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
-    p.setBrush(QColor(0xD8, 0xA8, 0x20));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.folderEdge, 1));
+    p.setBrush(ink.folderBack);
     // The back, then the front swung open.
     p.drawPath(closedPath({{0.5, 14.5}, {0.5, 5.5}, {2.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {11.5, 5.5}, {11.5, 14.5}}));
-    p.setBrush(QColor(0xFF, 0xE0, 0x40));
+    p.setBrush(ink.folderFront);
     p.drawPath(closedPath({{0.5, 14.5}, {3.5, 8.5}, {15.5, 8.5}, {12.5, 14.5}}));
     // Arrow rising out of the folder.
-    p.setPen(QPen(QColor(0x00, 0x80, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.arrow, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath arc;
     arc.moveTo(8, 6.5);
     arc.quadTo(9, 1.5, 14, 2);
     p.drawPath(arc);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0x80, 0x00));
+    p.setBrush(ink.arrow);
     p.drawPolygon(QPolygonF({QPointF(12.5, -0.2), QPointF(15.8, 2.2), QPointF(12.5, 4.4)}));
 }
 
 void drawHelp(QPainter& p) {
-    p.setPen(QPen(QColor(0x40, 0x00, 0x50), 1));
-    p.setBrush(QColor(0xF4, 0xF0, 0xE0));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.bookEdge, 1));
+    p.setBrush(ink.bookPages);
     p.drawRect(QRectF(3.5, 2.5, 11, 12));                 // pages
-    p.setBrush(QColor(0x90, 0x30, 0xB0));
+    p.setBrush(ink.bookCover);
     p.drawRect(QRectF(1.5, 1.5, 11, 12));                 // cover
-    p.setBrush(QColor(0x60, 0x10, 0x80));
+    p.setBrush(ink.bookSpine);
     p.drawRect(QRectF(1.5, 1.5, 2, 12));                  // spine
-    drawGlyph(p, QRectF(3.5, 1.5, 9, 12), QStringLiteral("?"), QColor(0xFF, 0xE0, 0x40),
-              QColor(0x40, 0x00, 0x50), 11);
+    drawGlyph(p, QRectF(3.5, 1.5, 9, 12), QStringLiteral("?"), ink.bookGlyph,
+              ink.bookEdge, 11);
 }
 
 void drawUndo(QPainter& p) {
-    const QColor blue(0x10, 0x40, 0xD0);
+    const theme::PictureInks& ink = theme::pictures();
+    const QColor& blue = ink.undo;
     p.setPen(QPen(blue.darker(140), 3.6, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath arc;
@@ -165,120 +171,131 @@ void drawUndo(QPainter& p) {
 }
 
 void drawAdd(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     QPainterPath plus;
     plus.addRect(QRectF(5.5, 1.5, 5, 13));
     plus.addRect(QRectF(1.5, 5.5, 13, 5));
     plus = plus.simplified();
-    drawChequered(p, plus, QRectF(1.5, 1.5, 13, 13), 2.5, QColor(0xFF, 0xF0, 0x30), QColor(0xD0, 0x90, 0x00),
-                  QColor(0x70, 0x50, 0x00));
+    drawChequered(p, plus, QRectF(1.5, 1.5, 13, 13), 2.5, ink.addLight, ink.addDark,
+                  ink.addEdge);
 }
 
 void drawSpareTick(QPainter& p) {
-    p.setPen(QPen(QColor(0x00, 0x90, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.tick, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
 }
 
 void drawHistory(QPainter& p) {
-    p.setPen(QPen(QColor(0xD0, 0x10, 0x10), 2));
-    p.setBrush(Qt::white);
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.history, 2));
+    p.setBrush(ink.paper);
     p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xD0, 0x10, 0x10));
+    p.setBrush(ink.history);
     p.drawRect(QRectF(7, 3.5, 2, 6));
     p.drawRect(QRectF(7, 10.5, 2, 2));
 }
 
 void drawHint(QPainter& p) {
-    p.setPen(QPen(QColor(0x90, 0x70, 0x00), 1));
-    p.setBrush(QColor(0xFF, 0xF0, 0x40));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.bulbEdge, 1));
+    p.setBrush(ink.bulb);
     QPainterPath bulb;
     bulb.addEllipse(QPointF(8, 6), 5, 5);
     bulb.addRect(QRectF(5.5, 8, 5, 3.5));
     p.drawPath(bulb.simplified());
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ink.paper);
     p.drawEllipse(QPointF(6.3, 4.5), 1.3, 1.3);            // glint
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
-    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    p.setPen(QPen(ink.screwEdge, 0.8));
+    p.setBrush(ink.screw);
     p.drawRect(QRectF(5.5, 11.5, 5, 3));                  // screw base
     p.drawLine(QPointF(5.5, 13), QPointF(10.5, 13));
-    p.setBrush(QColor(0x50, 0x50, 0x50));
+    p.setBrush(ink.screwEdge);
     p.drawRect(QRectF(7, 14.5, 2, 1));
 }
 
 void drawAbout(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     QPainterPath disc;
     disc.addEllipse(QPointF(8, 8), 7, 7);
-    drawChequered(p, disc, QRectF(1, 1, 14, 14), 3.5, Qt::white, QColor(0x70, 0x70, 0x70), QColor(0x30, 0x30, 0x30));
-    drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), QColor(0xE8, 0x10, 0x10), QColor(0x60, 0x00, 0x00),
+    drawChequered(p, disc, QRectF(1, 1, 14, 14), 3.5, ink.paper, ink.aboutDark, ink.aboutEdge);
+    drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), ink.aboutGlyph, ink.aboutGlyphEdge,
               13);
 }
 
 void drawSave(QPainter& p) {
-    drawFloppy(p, QColor(0x20, 0x20, 0x60));
+    const theme::PictureInks& ink = theme::pictures();
+    drawFloppy(p, ink.floppySave);
 }
 
 void drawSettings(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     // Wrench from bottom-left to top-right, hammer across it.
-    p.setPen(QPen(QColor(0x50, 0x50, 0x60), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.wrenchEdge, 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
-    p.setPen(QPen(QColor(0x50, 0x50, 0x60), 1));
-    p.setBrush(QColor(0xB8, 0xB8, 0xC8));
+    p.setPen(QPen(ink.wrenchEdge, 1));
+    p.setBrush(ink.wrench);
     QPainterPath jaw;
     jaw.addEllipse(QPointF(11.5, 4.5), 3.5, 3.5);
     QPainterPath notch;
     notch.addRect(QRectF(11, 0, 5, 3.5));
     p.drawPath(jaw.subtracted(notch.translated(0, 0)));
-    p.setPen(QPen(QColor(0xB8, 0xB8, 0xC8), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.wrench, 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3, 13), QPointF(10.5, 5.5));
     // Hammer: wooden handle and a steel head.
-    p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.handle, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 4), QPointF(13.5, 13.5));
-    p.setPen(QPen(QColor(0xC0, 0x80, 0x30), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.handleGrain, 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4.5, 4.5), QPointF(13.2, 13.2));
     p.save();
     p.translate(4, 4);
     p.rotate(45);
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.8));
-    p.setBrush(QColor(0x80, 0x80, 0x90));
+    p.setPen(QPen(ink.darkSteel, 0.8));
+    p.setBrush(ink.hammer);
     p.drawRect(QRectF(-1.5, -4.5, 3.5, 9));
     p.restore();
 }
 
 void drawAuto(QPainter& p) {
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.monitorEdge, 1));
+    p.setBrush(ink.monitor);
     p.drawRect(QRectF(1.5, 0.5, 13, 10));                 // monitor
-    p.setBrush(QColor(0x00, 0x40, 0xA0));
+    p.setBrush(ink.screen);
     p.drawRect(QRectF(3.5, 2.5, 9, 6));                   // screen
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x60, 0xC0, 0xFF));
+    p.setBrush(ink.screenGlint);
     p.drawRect(QRectF(4.5, 3.5, 3, 1));
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    p.setBrush(QColor(0xA8, 0xA8, 0xA0));
+    p.setPen(QPen(ink.monitorEdge, 1));
+    p.setBrush(ink.monitorNeck);
     p.drawRect(QRectF(6.5, 10.5, 3, 1.5));                // neck
-    p.setBrush(QColor(0xC8, 0xC8, 0xC0));
+    p.setBrush(ink.monitor);
     p.drawRect(QRectF(0.5, 12.5, 15, 3));                 // keyboard
-    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.7));
+    p.setPen(QPen(ink.keys, 0.7));
     for (qreal x = 2.5; x < 15; x += 2) p.drawPoint(QPointF(x, 14));
 }
 
 void drawSpareClock(QPainter& p) {
-    p.setPen(QPen(QColor(0x20, 0x20, 0x80), 1.4));
-    p.setBrush(Qt::white);
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.clockRim, 1.4));
+    p.setBrush(ink.paper);
     p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
-    p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.hand, 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
     p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
 }
 
 void drawFile(QPainter& p) {
-    drawFloppy(p, QColor(0x80, 0x20, 0xA0));
+    const theme::PictureInks& ink = theme::pictures();
+    drawFloppy(p, ink.floppyFile);
 }
 
 void drawWinners(QPainter& p) {
-    const QColor gold(0xF0, 0xC0, 0x20);
-    const QColor edge(0x80, 0x58, 0x00);
+    const theme::PictureInks& ink = theme::pictures();
+    const QColor& gold = ink.cupGold;
+    const QColor& edge = ink.cupEdge;
     p.setPen(QPen(edge, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(3.2, 5), 2.2, 2.5);             // handles
@@ -294,100 +311,106 @@ void drawWinners(QPainter& p) {
     p.drawRect(QRectF(7, 9.5, 2, 2.5));                   // stem
     p.drawRect(QRectF(4.5, 12.5, 7, 2.5));                // base
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF, 0xF4, 0xB0));
+    p.setBrush(ink.cupShine);
     p.drawRect(QRectF(5, 2.5, 1.3, 4));                   // shine
 }
 
 void drawGame(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     p.save();
     p.translate(8, 8);
     p.rotate(-45);
     // Neck and head.
-    p.setPen(QPen(QColor(0x40, 0x20, 0x00), 0.8));
-    p.setBrush(QColor(0xA0, 0x60, 0x20));
+    p.setPen(QPen(ink.neckEdge, 0.8));
+    p.setBrush(ink.neck);
     p.drawRect(QRectF(-0.9, -8.5, 1.8, 9));
-    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.setBrush(ink.darkSteel);
     p.drawRect(QRectF(-1.4, -9.5, 2.8, 2.5));
     // Body: two lobes, red with a white guard.
     QPainterPath body;
     body.addEllipse(QPointF(0, 2), 3.6, 3.0);
     body.addEllipse(QPointF(0, 5.2), 4.4, 3.0);
-    p.setPen(QPen(QColor(0x60, 0x00, 0x00), 0.8));
-    p.setBrush(QColor(0xE0, 0x10, 0x10));
+    p.setPen(QPen(ink.redEdge, 0.8));
+    p.setBrush(ink.red);
     p.drawPath(body.simplified());
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ink.paper);
     p.drawRect(QRectF(-1.6, 3.2, 3.2, 0.9));
-    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.setBrush(ink.darkSteel);
     p.drawRect(QRectF(-1.6, 5.3, 3.2, 0.9));
     p.restore();
 }
 
 void drawSolve(QPainter& p) {
+    const theme::PictureInks& ink = theme::pictures();
     // A hinted tile under a magnifying glass: the solver looks for the line.
-    p.setPen(QPen(QColor(0x60, 0x00, 0x00), 1));
-    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.setPen(QPen(ink.redEdge, 1));
+    p.setBrush(ink.solveTile);
     p.drawRect(QRectF(0.5, 0.5, 8, 8));
-    p.setPen(QPen(QColor(0x60, 0x30, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.handle, 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(10.5, 10.5), QPointF(14.5, 14.5));
-    p.setPen(QPen(QColor(0x30, 0x30, 0x40), 1.4));
-    p.setBrush(QColor(0xA0, 0xD8, 0xFF, 0xB0));
+    p.setPen(QPen(ink.glassRim, 1.4));
+    p.setBrush(ink.glass);
     p.drawEllipse(QPointF(7.5, 7.5), 4.6, 4.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ink.paper);
     p.drawEllipse(QPointF(6, 6), 1.2, 1.2);               // glint
 }
 
 void drawSolveShow(QPainter& p) {
-    p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.setBrush(QColor(0x20, 0xC0, 0x20));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.playEdge, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(ink.play);
     p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(11.5, 7), QPointF(1.5, 12.5)}));
-    p.setPen(QPen(QColor(0x90, 0x70, 0x00), 0.8));
-    p.setBrush(QColor(0xFF, 0xF0, 0x40));
+    p.setPen(QPen(ink.bulbEdge, 0.8));
+    p.setBrush(ink.bulb);
     p.drawEllipse(QPointF(12, 10.5), 3, 3);                // bulb
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
-    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    p.setPen(QPen(ink.screwEdge, 0.8));
+    p.setBrush(ink.screw);
     p.drawRect(QRectF(10.8, 13.2, 2.4, 2.2));              // its base
 }
 
 void drawReplay(QPainter& p) {
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
-    p.setBrush(QColor(0x40, 0x40, 0x48));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.filmEdge, 1));
+    p.setBrush(ink.film);
     p.drawRect(QRectF(1.5, 0.5, 13, 15));                  // the strip
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF0, 0xF0, 0xE0));
+    p.setBrush(ink.perforation);
     for (qreal y = 1.5; y < 15; y += 3) {                  // perforations
         p.drawRect(QRectF(2.5, y, 1.5, 1.5));
         p.drawRect(QRectF(12, y, 1.5, 1.5));
     }
-    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 0.6));
-    p.setBrush(QColor(0xFF, 0xF0, 0xA0));
+    p.setPen(QPen(ink.frameEdge, 0.6));
+    p.setBrush(ink.frameLight);
     p.drawRect(QRectF(5, 1.5, 6, 5.5));                    // two frames
-    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.setBrush(ink.frameRed);
     p.drawRect(QRectF(5, 9, 6, 5.5));
 }
 
 void drawWatch(QPainter& p) {
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
-    p.setBrush(QColor(0x50, 0x50, 0x58));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.housingEdge, 1));
+    p.setBrush(ink.housing);
     p.drawRoundedRect(QRectF(3.5, 0.5, 9, 15), 2, 2);     // the housing
-    p.setPen(QPen(QColor(0x10, 0x40, 0x10), 0.8));
-    p.setBrush(QColor(0x30, 0xE0, 0x30));
+    p.setPen(QPen(ink.greenLightEdge, 0.8));
+    p.setBrush(ink.greenLight);
     p.drawEllipse(QRectF(5, 2.5, 6, 6));                  // the green light, lit
-    p.setBrush(QColor(0x60, 0x20, 0x20));
+    p.setBrush(ink.redLightDark);
     p.drawEllipse(QRectF(5, 9, 6, 5.5));                  // the red one, dark
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 170));
+    p.setBrush(ink.watchGlint);
     p.drawEllipse(QRectF(6.2, 3.6, 2, 1.6));
 }
 
 void drawSound(QPainter& p) {
-    p.setPen(QPen(QColor(0x20, 0x20, 0x30), 0.8));
-    p.setBrush(QColor(0x40, 0x60, 0xC0));
+    const theme::PictureInks& ink = theme::pictures();
+    p.setPen(QPen(ink.speakerEdge, 0.8));
+    p.setBrush(ink.speaker);
     const QPointF cone[] = {{1.5, 5.5}, {4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}, {1.5, 10.5}};
     p.drawPolygon(cone, 6);                                // the loudspeaker
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x20, 0x90, 0x30), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink.soundWave, 1.3, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(7, 5, 5, 6), -50 * 16, 100 * 16);     // the near wave
     p.drawArc(QRectF(7, 2.5, 8, 11), -50 * 16, 100 * 16);  // the far wave
 }

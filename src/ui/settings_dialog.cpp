@@ -64,10 +64,10 @@ protected:
         const QRect r = rect();
         p.fillRect(r, theme::skin().form);
         const bool down = isDown();
-        p.setPen(down ? shiftColor(theme::skin().form, -96) : QColor(Qt::white));
+        p.setPen(down ? shiftColor(theme::skin().form, -96) : theme::skin().bevelLight);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? QColor(Qt::white) : shiftColor(theme::skin().form, -96));
+        p.setPen(down ? theme::skin().bevelLight : shiftColor(theme::skin().form, -96));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
         QPen pen(theme::skin().text, 2);
@@ -136,8 +136,8 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBack);
     pal.setColor(QPalette::Base, kBack);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::WindowText, theme::classic().text);
+    pal.setColor(QPalette::Text, theme::classic().text);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(uiFont(11, false));
@@ -303,7 +303,7 @@ void TFormSettings::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(0x00, 0xFF, 0x00));
+    p.setPen(theme::skin().settingsTitle);
     p.drawText(title.adjusted(4, 0, -22, 0), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
 }
 

@@ -2,10 +2,12 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QMetaProperty>
 #include <QWidget>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <cmath>
 
 namespace pipkorn::ui::theme {
@@ -13,6 +15,47 @@ namespace pipkorn::ui::theme {
 namespace {
 
 QColor c(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+// The drawn pictures' own colours, one set for every skin.
+const PictureInks kPictures{
+    .paper = c(0xFFFFFF), .hand = c(0x000000), .bulb = c(0xFFF040), .bulbEdge = c(0x907000),
+    .screw = c(0xB0B0B0), .screwEdge = c(0x505050), .red = c(0xE01010), .redEdge = c(0x600000), .darkSteel = c(0x303030),
+    .floppySave = c(0x202060), .floppyFile = c(0x8020A0), .shutter = c(0xD8D8D8), .shutterEdge = c(0x606060),
+    .labelEdge = c(0x808080), .labelLines = c(0x4040C0),
+    .exitRim = c(0x800000),
+    .pageEdge = c(0x505050), .pageFold = c(0xD0D0D0),
+    .folderEdge = c(0x806000), .folderBack = c(0xD8A820), .folderFront = c(0xFFE040), .arrow = c(0x008000),
+    .bookEdge = c(0x400050), .bookPages = c(0xF4F0E0), .bookCover = c(0x9030B0), .bookSpine = c(0x601080),
+    .bookGlyph = c(0xFFE040),
+    .undo = c(0x1040D0),
+    .addLight = c(0xFFF030), .addDark = c(0xD09000), .addEdge = c(0x705000),
+    .tick = c(0x009000), .history = c(0xD01010),
+    .aboutDark = c(0x707070), .aboutEdge = c(0x303030), .aboutGlyph = c(0xE81010), .aboutGlyphEdge = c(0x600000),
+    .wrenchEdge = c(0x505060), .wrench = c(0xB8B8C8), .handle = c(0x603000), .handleGrain = c(0xC08030),
+    .hammer = c(0x808090),
+    .monitorEdge = c(0x404040), .monitor = c(0xC8C8C0), .screen = c(0x0040A0), .screenGlint = c(0x60C0FF),
+    .monitorNeck = c(0xA8A8A0), .keys = c(0x707070),
+    .clockRim = c(0x202080),
+    .cupGold = c(0xF0C020), .cupEdge = c(0x805800), .cupShine = c(0xFFF4B0),
+    .neckEdge = c(0x402000), .neck = c(0xA06020),
+    .solveTile = c(0xE02020), .glassRim = c(0x303040), .glass = QColor(0xA0, 0xD8, 0xFF, 0xB0),
+    .playEdge = c(0x005000), .play = c(0x20C020),
+    .filmEdge = c(0x202020), .film = c(0x404048), .perforation = c(0xF0F0E0), .frameEdge = c(0x101010),
+    .frameLight = c(0xFFF0A0), .frameRed = c(0xE02020),
+    .housingEdge = c(0x202020), .housing = c(0x505058), .greenLightEdge = c(0x104010), .greenLight = c(0x30E030),
+    .redLightDark = c(0x602020), .watchGlint = QColor(255, 255, 255, 170),
+    .speakerEdge = c(0x202030), .speaker = c(0x4060C0), .soundWave = c(0x209030),
+    .faceSkin = c(0xF1C29B), .eyes = c(0x3A251C), .glasses = c(0x303030), .mouth = c(0x8A3B2E),
+    .portraitFrame = c(0x6B4332),
+    .sitters = {{c(0x9FB8C8), c(0x5A6E8C), c(0x4A3224)}, {c(0xB8C89F), c(0x8C3A3A), c(0xB08A3C)}},
+    .skyTop = c(0x243C9C), .skyBottom = c(0x5A2E8C), .ray = QColor(255, 255, 255, 18), .glow = QColor(255, 240, 180, 90),
+    .gold = c(0xF0C030), .goldDark = c(0xA07010), .goldLight = c(0xFFF0A0), .goldEdge = c(0x604000),
+    .goldGlint = QColor(255, 255, 255, 200), .twinkle = c(0xFFFFC0),
+    .leaf = c(0x3C9A3C), .leafDark = c(0x1E601E),
+    .ribbon = c(0xC02020), .ribbonDark = c(0x801010), .ribbonShine = c(0xF05050),
+    .wonText = c(0xFFFFCE), .prizeText = c(0xFFFFB0), .workText = c(0xFFFF00), .nameText = c(0x00FFFF),
+    .winnerOutline = c(0x000080),
+};
 
 // Today's look, the one the program always had.
 const Skin kClassic{
@@ -29,16 +72,22 @@ const Skin kClassic{
     .place1 = c(0xFFFF55), .place2 = c(0xDDEE33), .place3 = c(0xCCDD22), .placeRest = c(0xFFBB00),
     .placeOutline = c(0x000000), .placeShadow = c(0x808000),
     .buttonNew = c(0x800000), .buttonUndo = c(0x808000), .buttonNext = c(0x008000), .buttonCloseWin = c(0xFFA980),
-    .buttonText = c(0xFFFFFF),
+    .buttonText = c(0xFFFFFF), .captionOnLight = c(0x000000), .captionOnDark = c(0xFFFFFF),
+    .bevelLight = c(0xFFFFFF),
     .menuText = c(0x774B39), .menuIconBack = c(0xEBDBD3), .menuHot = c(0xA9AECF), .menuHotBorder = c(0x452C21),
     .menuHotText = c(0x1F130E), .menuDisabled = c(0xCE9F9F), .menuSeparator = c(0x703838),
     .tooltipBack = c(0xEBDBD3), .tooltipText = c(0x000000),
     .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0xA0A0A0), .lampSearching = c(0x506050),
+    .lampRim = c(0x000000), .lampGlint = QColor(255, 255, 255, 150),
+    .settingsTitle = c(0x00FF00), .spinDisabled = c(0x808080), .ledDisc = c(0x808080), .ledLight = c(0xF8F1EF),
+    .headingInk = c(0xB07257), .headingGlow = c(0xF2E8E3), .versionText = c(0x6B4332), .readmeButtonText = c(0x80503C),
+    .creditsShadow = c(0xE3CDC4), .creditsNavy = c(0x000080),
     .link = c(0x0000FF), .linkPressed = c(0x800080), .pagePressed = c(0xFFE0C1),
     .editBack = c(0xB9C4F0), .editText = c(0x000000),
     .ownPalette = false,
     .paletteWindow = {}, .paletteBase = {}, .paletteText = {}, .paletteButton = {}, .paletteHighlight = {},
     .paletteHighlightText = {},
+    .pictures = &kPictures,
 };
 
 // Dark backgrounds and light digits; the lime selection and the red hint stay as they were.
@@ -56,16 +105,22 @@ const Skin kDark{
     .place1 = c(0xFFFF55), .place2 = c(0xDDEE33), .place3 = c(0xCCDD22), .placeRest = c(0xFFBB00),
     .placeOutline = c(0x000000), .placeShadow = c(0x000000),
     .buttonNew = c(0x8A2A20), .buttonUndo = c(0x6A6A1A), .buttonNext = c(0x1E6A1E), .buttonCloseWin = c(0xC07050),
-    .buttonText = c(0xFFFFFF),
+    .buttonText = c(0xFFFFFF), .captionOnLight = c(0x000000), .captionOnDark = c(0xFFFFFF),
+    .bevelLight = c(0x6E6A6C),
     .menuText = c(0xE0D0C8), .menuIconBack = c(0x403A3C), .menuHot = c(0x4A5078), .menuHotBorder = c(0xA0A8E0),
     .menuHotText = c(0xFFFFFF), .menuDisabled = c(0x7A6A6A), .menuSeparator = c(0x807070),
     .tooltipBack = c(0x403A3C), .tooltipText = c(0xF0E8E4),
     .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0x808080), .lampSearching = c(0x506050),
+    .lampRim = c(0x000000), .lampGlint = QColor(255, 255, 255, 150),
+    .settingsTitle = c(0x66EE66), .spinDisabled = c(0x807878), .ledDisc = c(0x808080), .ledLight = c(0xF8F1EF),
+    .headingInk = c(0xF0B090), .headingGlow = c(0x6A5048), .versionText = c(0xD8B0A0), .readmeButtonText = c(0xF0D0C0),
+    .creditsShadow = c(0x000000), .creditsNavy = c(0x90B0FF),
     .link = c(0x80B0FF), .linkPressed = c(0xD090F0), .pagePressed = c(0x5A4A40),
     .editBack = c(0x2A3050), .editText = c(0xFFFFFF),
     .ownPalette = true,
     .paletteWindow = c(0x2E2A2C), .paletteBase = c(0x1E1C1D), .paletteText = c(0xE8E0DC), .paletteButton = c(0x3A3436),
     .paletteHighlight = c(0x4A5078), .paletteHighlightText = c(0xFFFFFF),
+    .pictures = &kPictures,
 };
 
 // Black and white with one accent, amber, for the hint and the selection; thick frames.
@@ -84,16 +139,22 @@ const Skin kContrast{
     .place1 = c(0x000000), .place2 = c(0x000000), .place3 = c(0x000000), .placeRest = c(0x000000),
     .placeOutline = c(0xFFFFFF), .placeShadow = c(0xFFFFFF),
     .buttonNew = c(0x000000), .buttonUndo = c(0x000000), .buttonNext = c(0x000000), .buttonCloseWin = c(kAccent),
-    .buttonText = c(0xFFFFFF),
+    .buttonText = c(0xFFFFFF), .captionOnLight = c(0x000000), .captionOnDark = c(0xFFFFFF),
+    .bevelLight = c(0x000000),
     .menuText = c(0x000000), .menuIconBack = c(0xFFFFFF), .menuHot = c(0x000000), .menuHotBorder = c(0x000000),
     .menuHotText = c(0xFFFFFF), .menuDisabled = c(0x595959), .menuSeparator = c(0x000000),
     .tooltipBack = c(0xFFFFFF), .tooltipText = c(0x000000),
     .lampCleared = c(0x00FF00), .lampImpossible = c(0xFF3030), .lampUnknown = c(0xA0A0A0), .lampSearching = c(0x505050),
+    .lampRim = c(0x000000), .lampGlint = QColor(255, 255, 255, 150),
+    .settingsTitle = c(0xFFFFFF), .spinDisabled = c(0x595959), .ledDisc = c(0x000000), .ledLight = c(kAccent),
+    .headingInk = c(0x000000), .headingGlow = c(0x595959), .versionText = c(0x000000), .readmeButtonText = c(0x000000),
+    .creditsShadow = c(0xFFFFFF), .creditsNavy = c(0x0000C0),
     .link = c(0x0000C0), .linkPressed = c(0x000000), .pagePressed = c(kAccent),
     .editBack = c(0xFFFFFF), .editText = c(0x000000),
     .ownPalette = true,
     .paletteWindow = c(0xFFFFFF), .paletteBase = c(0xFFFFFF), .paletteText = c(0x000000), .paletteButton = c(0xFFFFFF),
     .paletteHighlight = c(0x000000), .paletteHighlightText = c(kAccent),
+    .pictures = &kPictures,
 };
 
 const std::array<const Skin*, kSkinCount> kSkins{&kClassic, &kDark, &kContrast};
@@ -164,28 +225,44 @@ void followSkin(QWidget* window) {
     const Skin& from = skinTable(shown.isValid() ? SkinId(shown.toInt()) : SkinId::Classic);
     const Skin& to = skin();
     if (from.id == to.id) return;
-    const std::pair<QColor Skin::*, int> fields[] = {
-        {&Skin::form, 0}, {&Skin::face, 0}, {&Skin::maroon, 0}, {&Skin::text, 0}, {&Skin::editBack, 0},
-        {&Skin::editText, 0}, {&Skin::link, 0}, {&Skin::linkPressed, 0}, {&Skin::pagePressed, 0}};
+    // The first field that holds a colour names it: the order settles the colours that two fields share.
+    const QColor Skin::* const fields[] = {
+        &Skin::form, &Skin::face, &Skin::maroon, &Skin::text, &Skin::editBack, &Skin::editText, &Skin::link,
+        &Skin::linkPressed, &Skin::pagePressed, &Skin::headingInk, &Skin::headingGlow, &Skin::versionText,
+        &Skin::readmeButtonText, &Skin::creditsShadow, &Skin::creditsNavy};
+    auto moved = [&](const QColor& now) -> std::optional<QColor> {
+        for (const auto field : fields)
+            if (from.*field == now) return to.*field;
+        return std::nullopt;
+    };
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
-        if (!w->testAttribute(Qt::WA_SetPalette)) continue;  // it takes its parent's
-        QPalette pal = w->palette();
-        bool changed = false;
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto r = QPalette::ColorRole(role);
-                if (!pal.isBrushSet(group, r)) continue;
-                const QColor now = pal.color(group, r);
-                for (const auto& field : fields)
-                    if (from.*field.first == now) {
-                        pal.setColor(group, r, to.*field.first);
+        if (w->testAttribute(Qt::WA_SetPalette)) {  // else it takes its parent's
+            QPalette pal = w->palette();
+            bool changed = false;
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                    const auto r = QPalette::ColorRole(role);
+                    if (!pal.isBrushSet(group, r)) continue;
+                    if (const auto colour = moved(pal.color(group, r))) {
+                        pal.setColor(group, r, *colour);
                         changed = true;
-                        break;
                     }
-            }
-        if (changed) w->setPalette(pal);
+                }
+            if (changed) w->setPalette(pal);
+        }
+        // The colours our own widgets keep as properties: bevels, headings, labels, buttons; not
+        // those of a picture's lettering, nor a caption that follows its button's face.
+        if (w->property(kPictureColours).toBool()) continue;
+        const bool autoText = w->property("autoTextColor").toBool();
+        const QMetaObject* meta = w->metaObject();
+        for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.metaType() != QMetaType::fromType<QColor>() || !property.isWritable()) continue;
+            if (autoText && qstrcmp(property.name(), "textColor") == 0) continue;
+            if (const auto colour = moved(property.read(w).value<QColor>())) property.write(w, *colour);
+        }
     }
     window->setProperty(kShown, int(to.id));
     window->update();

@@ -27,10 +27,6 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kWidth = 446;
 constexpr int kHeight = 325;
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kGold(0xF0, 0xC0, 0x30);
-const QColor kGoldDark(0xA0, 0x70, 0x10);
-const QColor kGoldLight(0xFF, 0xF0, 0xA0);
 
 QPainterPath star(QPointF c, qreal outer, qreal inner, qreal turn = 0) {
     QPainterPath path;
@@ -52,8 +48,8 @@ void laurel(QPainter& p, QPointF base, bool mirror) {
     p.save();
     p.translate(base);
     if (mirror) p.scale(-1, 1);
-    const QColor leaf(0x3C, 0x9A, 0x3C);
-    const QColor leafDark(0x1E, 0x60, 0x1E);
+    const QColor& leaf = theme::pictures().leaf;
+    const QColor& leafDark = theme::pictures().leafDark;
     p.setPen(QPen(leafDark, 2));
     QPainterPath stem;
     stem.moveTo(0, 0);
@@ -123,15 +119,16 @@ QImage WinnerAnimation::frameImage(int frame) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal phase = qreal(frame % FrameCount) / FrameCount;
+    const theme::PictureInks& ink = theme::pictures();
 
     // The cup: bowl, handles, stem and a two-step base.
     QLinearGradient metal(0, 0, 66, 0);
-    metal.setColorAt(0, kGoldDark);
-    metal.setColorAt(0.35, kGold);
-    metal.setColorAt(0.5, kGoldLight);
-    metal.setColorAt(0.7, kGold);
-    metal.setColorAt(1, kGoldDark);
-    p.setPen(QPen(QColor(0x60, 0x40, 0x00), 1.2));
+    metal.setColorAt(0, ink.goldDark);
+    metal.setColorAt(0.35, ink.gold);
+    metal.setColorAt(0.5, ink.goldLight);
+    metal.setColorAt(0.7, ink.gold);
+    metal.setColorAt(1, ink.goldDark);
+    p.setPen(QPen(ink.goldEdge, 1.2));
     p.setBrush(metal);
     QPainterPath bowl;
     bowl.moveTo(12, 22);
@@ -140,10 +137,10 @@ QImage WinnerAnimation::frameImage(int frame) {
     bowl.cubicTo(20, 60, 12, 48, 12, 22);
     p.drawPath(bowl);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGoldDark, 3.5));
+    p.setPen(QPen(ink.goldDark, 3.5));
     p.drawArc(QRectF(3, 26, 14, 18), 90 * 16, 180 * 16);
     p.drawArc(QRectF(49, 26, 14, 18), -90 * 16, 180 * 16);
-    p.setPen(QPen(QColor(0x60, 0x40, 0x00), 1.2));
+    p.setPen(QPen(ink.goldEdge, 1.2));
     p.setBrush(metal);
     p.drawRect(QRectF(29, 62, 8, 12));
     p.drawRoundedRect(QRectF(20, 74, 26, 7), 2, 2);
@@ -154,9 +151,11 @@ QImage WinnerAnimation::frameImage(int frame) {
     p.setClipPath(bowl);
     const qreal x = -20 + phase * 100;
     QLinearGradient glint(x - 8, 0, x + 8, 0);
-    glint.setColorAt(0, QColor(255, 255, 255, 0));
-    glint.setColorAt(0.5, QColor(255, 255, 255, 200));
-    glint.setColorAt(1, QColor(255, 255, 255, 0));
+    QColor clear = ink.goldGlint;
+    clear.setAlpha(0);
+    glint.setColorAt(0, clear);
+    glint.setColorAt(0.5, ink.goldGlint);
+    glint.setColorAt(1, clear);
     p.fillRect(QRectF(0, 0, 66, 96), glint);
     p.restore();
 
@@ -166,7 +165,9 @@ QImage WinnerAnimation::frameImage(int frame) {
         const qreal t = std::fmod(phase + i / 3.0, 1.0);
         const qreal size = 2 + 5 * std::sin(t * std::numbers::pi);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xFF, 0xC0, int(120 + 135 * std::sin(t * std::numbers::pi))));
+        QColor twinkle = ink.twinkle;
+        twinkle.setAlpha(int(120 + 135 * std::sin(t * std::numbers::pi)));
+        p.setBrush(twinkle);
         p.drawPath(star(places[i], size, size / 2.5, t * std::numbers::pi));
     }
     return img;
@@ -183,9 +184,10 @@ QImage TFormWin::backgroundImage() {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    const theme::PictureInks& ink = theme::pictures();
     QLinearGradient sky(0, 0, 0, kHeight);
-    sky.setColorAt(0, QColor(0x24, 0x3C, 0x9C));
-    sky.setColorAt(1, QColor(0x5A, 0x2E, 0x8C));
+    sky.setColorAt(0, ink.skyTop);
+    sky.setColorAt(1, ink.skyBottom);
     p.fillRect(img.rect(), sky);
     // Soft rays from behind the cup.
     const QPointF centre(226, 120);
@@ -197,12 +199,14 @@ QImage TFormWin::backgroundImage() {
         ray.lineTo(centre + QPointF(600 * std::cos(a - 0.06), 600 * std::sin(a - 0.06)));
         ray.lineTo(centre + QPointF(600 * std::cos(a + 0.06), 600 * std::sin(a + 0.06)));
         ray.closeSubpath();
-        p.setBrush(QColor(255, 255, 255, 18));
+        p.setBrush(ink.ray);
         p.drawPath(ray);
     }
     QRadialGradient glow(centre, 120);
-    glow.setColorAt(0, QColor(255, 240, 180, 90));
-    glow.setColorAt(1, QColor(255, 240, 180, 0));
+    QColor glowEnd = ink.glow;
+    glowEnd.setAlpha(0);
+    glow.setColorAt(0, ink.glow);
+    glow.setColorAt(1, glowEnd);
     p.fillRect(img.rect(), glow);
     return img;
 }
@@ -215,7 +219,8 @@ QImage TFormWin::bannerImage() {
     laurel(p, QPointF(140, 96), false);
     laurel(p, QPointF(253, 96), true);
     // A ribbon across the top with folded ends.
-    const QColor red(0xC0, 0x20, 0x20), redDark(0x80, 0x10, 0x10);
+    const theme::PictureInks& ink = theme::pictures();
+    const QColor &red = ink.ribbon, &redDark = ink.ribbonDark;
     p.setPen(QPen(redDark, 1.5));
     p.setBrush(redDark);
     p.drawPolygon(QPolygonF({{40, 30}, {90, 30}, {90, 58}, {40, 58}, {52, 44}}));
@@ -227,13 +232,13 @@ QImage TFormWin::bannerImage() {
     band.quadTo(196, 34, 80, 52);
     band.closeSubpath();
     QLinearGradient shine(0, 10, 0, 52);
-    shine.setColorAt(0, QColor(0xF0, 0x50, 0x50));
+    shine.setColorAt(0, ink.ribbonShine);
     shine.setColorAt(1, red);
     p.setBrush(shine);
     p.drawPath(band);
     // Gold stars along the ribbon.
-    p.setPen(QPen(kGoldDark, 1));
-    p.setBrush(kGold);
+    p.setPen(QPen(ink.goldDark, 1));
+    p.setBrush(ink.gold);
     for (int i = 0; i < 5; ++i) {
         const qreal x = 126 + i * 35.25;
         const qreal t = (x - 80) / 233.0;
@@ -268,17 +273,18 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
         f.setBold(true);
         l->setFont(f);
         l->setTextColor(color);
-        l->setOutlineColor(kNavy);
-        l->setShadowColor(kNavy);
+        l->setOutlineColor(theme::pictures().winnerOutline);
+        l->setShadowColor(theme::pictures().winnerOutline);
         l->setShadowDepth(3);
+        l->setProperty(theme::kPictureColours, true);
         l->setText(u(caption));
         l->move(x, y);
         return l;
     };
-    text("ArtLabelWon", "ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!", 50, 168, 27, QColor(0xFF, 0xFF, 0xCE));
-    text("ArtLabelPrize", "и получаете виртуальный приз", 38, 194, 24, QColor(0xFF, 0xFF, 0xB0));
-    text("ArtLabelWork", "ЗА УМСТВЕННЫЙ ТРУД!", 40, 224, 32, QColor(0xFF, 0xFF, 0x00));
-    text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, QColor(0x00, 0xFF, 0xFF));
+    text("ArtLabelWon", "ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!", 50, 168, 27, theme::pictures().wonText);
+    text("ArtLabelPrize", "и получаете виртуальный приз", 38, 194, 24, theme::pictures().prizeText);
+    text("ArtLabelWork", "ЗА УМСТВЕННЫЙ ТРУД!", 40, 224, 32, theme::pictures().workText);
+    text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, theme::pictures().nameText);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

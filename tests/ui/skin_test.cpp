@@ -15,6 +15,10 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
+#include "ui/settings_dialog.h"
+#include "ui/widgets/art_label.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/grad_label.h"
 #include "ui/winner_form.h"
 #include "ui/theme.h"
 
@@ -128,7 +132,10 @@ private slots:
         TFormAbout about(&form());
         TForm6 readme(&form());
         TFormWin winner(&form());
-        for (QWidget* w : std::initializer_list<QWidget*>{&about, &readme, &winner}) theme::followSkin(w);
+        TFormSettings settings(&form());
+        for (QWidget* w : std::initializer_list<QWidget*>{&about, &readme, &winner, &settings}) theme::followSkin(w);
+        const QList<Bevel*> bevels = settings.findChildren<Bevel*>();
+        QVERIFY(!bevels.isEmpty());
         QCOMPARE(about.palette().color(QPalette::Window), theme::classic().form);
         child<QAction>("MViewSkinDark")->trigger();
         const theme::Skin& dark = theme::skinTable(theme::SkinId::Dark);
@@ -138,9 +145,18 @@ private slots:
         auto* edit = winner.findChild<QLineEdit*>();
         QVERIFY(edit);
         QCOMPARE(edit->palette().color(QPalette::Base), dark.editBack);
+        // Colours our widgets keep beside the palette: the settings' bevels, the About heading.
+        for (Bevel* bevel : bevels) QCOMPARE(bevel->color(), dark.form);
+        QCOMPARE(about.findChild<GradLabel*>()->textColor(), dark.headingInk);
+        // The winner's lettering belongs to its picture and stays, though its navy is also a
+        // colour of the About window's credits.
+        auto* won = winner.findChild<ArtLabel*>(QStringLiteral("ArtLabelWon"));
+        QVERIFY(won);
+        QCOMPARE(won->outlineColor(), theme::pictures().winnerOutline);
         child<QAction>("MViewSkinClassic")->trigger();
         QCOMPARE(readme.palette().color(QPalette::Window), theme::classic().form);
         QCOMPARE(edit->palette().color(QPalette::Base), theme::classic().editBack);
+        for (Bevel* bevel : bevels) QCOMPARE(bevel->color(), theme::classic().form);
     }
 
     // Every digit against its field, and the crossed-out dash, by the WCAG ratio: at least 7:1 in

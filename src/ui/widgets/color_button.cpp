@@ -53,7 +53,7 @@ int ColorButton::greyValue(const QColor& c) {
 }
 
 QColor ColorButton::contrastTextColor(const QColor& face) {
-    return greyValue(face) >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+    return greyValue(face) >= 128 ? theme::skin().captionOnLight : theme::skin().captionOnDark;
 }
 
 QSize ColorButton::sizeHint() const {

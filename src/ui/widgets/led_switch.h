@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ui/theme.h"
+
 namespace pipkorn::ui {
 
 // A grey disc 2 px inside the square; when lit, a pale inner disc 3 px smaller on every side.
@@ -18,8 +20,8 @@ public:
     void setLit(bool on);
     void toggle() { setLit(!lit_); }
 
-    static QColor discColor() { return QColor(0x80, 0x80, 0x80); }
-    static QColor lightColor() { return QColor(0xF8, 0xF1, 0xEF); }
+    static QColor discColor() { return theme::skin().ledDisc; }
+    static QColor lightColor() { return theme::skin().ledLight; }
 
     QSize sizeHint() const override { return {20, 20}; }
 

@@ -9,6 +9,8 @@ namespace pipkorn::ui {
 
 class ShadowLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
 public:
     explicit ShadowLabel(QWidget* parent = nullptr);
 

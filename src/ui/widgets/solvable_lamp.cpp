@@ -44,12 +44,14 @@ void SolvableLamp::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(theme::skin().lampRim, 1));
     p.setBrush(light);
     p.drawEllipse(disc);
     // A glint, so the lamp reads as a lamp and not a dot.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, answer_ == LampAnswer::Searching ? 40 : 150));
+    QColor glint = theme::skin().lampGlint;
+    if (answer_ == LampAnswer::Searching) glint.setAlpha(glint.alpha() * 4 / 15);  // dimmed while it searches
+    p.setBrush(glint);
     p.drawEllipse(QRectF(disc.x() + disc.width() * 0.25, disc.y() + disc.height() * 0.2, disc.width() * 0.3,
                          disc.height() * 0.25));
 }

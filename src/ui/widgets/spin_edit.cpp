@@ -29,7 +29,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? theme::skin().text : QColor(0x80, 0x80, 0x80));
+        p.setBrush(isEnabled() ? theme::skin().text : theme::skin().spinDisabled);
         const QPointF c = QRectF(rect()).center() + (isDown() ? QPointF(1, 1) : QPointF());
         const qreal w = 3.0, h = 2.0;
         QPolygonF tri;

@@ -12,11 +12,15 @@ namespace pipkorn::ui {
 
 class UrlLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QColor normalColor READ normalColor WRITE setNormalColor)
+    Q_PROPERTY(QColor activeColor READ activeColor WRITE setActiveColor)
 public:
     explicit UrlLabel(const QString& text, QWidget* parent = nullptr);
 
     void setNormalColor(const QColor& color);
     void setActiveColor(const QColor& color) { activeColor_ = color; }
+    QColor normalColor() const { return normalColor_; }
+    QColor activeColor() const { return activeColor_; }
     // Colour the text is drawn in now: the active colour while the left button is held.
     QColor currentColor() const;
 
