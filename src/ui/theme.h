@@ -104,6 +104,8 @@ struct Skin {
     QColor place1, place2, place3, placeRest, placeOutline, placeShadow;
     // The big buttons' faces and the text of the two on darker faces.
     QColor buttonNew, buttonUndo, buttonNext, buttonCloseWin, buttonText;
+    // A disabled button's text, drawn flat; left invalid, it is engraved in shades of the face.
+    QColor buttonDisabledText;
     // A coloured button's caption by the grey rule: on a light face and on a dark one.
     QColor captionOnLight, captionOnDark;
     // The light edge of the bevels drawn in a fixed colour (the settings dialog's close box).

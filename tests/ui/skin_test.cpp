@@ -184,6 +184,34 @@ private slots:
             QVERIFY(theme::contrastRatio(skin.focus.rgb(), skin.board) >= 3.0);
         }
     }
+
+    // A disabled big button in the contrast skin: its caption still reads at 4.5:1 or better on
+    // every face that can be disabled, in a grey unlike an enabled caption; and it is drawn so.
+    void disabledCaptionsStayReadable() {
+        const theme::Skin& skin = theme::skinTable(theme::SkinId::Contrast);
+        QVERIFY(skin.buttonDisabledText.isValid());
+        for (const QColor& face : {skin.buttonNew, skin.buttonUndo, skin.buttonNext}) {
+            const double disabled = theme::contrastRatio(skin.buttonDisabledText.rgb(), face.rgb());
+            qInfo("contrast skin, disabled caption on %s: %.2f:1", qPrintable(face.name()), disabled);
+            QVERIFY(disabled >= 4.5);
+            QVERIFY(disabled < theme::contrastRatio(skin.buttonText.rgb(), face.rgb()));
+        }
+
+        child<QAction>("MViewSkinContrast")->trigger();
+        auto* next = child<QPushButton>("ButtonNext");
+        next->setEnabled(false);
+        const QImage shot = next->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int grey = 0, white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                grey += p == skin.buttonDisabledText.rgb();
+                white += p == qRgb(255, 255, 255);
+            }
+        QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
+        QCOMPARE(white, 0);
+        child<QAction>("MViewSkinClassic")->trigger();
+    }
 };
 
 QTEST_MAIN(SkinTest)

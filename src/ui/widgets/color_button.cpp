@@ -116,6 +116,10 @@ void ColorButton::paintEvent(QPaintEvent*) {
     if (isEnabled()) {
         p.setPen(textColor());
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    } else if (const QColor& flat = theme::skin().buttonDisabledText; flat.isValid()) {
+        // Where the engraving would vanish into a black face: one readable grey.
+        p.setPen(flat);
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     } else {
         // Engraved text: a light copy one pixel down-right under a dark one.
         p.setPen(light);
