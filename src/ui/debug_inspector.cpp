@@ -54,6 +54,7 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     setAutoFillBackground(true);
 
     stat1_->setObjectName(QStringLiteral("stat1"));
+    stat1_->setAccessibleName(QStringLiteral("Переменные игры"));
     stat1_->setModel(model_);
     stat1_->horizontalHeader()->hide();
     stat1_->verticalHeader()->hide();
@@ -85,6 +86,7 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     splitter1_->handle(1)->setCursor(Qt::SizeVerCursor);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setAccessibleName(QStringLiteral("Заметки"));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

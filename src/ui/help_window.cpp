@@ -216,8 +216,10 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
 
     panelPravila_ = makePage("PanelPravila", this);
     memo1_ = makeMemo("Memo1", rulesText(), panelPravila_);
+    memo1_->setAccessibleName(QStringLiteral("Правила игры"));
     panelHistory_ = makePage("PanelHistory", this);
     memo2_ = makeMemo("Memo2", historyText(), panelHistory_);
+    memo2_->setAccessibleName(QStringLiteral("История версий"));
     panelAbout_ = makePage("PanelAbout", this);
 
     // The About page; its portraits are drawn when the window is first shown.

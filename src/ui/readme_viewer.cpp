@@ -32,6 +32,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     setAutoFillBackground(true);
 
     richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
+    richEdit1_->setAccessibleName(QStringLiteral("Описание программы"));
     richEdit1_->setFrameShape(QFrame::NoFrame);
     richEdit1_->setReadOnly(true);
     richEdit1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -56,6 +56,7 @@ public:
     explicit CloseBox(QWidget* parent) : QToolButton(parent) {
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("CloseBox"));
+        setAccessibleName(QStringLiteral("Закрыть"));
     }
 
 protected:
@@ -172,10 +173,13 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         e->setFont(uiFont(11, true));
         return e;
     };
-    label("Число клеток при старте:", 18, 20 + 3);
+    // Each field and switch is named by the words beside it, for a screen reader.
+    QLabel* kletCaption = label("Число клеток при старте:", 18, 20 + 3);
     EditNumKlet = number("EditNumKlet", 20, pipkorn::kMinKlet, pipkorn::kMaxKlet);
-    label("Число столбцов:", 18, 42 + 3);
+    kletCaption->setBuddy(EditNumKlet);
+    QLabel* colCaption = label("Число столбцов:", 18, 42 + 3);
     EditNumCol = number("EditNumCol", 42, pipkorn::kMinCols, pipkorn::kMaxCols);
+    colCaption->setBuddy(EditNumCol);
 
     auto lamp = [&](const char* name, const char* caption, int y) {
         auto* led = new LedSwitch(client_);
@@ -185,6 +189,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(name));
         l->move(42, y + 4);
         l->adjustSize();
+        l->setBuddy(led);
         return led;
     };
     LedRandom = lamp("LedRandom", "Произвольные числа при старте", 72);

@@ -284,10 +284,11 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     text("ArtLabelWon", "ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!", 50, 168, 27, theme::pictures().wonText);
     text("ArtLabelPrize", "и получаете виртуальный приз", 38, 194, 24, theme::pictures().prizeText);
     text("ArtLabelWork", "ЗА УМСТВЕННЫЙ ТРУД!", 40, 224, 32, theme::pictures().workText);
-    text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, theme::pictures().nameText);
+    QLabel* nameCaption = text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, theme::pictures().nameText);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    nameCaption->setBuddy(Edit1);  // its name for a screen reader
     Edit1->setGeometry(248, 280, 177, 28);
     Edit1->setMaxLength(MaxNameLength);
     Edit1->setValidator(new Cp1251Validator(Edit1));

@@ -1,6 +1,7 @@
 // The main window as a screen reader sees it: names, the board as a table of cells that say
 // their state, announcements on the caption line, and the keyboard's way through the window.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -11,15 +12,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <vector>
 
 #include "core/null_shell.h"
 #include "support/form_fixture.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
+#include "ui/debug_inspector.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/readme_viewer.h"
+#include "ui/settings_dialog.h"
+#include "ui/winner_form.h"
 #include "ui/widgets/color_button.h"
+#include "ui/widgets/led_switch.h"
 #include "ui/widgets/solvable_lamp.h"
+#include "ui/widgets/url_label.h"
 
 using namespace pipkorn::ui;
 
@@ -32,6 +41,20 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 QString nameOf(QObject* object) { return accessible(object)->text(QAccessible::Name); }
+
+// What a user can get to: a control that takes the focus by Tab or a click, a button, a switch or
+// a link. A scroll area's viewport and scroll bars are parts of it, named by it.
+bool reachable(QWidget* w) {
+    if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+        (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())))
+        return false;
+    return (w->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus)) || qobject_cast<QAbstractButton*>(w) ||
+           qobject_cast<LedSwitch*>(w) || qobject_cast<UrlLabel*>(w);
+}
+
+bool isRussian(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
 
 QAccessibleInterface* cellOf(QTableView* view, int col, int row) {
     QAccessibleTableInterface* table = accessible(view)->tableInterface();
@@ -103,6 +126,43 @@ private slots:
         QCOMPARE(nameOf(child<QWidget>("SolvableLamp")), QStringLiteral("Решаемость"));
         QCOMPARE(nameOf(grid()), QStringLiteral("Игровое поле"));
         QCOMPARE(nameOf(child<QPushButton>("ButtonNew")), QStringLiteral("Сдаюсь!"));
+    }
+
+    // The other windows, each walked whole: every control a user can reach has a Russian name,
+    // from its label or its own, so that one added later without a name fails here.
+    void otherWindowsNameTheirControls() {
+        newGame();
+        TFormSettings settings(&form());
+        TFormWin winner(&form());
+        TFormAbout about(&form());
+        TForm6 readme(&form());
+        TFormTest inspector(game());
+        child<QAction>("MGameWinners")->trigger();
+        QTRY_VERIFY(form().findChild<QWidget*>(QStringLiteral("ScoreLabel10")));
+
+        const std::pair<QWidget*, int> windows[] = {
+            {&settings, 12}, {&winner, 1}, {&about, 8}, {&readme, 1}, {&inspector, 2}};
+        for (const auto& [window, least] : windows) {
+            int seen = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!reachable(w)) continue;
+                ++seen;
+                const QString name = nameOf(w);
+                QVERIFY2(isRussian(name), qPrintable(window->objectName() + u' ' + w->objectName() + u' ' +
+                                                     w->metaObject()->className() + u' ' + name));
+            }
+            QVERIFY2(seen >= least, qPrintable(window->objectName() + QStringLiteral(": %1").arg(seen)));
+        }
+        // The top ten's lines are read as they are shown, and its close button by its caption.
+        for (int n = 1; n <= 10; ++n) {
+            const QString line = nameOf(child<QWidget>(qPrintable(QStringLiteral("ScoreLabel%1").arg(n))));
+            QVERIFY2(line.startsWith(QString::number(n)), qPrintable(line));
+        }
+        QVERIFY(isRussian(nameOf(child<QWidget>("ButtonCloseWin"))));
+        // A number field is named by the words before it; the switches by theirs.
+        QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("EditNumCol"))), QStringLiteral("Число столбцов:"));
+        QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("LedDel"))), QStringLiteral("Удалять пустые строки"));
+        QCOMPARE(nameOf(winner.findChild<QWidget*>(QStringLiteral("Edit1"))), QStringLiteral("Ваше имя, герой:"));
     }
 
     // Each state of a cell in words, on a board of its own (two rows of five).

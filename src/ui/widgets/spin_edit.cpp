@@ -17,6 +17,7 @@ namespace {
 class ArrowButton : public QToolButton {
 public:
     ArrowButton(bool up, QWidget* parent) : QToolButton(parent), up_(up) {
+        setAccessibleName(up ? QStringLiteral("Больше") : QStringLiteral("Меньше"));
         setFocusPolicy(Qt::NoFocus);
         setAutoRepeat(true);
         setAutoRaise(true);
