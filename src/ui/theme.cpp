@@ -86,7 +86,7 @@ const Skin kClassic{
     .editBack = c(0xB9C4F0), .editText = c(0x000000),
     .ownPalette = false,
     .paletteWindow = {}, .paletteBase = {}, .paletteText = {}, .paletteButton = {}, .paletteHighlight = {},
-    .paletteHighlightText = {},
+    .paletteHighlightText = {}, .palettePlaceholder = {},
     .pictures = &kPictures,
 };
 
@@ -119,7 +119,7 @@ const Skin kDark{
     .editBack = c(0x2A3050), .editText = c(0xFFFFFF),
     .ownPalette = true,
     .paletteWindow = c(0x2E2A2C), .paletteBase = c(0x1E1C1D), .paletteText = c(0xE8E0DC), .paletteButton = c(0x3A3436),
-    .paletteHighlight = c(0x4A5078), .paletteHighlightText = c(0xFFFFFF),
+    .paletteHighlight = c(0x4A5078), .paletteHighlightText = c(0xFFFFFF), .palettePlaceholder = c(0xA09494),
     .pictures = &kPictures,
 };
 
@@ -153,7 +153,7 @@ const Skin kContrast{
     .editBack = c(0xFFFFFF), .editText = c(0x000000),
     .ownPalette = true,
     .paletteWindow = c(0xFFFFFF), .paletteBase = c(0xFFFFFF), .paletteText = c(0x000000), .paletteButton = c(0xFFFFFF),
-    .paletteHighlight = c(0x000000), .paletteHighlightText = c(kAccent),
+    .paletteHighlight = c(0x000000), .paletteHighlightText = c(kAccent), .palettePlaceholder = c(0x595959),
     .pictures = &kPictures,
 };
 
@@ -165,8 +165,10 @@ QPalette platformPalette;
 bool platformPaletteKept = false;
 
 QPalette paletteOf(const Skin& s) {
-    QPalette p;
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    // Built from the skin's own button and window colours, never from the palette in force (the
+    // skin before): Qt shades the frames' light, mid, dark and shadow from them.
+    QPalette p(s.paletteButton, s.paletteWindow);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Window, s.paletteWindow);
         p.setColor(group, QPalette::WindowText, s.paletteText);
         p.setColor(group, QPalette::Base, s.paletteBase);
@@ -178,15 +180,15 @@ QPalette paletteOf(const Skin& s) {
         p.setColor(group, QPalette::HighlightedText, s.paletteHighlightText);
         p.setColor(group, QPalette::ToolTipBase, s.tooltipBack);
         p.setColor(group, QPalette::ToolTipText, s.tooltipText);
-        p.setColor(group, QPalette::PlaceholderText, s.menuDisabled);
+        p.setColor(group, QPalette::PlaceholderText, s.palettePlaceholder);
         p.setColor(group, QPalette::Link, s.link);
         p.setColor(group, QPalette::LinkVisited, s.linkPressed);
         p.setColor(group, QPalette::BrightText, s.paletteHighlightText);
     }
-    p.setColor(QPalette::Disabled, QPalette::Window, s.paletteWindow);
     p.setColor(QPalette::Disabled, QPalette::Base, s.paletteWindow);
-    p.setColor(QPalette::Disabled, QPalette::Button, s.paletteButton);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, role, s.menuDisabled);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        p.setColor(QPalette::Disabled, role, s.menuDisabled);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, s.paletteWindow);
     return p;
 }
 

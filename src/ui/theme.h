@@ -131,6 +131,7 @@ struct Skin {
     // The application palette for Qt's own dialogs; the classic skin keeps the platform's.
     bool ownPalette;
     QColor paletteWindow, paletteBase, paletteText, paletteButton, paletteHighlight, paletteHighlightText;
+    QColor palettePlaceholder;  // the hint in an empty field: paler than text, still readable
     const PictureInks* pictures;
 };
 

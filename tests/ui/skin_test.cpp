@@ -185,6 +185,29 @@ private slots:
         }
     }
 
+    // The palette that Qt's own dialogs (message boxes, the file dialog) are drawn in: every pair
+    // of text and ground they use reads at 4.5:1 in the skins that set it.
+    void dialogPaletteIsReadable() {
+        struct Pair {
+            QPalette::ColorRole text, ground;
+        };
+        const Pair pairs[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
+                              {QPalette::Text, QPalette::AlternateBase}, {QPalette::ButtonText, QPalette::Button},
+                              {QPalette::HighlightedText, QPalette::Highlight}, {QPalette::ToolTipText, QPalette::ToolTipBase},
+                              {QPalette::Link, QPalette::Base}, {QPalette::PlaceholderText, QPalette::Base}};
+        for (theme::SkinId id : {theme::SkinId::Dark, theme::SkinId::Contrast}) {
+            theme::setSkin(id);
+            const QPalette palette = QApplication::palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive})
+                for (const Pair& pair : pairs) {
+                    const double ratio = theme::contrastRatio(palette.color(group, pair.text).rgb(), palette.color(group, pair.ground).rgb());
+                    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("skin %1, roles %2 on %3: %4")
+                                                          .arg(int(id)).arg(int(pair.text)).arg(int(pair.ground)).arg(ratio)));
+                }
+        }
+        theme::setSkin(theme::SkinId::Classic);
+    }
+
     // A disabled big button in the contrast skin: its caption still reads at 4.5:1 or better on
     // every face that can be disabled, in a grey unlike an enabled caption; and it is drawn so.
     void disabledCaptionsStayReadable() {
