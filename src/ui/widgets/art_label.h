@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "ui/theme.h"
+
 namespace pipkorn::ui {
 
 // Paints its text as an outlined path with a solid shadow `shadowDepth` pixels down and right.
@@ -49,9 +51,9 @@ private:
     void refit();
     int margin() const { return outlineWidth_; }
 
-    QColor textColor_{Qt::white};
-    QColor outlineColor_{Qt::black};
-    QColor shadowColor_{Qt::black};
+    QColor textColor_{theme::skin().statusText};
+    QColor outlineColor_{theme::skin().statusOutline};
+    QColor shadowColor_{theme::skin().statusShadow};
     int shadowDepth_ = 3;
     int outlineWidth_ = 1;
     bool autoSize_ = true;

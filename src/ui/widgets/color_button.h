@@ -55,7 +55,7 @@ protected:
 
 private:
     QColor face_ = theme::skin().face;
-    QColor text_{Qt::black};
+    QColor text_{theme::skin().text};
     bool autoText_ = true;
     int hoverDelta_ = 24;
     bool hovered_ = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/theme.h"
+
 class QTimer;
 
 namespace pipkorn::ui {
@@ -39,9 +41,9 @@ protected:
 
 private:
     QString text_;
-    QColor textColor_ = Qt::black;
-    QColor gradColor_ = Qt::white;
-    QColor background_ = Qt::gray;
+    QColor textColor_ = theme::skin().headingInk;
+    QColor gradColor_ = theme::skin().headingGlow;
+    QColor background_ = theme::skin().form;
     int offset_ = 0;
     QTimer* timer_;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/theme.h"
+
 namespace pipkorn::ui {
 
 class ShadowLabel : public QWidget {
@@ -29,8 +31,8 @@ protected:
 
 private:
     QString text_;
-    QColor color_ = Qt::black;
-    QColor shadow_ = Qt::white;
+    QColor color_ = theme::skin().text;
+    QColor shadow_ = theme::skin().bevelLight;
 };
 
 }  // namespace pipkorn::ui

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include "ui/theme.h"
+
 class QAction;
 class QMenu;
 
@@ -47,8 +49,8 @@ protected:
 private:
     void applyColor(const QColor& color);
 
-    QColor normalColor_ = Qt::black;
-    QColor activeColor_ = Qt::black;
+    QColor normalColor_ = theme::skin().text;
+    QColor activeColor_ = theme::skin().text;
     bool pressed_ = false;
     QUrl url_;
     QMenu* menu_;
