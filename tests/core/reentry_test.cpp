@@ -14,7 +14,9 @@ class ReentryTest : public GameTest {
 protected:
     // The top-ten panel is shown; the next command that hides it runs `meanwhile` in its animation.
     void panelShownThen(std::function<void()> meanwhile) {
-        shell.scoresShown = true;
+        game.MGameWinnersClick();
+        ASSERT_TRUE(s.fScores);
+        shell.waits.clear();
         shell.onHideScores = std::move(meanwhile);
     }
     // A small position saved, then a fresh game in its place: opening gives the position back.
@@ -44,7 +46,8 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
         EXPECT_EQ(s.fplaying, 0);
         EXPECT_EQ(s.CntMoves, 0);
         EXPECT_EQ(s.CntHints, hints);
-        EXPECT_TRUE(shell.waits.empty());
+        // The panel's closing waited, the hint never blinked.
+        EXPECT_EQ(shell.waits, std::vector<int>(shell.waits.size(), Game::TopTenStepMs));
         EXPECT_EQ(shell.status, text::StatStopped);
         EXPECT_EQ(shell.cursorShape, Cursor::Default);
         EXPECT_FALSE(game.busy());
@@ -71,7 +74,8 @@ TEST_F(ReentryTest, AutoPlayLeavesAGameOpenedWhileItsHintHidesThePanel) {
         if (shell.eventPasses == 1) panelShownThen([&] { game.OpenSnapshot(lines); });
     };
     game.MGameAutoClick();
-    EXPECT_EQ(shell.scoreChecks, 1) << "the first hint hid the panel";
+    EXPECT_EQ(shell.scoreCloses, 1) << "the first hint hid the panel";
+    EXPECT_FALSE(s.fScores);
     EXPECT_EQ(positionOf(game), opened);
     EXPECT_EQ(s.CntHints, 0);
     EXPECT_EQ(s.fplaying, 1);

@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(label("LabelTime"), u("00:00:03"));
         QCOMPARE(form().game().state().CntTimeS, 0);
         QVERIFY(!child<QAction>("MGameHint")->isEnabled());
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
     }
 
     // With fDeleteH the player's hint makes the move itself; it counts in the score of the won
@@ -466,7 +466,7 @@ private slots:
         press(7, 0);
         QCOMPARE(g.state().fplaying, 0);
         QCOMPARE(label("LabelTime"), u("00:00:02"));
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(g.state().Winners[0].Score, std::string("3"));
         QCOMPARE(label("LabelMoves"), u("0"));
     }
