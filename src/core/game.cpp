@@ -50,7 +50,7 @@ int CellValue(std::string_view text) {
 
 Game::Game(Shell& shell) : Game(shell, noFiles()) {}
 
-Game::Game(Shell& shell, GameFiles& files) : shell_(shell), files_(files) {}
+Game::Game(Shell& shell, GameFiles& files) : shell_(shell), files_(files), statusLine_(text::StatStart) {}
 
 // ---- board operations ----
 
@@ -241,7 +241,7 @@ void Game::Otboy() {
 
 void Game::MGameNextClick() {
     const Hold hold(*this);
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.CntAll + s_.CntDig > maxklet) {
@@ -300,7 +300,7 @@ void Game::MGameNewClick() {
     bigButtons_ = true;
     UpdateUndoButton();
     const Hold hold(*this);
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.fplaying) {
@@ -355,7 +355,7 @@ void Game::Winner() {
         UpdateUndoButton();
     }
     if (placed) EnterWinner(s_.Winners, s_.NewPlace, s_.WinnerName, finalScore, shell_.today());
-    shell_.showScores();
+    ShowScores();
 }
 
 bool Game::FormCloseQuery() {
@@ -373,6 +373,11 @@ void Game::FormClose() {
 
 void Game::Stat(const std::string& text) {
     status_ = text;
+    showStatusLine(text);
+}
+
+void Game::showStatusLine(const std::string& text) {
+    statusLine_ = text;
     shell_.setStatus(text);
 }
 

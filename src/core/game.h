@@ -88,6 +88,26 @@ public:
     // Closing: a running game is stopped and the top ten written.
     void FormClose();
 
+    // ---- the top-ten panel (game_top_ten.cpp) ----
+
+    // "Десятка лучших" (F3): opens the panel; the panel's controls wait for a moving panel.
+    void MGameWinnersClick();
+    // "Продолжим !": closes the open panel, unless it is still moving.
+    void ButtonCloseWinClick();
+    // The tool button: opens the panel, or closes it while it is open.
+    void ToolButtonScoreClick();
+    // Opens the panel with the table as it stands; a panel still closing is closed at once first.
+    void ShowScores();
+    void HideScores();
+    // A game command must find the board back at once: a moving panel is closed on the spot, an
+    // open one with its animation (which lets events through, as a wait does).
+    void CheckShowScores();
+    // True while the panel's opening or closing waits on the window's events.
+    bool scoresMoving() const { return scoresRunning_ != 0 && scoresRunning_ == scoresSerial_; }
+    // Milliseconds of one step of either animation: ten steps make it long enough to be seen,
+    // short enough not to hold the player up.
+    static constexpr int TopTenStepMs = 30;
+
     // ---- the flows that reach the files (game_flows.cpp) ----
 
     // Start: the settings file found or created, the settings and the top ten read from it.
@@ -281,6 +301,11 @@ private:
         std::unique_ptr<CourseReplay, CourseReplayDelete> course;
     };
 
+    // The top-ten panel closed without its animation.
+    void closeScoresNow();
+    // The status line: the game's caption, or the panel's in its place.
+    void showStatusLine(const std::string& text);
+
     // The general error box for a file that could not be used.
     void showFileProblem(const FileProblem& problem);
 
@@ -316,6 +341,14 @@ private:
     std::optional<SolverPosition> watched_;
     std::optional<Replay> replay_;
     std::string status_;  // the status caption last set
+    // What the status line shows: the caption last set, or the top-ten panel's; the window
+    // starts with StatStart.
+    std::string statusLine_;
+    // The top-ten panel: the places on view, and a serial bumped by every change of its state,
+    // so a waiting animation can tell it is over (scoresRunning_ is the one under way, 0 for none).
+    int scoresPlaces_ = 0;
+    std::uint64_t scoresSerial_ = 0;
+    std::uint64_t scoresRunning_ = 0;
     std::mt19937 rng_;
     std::function<std::uint32_t()> seedSource_;
 };

@@ -42,10 +42,10 @@ bool Game::SaveSettings(const Settings& next) {
         shell_.ask(text::CapAttention, text::AskStopForSettings, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return false;
     StopPlaying();
-    if (s_.fScores || shell_.scoresMoving()) {
+    if (s_.fScores || scoresMoving()) {
         // The panel stays (or goes on hiding); the stopped game's caption comes back when it closes.
         s_.SavedStat = status_;
-        shell_.setStatus(text::StatTopTen);
+        showStatusLine(text::StatTopTen);
     }
     if (const auto problem = files_.saveSettings(next)) {
         // Nothing was stored, so nothing changes; the dialog stays open.
@@ -76,7 +76,7 @@ void Game::MFileSaveClick() {
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Save);
     // The game may have ended, or a cell been selected, while the dialog was open.
     if (!path || !hold.stillCurrent() || s_.fSelect > 0) return;
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.stillCurrent()) return;
     const std::vector<std::string> lines = SnapshotForSave();
     if (lines.empty()) return;
@@ -88,7 +88,7 @@ void Game::MFileOpenClick() {
         shell_.ask(text::CapAttention, text::AskOpen, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     // Whatever ran during the question, the panel's closing or the dialog, the file replaces it.
-    shell_.checkShowScores();
+    CheckShowScores();
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
     if (!path) return;
     // Read and checked whole before the running game is given up.

@@ -94,7 +94,7 @@ Game::HintRun Game::runHint() {
     const Cursor previous = shell_.cursor();
     if (!quiet) shell_.setCursor(Cursor::Busy);
     const Hold hold(*this);
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.stillCurrent() || s_.fSelect > 0) {
         if (!quiet) shell_.setCursor(previous);
         return HintRun::Refused;

@@ -119,7 +119,7 @@ void Game::solveCommand(bool show) {
     }
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
     const Hold hold(*this);
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.unchanged()) return;
     const int step = solutionStep();
     if (step >= 0 && show) {

@@ -62,7 +62,7 @@ void Game::RestoreUndo() {
 
 void Game::MGameUndoClick() {
     const Hold hold(*this);
-    shell_.checkShowScores();
+    CheckShowScores();
     if (!hold.stillCurrent()) return;
     ClearHint();
     if (s_.fSelect > 0 || !s_.fplaying || s_.UndoCounter == 0) return;

@@ -32,9 +32,11 @@ public:
     void repaintBoard() override {}
     void processEvents() override {}
     void wait(int) override {}
-    void checkShowScores() override {}
-    bool scoresMoving() const override { return false; }
-    void showScores() override {}
+    void openTopTen(const std::string&) override {}
+    void addTopTenPlace(int, const std::string&) override {}
+    void topTenOpened() override {}
+    void removeTopTenPlace() override {}
+    void closeTopTen(const std::string&) override {}
     std::string askWinnerName() override { return {}; }
     std::string today() const override { return {}; }
     // Headless games never search in the background.

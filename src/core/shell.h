@@ -1,12 +1,12 @@
 // Shell: the only way the game reaches the window. The core decides; the shell shows.
 //
-// Re-entry: processEvents, wait, ask, showError, chooseFile, checkShowScores, askWinnerName and
-// showScores let the window's events through (a modal box or dialog, a wait, the top-ten panel's
-// animation). Any command may then run inside the call and re-enter Game: stop the game, lay out
-// or open another, take a move back, add, save new settings. So a Game command takes a Game::Hold before such a call and
-// asks it right after: when the game is no longer the same (stillCurrent) or, for work on a
-// position it looked at, no longer unchanged, the command ends without touching the game. The
-// other calls only show state and never let events through.
+// Re-entry: processEvents, wait, ask, showError, chooseFile and askWinnerName let the window's
+// events through (a modal box or dialog, a wait). Any command may then run inside the call and
+// re-enter Game: stop the game, lay out or open another, take a move back, add, save new
+// settings. So a Game command takes a Game::Hold before such a call and asks it right after:
+// when the game is no longer the same (stillCurrent) or, for work on a position it looked at, no
+// longer unchanged, the command ends without touching the game. The other calls only show state
+// and never let events through.
 #pragma once
 
 #include <cstdint>
@@ -102,12 +102,20 @@ public:
     // Wait at least ms milliseconds while handling window events.
     virtual void wait(int ms) = 0;
 
-    // Top ten. CheckShowScores: close the panel when it is shown.
-    virtual void checkShowScores() = 0;
-    // True while the panel is still moving in or out.
-    virtual bool scoresMoving() const = 0;
-    // Show the panel with the table as it stands.
-    virtual void showScores() = 0;
+    // The top-ten panel, drawn in place of the game area. Game keeps its state and runs its
+    // animation, one place a step with a wait between two steps; these calls only draw a step.
+    // Opening: the game area (the board's panel, the big buttons, the statistics) hidden, the
+    // close button out of sight beyond the right edge, `caption` on the status line.
+    virtual void openTopTen(const std::string& caption) = 0;
+    // One step in: the line of `place` (1 first) with the winner's name, the close button a step in.
+    virtual void addTopTenPlace(int place, const std::string& name) = 0;
+    // The opening done: the close button where the open panel keeps it.
+    virtual void topTenOpened() = 0;
+    // One step out: the last line taken away, the close button a step out.
+    virtual void removeTopTenPlace() = 0;
+    // Closed: any line left taken away, the game area back with `caption` on the status line,
+    // the close button out of sight.
+    virtual void closeTopTen(const std::string& caption) = 0;
     // The winner's form, shown modally: the name typed (empty when none).
     virtual std::string askWinnerName() = 0;
     // Today's date as the top ten writes it.

@@ -1,7 +1,7 @@
-// TForm1: the main window, its controls, layout and command routing. The Shell the game talks to
-// is in main_window_shell.cpp, the application's set-up in application.cpp.
+// TForm1: the main window, its controls and command routing. Its layout is in
+// main_window_layout.cpp, the Shell the game talks to in main_window_shell.cpp, the application's
+// set-up in application.cpp.
 #include "ui/main_window.h"
-#include "ui/window_place.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -439,7 +438,6 @@ void TForm1::FormCreate() {
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 
     game_->state().UndoCounter = 0;
-    game_->state().fScores = false;
     setUpPersistence();
     run([this] { game_->LoadSettingsAndWinners(); });
     MGameSound->setChecked(game_->preferences().sound);
@@ -463,63 +461,6 @@ void TForm1::setTestMode(bool on) {
     UndoArray->setEnabled(on);
     if (on) undoModel_->sync();
     FormResize();
-}
-
-// ---- layout ----
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !game_->state().fTest) centreOnScreen(*this);
-    shownBefore_ = true;
-    QMainWindow::showEvent(event);
-    FormResize();
-}
-
-void TForm1::placeDebugWindow() {
-    const QScreen* screen = this->screen();
-    if (!screen || placingDebug_) return;
-    const int debugWidth = debugWindow_ ? debugWindow_->frameGeometry().width() : 0;
-    const QRect target(0, 0, screen->virtualGeometry().width() - debugWidth, screen->geometry().height());
-    if (frameGeometry() == target) return;
-    // Moving the window from inside its own resize would re-enter; do it once the event is done.
-    placingDebug_ = true;
-    QTimer::singleShot(0, this, [this, target] {
-        const QSize frameExtra = frameGeometry().size() - size();
-        move(target.topLeft());
-        resize(target.size() - frameExtra);
-        placingDebug_ = false;
-    });
-}
-
-void TForm1::FormResize() {
-    const int W = Wallpaper1->width() + kFrameWidth;
-    const int H = Wallpaper1->height() + kFrameHeight;
-    const bool debug = game_->state().fTest;
-    if (debug) placeDebugWindow();
-
-    // The etched lines run the window's width.
-    ClrBevel1->resize(Wallpaper1->width() - 2, ClrBevel1->height());
-    ClrBevel2->resize(Wallpaper1->width() - 2, ClrBevel2->height());
-
-    const int x = W - ButtonNew->width() - 20;
-    for (QWidget* w : {static_cast<QWidget*>(ButtonNew), static_cast<QWidget*>(ButtonUndo),
-                       static_cast<QWidget*>(ButtonNext), PanelStat})
-        w->move(x, w->y());
-    PanelGame->resize(x - 30, H - PanelGame->y() - 58);
-    Grid1->setGeometry(2, 2, PanelGame->width() - 4, PanelGame->height() - 4);
-    PanelStat->move(PanelStat->x(), PanelGame->y() + PanelGame->height() - PanelStat->height());
-    ButtonCloseWin->move(game_->state().fScores ? W - ButtonCloseWin->width() - 20 : W + 20, ButtonCloseWin->y());
-    // Out of sight it takes no Tab.
-    ButtonCloseWin->setFocusPolicy(game_->state().fScores ? Qt::TabFocus : Qt::NoFocus);
-    if (debug) {
-        const int top = ButtonNext->y() + ButtonNext->height() + 20;
-        UndoArray->setGeometry(PanelStat->x(), top, PanelStat->width(), H - top - 60);
-        UndoArray->raise();
-    }
 }
 
 // ---- commands ----
@@ -614,14 +555,6 @@ void TForm1::MHelpAboutClick() {
     });
 }
 void TForm1::Timer1Timer() { run([this] { game_->tick(); }); }
-
-void TForm1::ToolButtonScoreClick() {
-    // While the top ten is shown the same button closes it.
-    if (game_->state().fScores)
-        ButtonCloseWinClick();
-    else
-        MGameWinnersClick();
-}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A search goes on while the player answers: "Нет" leaves it running.

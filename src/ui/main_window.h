@@ -140,9 +140,11 @@ public:
     void repaintBoard() override;
     void processEvents() override;
     void wait(int ms) override;
-    void checkShowScores() override;
-    bool scoresMoving() const override;
-    void showScores() override;
+    void openTopTen(const std::string& caption) override;
+    void addTopTenPlace(int place, const std::string& name) override;
+    void topTenOpened() override;
+    void removeTopTenPlace() override;
+    void closeTopTen(const std::string& caption) override;
     std::string askWinnerName() override;
     std::string today() const override;
     // The settings labels of the statistics panel.
@@ -167,6 +169,8 @@ protected:
 private:
     void FormCreate();
     void FormResize();
+    // ButtonCloseWin where an open top-ten panel keeps it, or out of sight beyond the right edge.
+    void placeCloseButton(bool open);
     void buildMenu();
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);

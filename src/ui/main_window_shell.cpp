@@ -88,10 +88,9 @@ void TForm1::setUpPersistence() {
                            static_cast<QWidget*>(ButtonUndo), PanelStat})
             w->setVisible(shown);
     };
-    hooks.status = [this] { return LabelStat->text(); };
     hooks.setStatus = [this](const QString& text) { LabelStat->setText(text); };
-    hooks.placeCloseButton = [this] { FormResize(); };
-    scores_ = new TopTenPanel(game_->state(), Wallpaper1, ButtonCloseWin, std::move(hooks), this);
+    hooks.placeCloseButton = [this](bool open) { placeCloseButton(open); };
+    scores_ = new TopTenPanel(Wallpaper1, ButtonCloseWin, std::move(hooks), this);
 }
 
 QString TForm1::iniPath() const { return fromPath(files_.settingsPath()); }
@@ -148,22 +147,26 @@ void TForm1::MGameSettingsClick() {
 // ---- top ten ----
 
 void TForm1::MGameWinnersClick() {
-    // The panel's own controls wait for a running animation to end.
-    if (!scores_->isAnimating()) scores_->ShowScores();
+    run([this] { game_->MGameWinnersClick(); });
 }
 
 void TForm1::ButtonCloseWinClick() {
-    if (!scores_->isAnimating()) scores_->HideScores();
+    run([this] { game_->ButtonCloseWinClick(); });
 }
 
-void TForm1::checkShowScores() { scores_->CheckShowScores(); }
-
-bool TForm1::scoresMoving() const { return scores_->isAnimating(); }
-
-void TForm1::showScores() {
-    syncViews();
-    scores_->ShowScores();
+void TForm1::ToolButtonScoreClick() {
+    run([this] { game_->ToolButtonScoreClick(); });
 }
+
+void TForm1::openTopTen(const std::string& caption) { scores_->open(qs(caption)); }
+
+void TForm1::addTopTenPlace(int place, const std::string& name) { scores_->addPlace(place, qs(name)); }
+
+void TForm1::topTenOpened() { scores_->opened(); }
+
+void TForm1::removeTopTenPlace() { scores_->removePlace(); }
+
+void TForm1::closeTopTen(const std::string& caption) { scores_->close(qs(caption)); }
 
 std::string TForm1::askWinnerName() {
     syncViews();

@@ -5,16 +5,13 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/texts.h"
-#include "ui/event_wait.h"
 #include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 
 namespace pipkorn::ui {
 
-TopTenPanel::TopTenPanel(pipkorn::GameState& state, QWidget* background, QWidget* closeButton, Hooks hooks,
-                         QObject* parent)
-    : QObject(parent), state_(state), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
+TopTenPanel::TopTenPanel(QWidget* background, QWidget* closeButton, Hooks hooks, QObject* parent)
+    : QObject(parent), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
 
 QColor TopTenPanel::placeColor(int place) {
     const theme::Skin& skin = theme::skin();
@@ -26,8 +23,8 @@ QColor TopTenPanel::placeColor(int place) {
     }
 }
 
-QString TopTenPanel::placeText(int place, const std::string& name) {
-    return QString::number(place) + QStringLiteral(".   ") + QString::fromStdString(name);
+QString TopTenPanel::placeText(int place, const QString& name) {
+    return QString::number(place) + QStringLiteral(".   ") + name;
 }
 
 QList<ArtLabel*> TopTenPanel::labels() const {
@@ -37,83 +34,47 @@ QList<ArtLabel*> TopTenPanel::labels() const {
     return out;
 }
 
-void TopTenPanel::Pause(int ms) { waitWithEvents(ms); }
-
-void TopTenPanel::ShowScores() {
-    if (state_.fScores) return;
-    if (isAnimating()) closeNow();  // a hide still under way ends at once
+void TopTenPanel::open(const QString& caption) {
     // The button slides in from its place beyond the right edge.
-    hooks_.placeCloseButton();
-    state_.fScores = true;
-    const std::uint64_t mine = ++serial_;
-    running_ = mine;
-
+    hooks_.placeCloseButton(false);
     hooks_.showGameArea(false);
-    state_.SavedStat = hooks_.status().toStdString();
-    hooks_.setStatus(QString::fromUtf8(pipkorn::text::StatTopTen));
+    hooks_.setStatus(caption);
+}
 
+void TopTenPanel::addPlace(int place, const QString& name) {
     QFont font = QApplication::font();
     font.setPixelSize(20);  // 15 points at 96 dots per inch
     font.setBold(true);
     font.setItalic(true);
-    for (int n = 1; n <= 10; ++n) {
-        auto* label = new ArtLabel(background_);
-        label->setObjectName(QStringLiteral("ScoreLabel%1").arg(n));
-        label->setFont(font);
-        label->setTextColor(placeColor(n));
-        label->setOutlineColor(theme::skin().placeOutline);
-        label->setShadowColor(theme::skin().placeShadow);
-        label->setShadowDepth(2);
-        label->setText(placeText(n, state_.Winners[n - 1].Name));
-        label->move(40, 50 + 30 * n);
-        label->show();
-        label->raise();
-        labels_.append(label);
-        closeButton_->move(closeButton_->x() - StepPixels, closeButton_->y());
-        closeButton_->raise();
-        Pause(StepMs);
-        if (serial_ != mine) return;  // closed while it opened
-    }
-    running_ = 0;
-    hooks_.placeCloseButton();
+    auto* label = new ArtLabel(background_);
+    label->setObjectName(QStringLiteral("ScoreLabel%1").arg(place));
+    label->setFont(font);
+    label->setTextColor(placeColor(place));
+    label->setOutlineColor(theme::skin().placeOutline);
+    label->setShadowColor(theme::skin().placeShadow);
+    label->setShadowDepth(2);
+    label->setText(placeText(place, name));
+    label->move(40, 50 + 30 * place);
+    label->show();
+    label->raise();
+    labels_.append(label);
+    closeButton_->move(closeButton_->x() - StepPixels, closeButton_->y());
+    closeButton_->raise();
 }
 
-void TopTenPanel::HideScores() {
-    if (!state_.fScores) return;
-    state_.fScores = false;
-    const std::uint64_t mine = ++serial_;
-    running_ = mine;
+void TopTenPanel::opened() { hooks_.placeCloseButton(true); }
 
-    while (!labels_.isEmpty()) {
-        QPointer<ArtLabel> last = labels_.takeLast();
-        delete last.data();
-        closeButton_->move(closeButton_->x() + StepPixels, closeButton_->y());
-        Pause(StepMs);
-        if (serial_ != mine) return;  // finished at once by a game command meanwhile
-    }
-    running_ = 0;
-    hooks_.showGameArea(true);
-    hooks_.setStatus(QString::fromStdString(state_.SavedStat));
-    hooks_.placeCloseButton();
+void TopTenPanel::removePlace() {
+    if (!labels_.isEmpty()) delete labels_.takeLast().data();
+    closeButton_->move(closeButton_->x() + StepPixels, closeButton_->y());
 }
 
-void TopTenPanel::CheckShowScores() {
-    if (isAnimating())
-        closeNow();
-    else if (state_.fScores)
-        HideScores();
-}
-
-void TopTenPanel::closeNow() {
-    // Only reached while an animation runs, so the status caption is still the panel's.
-    ++serial_;
-    running_ = 0;
-    state_.fScores = false;
+void TopTenPanel::close(const QString& caption) {
     for (const auto& l : labels_) delete l.data();
     labels_.clear();
     hooks_.showGameArea(true);
-    hooks_.setStatus(QString::fromStdString(state_.SavedStat));
-    hooks_.placeCloseButton();
+    hooks_.setStatus(caption);
+    hooks_.placeCloseButton(false);
 }
 
 }  // namespace pipkorn::ui

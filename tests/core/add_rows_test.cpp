@@ -1,6 +1,8 @@
 // Add (copying the live digits to the tail, with the 1000-cell limit) and empty-row removal.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/texts.h"
 #include "support.h"
 
@@ -109,46 +111,47 @@ protected:
     void SetUp() override { s.fDelete = 1; }
 };
 
-TEST_F(EmptyRowTest, RowLeftWithOnlyZerosGoesAndRowsBelowMoveUp) {
-    setPosition(game, 3, {"550", "123", "7"});
-    play(0, 0, 1, 0);
-    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "7++", "+++"}));
-    EXPECT_EQ(s.CntAll, 4);
-    EXPECT_EQ(s.LastX, 0);
-    EXPECT_EQ(s.LastY, 1);
-    EXPECT_EQ(s.CntMoves, 1);
-    EXPECT_TRUE(invariantsHold(game));
-    // The row that moved up is played at its new number.
-    play(2, 0, 0, 1);
-    EXPECT_EQ(boardRows(game.board()), (Strings{"120", "+++"}));
-}
-
-TEST_F(EmptyRowTest, TailRowGoesAndTheTailMovesToTheRowAbove) {
-    setPosition(game, 3, {"123", "46"});
-    play(0, 1, 1, 1);
-    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "+++"}));
-    EXPECT_EQ(s.CntAll, 3);
-    EXPECT_EQ(s.LastX, 2);
-    EXPECT_EQ(s.LastY, 0);
-    EXPECT_TRUE(invariantsHold(game));
-}
-
-TEST_F(EmptyRowTest, PairInTwoRowsRemovesTheLowerRowFirst) {
-    // Both rows empty; were the upper one taken out first, the lower would move up under it
-    // and the test of the second row would look at "123".
-    setPosition(game, 3, {"006", "400", "123"});
-    play(2, 0, 0, 1);
-    EXPECT_EQ(boardRows(game.board()), (Strings{"123", "+++"}));
-    EXPECT_EQ(s.CntAll, 3);
-    EXPECT_EQ(s.LastY, 0);
-    EXPECT_TRUE(invariantsHold(game));
-}
-
-TEST_F(EmptyRowTest, PairInTwoRowsEmptyingOnlyTheUpper) {
-    setPosition(game, 3, {"006", "412", "3"});
-    play(2, 0, 0, 1);
-    EXPECT_EQ(boardRows(game.board()), (Strings{"012", "3++", "+++"}));
-    EXPECT_TRUE(invariantsHold(game));
+// A pair that leaves rows of crossed-out cells: those rows go, the rows below move up and the
+// tail follows; the position then plays on at the new row numbers.
+TEST_F(EmptyRowTest, RowsLeftWithOnlyZerosGo) {
+    struct Move {
+        int c1, r1, c2, r2;
+    };
+    struct Case {
+        const char* name;
+        Strings rows;
+        Move pair;
+        Strings after;
+        int all, lastX, lastY;
+        std::optional<Move> next;  // a pair at the rows' new numbers
+        Strings afterNext;
+    };
+    const Case cases[] = {
+        {"a row in the middle; the rows below move up", {"550", "123", "7"}, {0, 0, 1, 0},
+         {"123", "7++", "+++"}, 4, 0, 1, Move{2, 0, 0, 1}, {"120", "+++"}},
+        {"the tail's row; the tail moves to the row above", {"123", "46"}, {0, 1, 1, 1},
+         {"123", "+++"}, 3, 2, 0, std::nullopt, {}},
+        // Were the upper row taken out first, the lower would move up under it and the check
+        // of the second row would look at "123".
+        {"a pair over two rows empties both", {"006", "400", "123"}, {2, 0, 0, 1},
+         {"123", "+++"}, 3, 2, 0, std::nullopt, {}},
+        {"a pair over two rows empties the upper only", {"006", "412", "3"}, {2, 0, 0, 1},
+         {"012", "3++", "+++"}, 4, 0, 1, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPosition(game, 3, c.rows);
+        play(c.pair.c1, c.pair.r1, c.pair.c2, c.pair.r2);
+        EXPECT_EQ(boardRows(game.board()), c.after);
+        EXPECT_EQ(s.CntAll, c.all);
+        EXPECT_EQ(s.LastX, c.lastX);
+        EXPECT_EQ(s.LastY, c.lastY);
+        EXPECT_EQ(s.CntMoves, 1);
+        EXPECT_TRUE(invariantsHold(game));
+        if (!c.next) continue;
+        play(c.next->c1, c.next->r1, c.next->c2, c.next->r2);
+        EXPECT_EQ(boardRows(game.board()), c.afterNext);
+    }
 }
 
 TEST_F(EmptyRowTest, RowWithADigitOrAHintedDigitStays) {

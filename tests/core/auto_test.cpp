@@ -178,46 +178,6 @@ TEST_F(AutoTest, StopAnsweredNoKeepsPlayingWithTheBigButtonsShown) {
     EXPECT_TRUE(shell.commands.bigButtons);
 }
 
-TEST_F(AutoTest, OpeningAGameEndsItWithTheOpenedGameUntouched) {
-    setPosition(game, 3, {"736", "42"});
-    const Strings lines = game.SnapshotForSave();
-    const Position opened = positionOf(game);
-    game.InitGame();
-    inject([&] { game.OpenSnapshot(lines); });
-    game.MGameAutoClick();
-    EXPECT_EQ(positionOf(game), opened);
-    EXPECT_EQ(s.fplaying, 1);
-    EXPECT_EQ(s.fAuto, 0);
-    EXPECT_EQ(s.UndoCounter, 0);
-    EXPECT_EQ(s.CntHints, 0);
-    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
-    EXPECT_FALSE(shell.commands.machinePlaying);
-    EXPECT_TRUE(shell.commands.bigButtons);
-    EXPECT_TRUE(invariantsHold(game));
-}
-
-TEST_F(AutoTest, SettingsSavedMeanwhileWinOverTheRememberedRemoveSetting) {
-    game.InitGame();
-    inject([&] {
-        game.StopPlaying();
-        game.ApplySettings({9, 27, 0, 0, 1, 0});
-    });
-    game.MGameAutoClick();
-    EXPECT_EQ(s.fplaying, 0);
-    EXPECT_EQ(s.fDeleteH, 1);
-}
-
-TEST_F(AutoTest, ClosingTheWindowEndsIt) {
-    game.InitGame();
-    inject([&] {
-        shell.answers = {Answer::Yes};
-        if (game.FormCloseQuery()) game.FormClose();
-    });
-    game.MGameAutoClick();
-    EXPECT_EQ(s.fplaying, 0);
-    EXPECT_EQ(shell.eventPasses, 1);
-}
-
 TEST_F(AutoTest, BoardClicksAreIgnoredWhileItRunsOrBlinks) {
     clearableBoard();
     s.fFlash = 1;

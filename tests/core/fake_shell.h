@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_state.h"
@@ -88,20 +88,28 @@ public:
     void wait(int ms) override {
         waits.push_back(ms);
         if (onWait) onWait();
+        if (topTenClosing && onHideScores) std::exchange(onHideScores, nullptr)();
+        topTenClosing = false;
         runInjected();
     }
-    void checkShowScores() override {
-        ++scoreChecks;
-        const bool hiding = scoresShown;
-        scoresShown = false;
-        // Hiding a shown panel lets events through, as its animation does.
-        if (hiding && onHideScores) onHideScores();
-    }
-    bool scoresMoving() const override { return panelMoving; }
-    void showScores() override {
+    void openTopTen(const std::string& caption) override {
         ++scoreShows;
-        log.push_back("scores shown");
-        scoresShown = true;
+        status = caption;
+        log.push_back("top ten open");
+    }
+    void addTopTenPlace(int place, const std::string& name) override {
+        topTen.push_back(std::to_string(place) + ". " + name);
+    }
+    void topTenOpened() override { log.push_back("top ten opened"); }
+    void removeTopTenPlace() override {
+        if (!topTen.empty()) topTen.pop_back();
+        topTenClosing = true;
+    }
+    void closeTopTen(const std::string& caption) override {
+        ++scoreCloses;
+        topTen.clear();
+        status = caption;
+        log.push_back("top ten closed");
     }
     std::string askWinnerName() override {
         ++winnerForms;
@@ -153,6 +161,7 @@ public:
         errors.clear();
         told.clear();
         scoreShows = 0;
+        scoreCloses = 0;
         beeps = 0;
         sounds.clear();
         winnerForms = 0;
@@ -160,7 +169,6 @@ public:
         windowRepaints = 0;
         boardRepaints = 0;
         statRefreshes = 0;
-        scoreChecks = 0;
     }
 
     // Runs once, at the next event pass or wait, the commands queued by a test.
@@ -193,19 +201,21 @@ public:
     std::function<void()> onEvents;
     std::function<void()> onWinnerForm;
     std::function<void()> onChooseFile;
+    // Runs once, in the wait after the first step of the top-ten panel's closing.
     std::function<void()> onHideScores;
     // Everything that has an order worth checking, as short lines ("status ...", "beep", ...).
     std::vector<std::string> log;
-    int scoreChecks = 0;
     Cursor cursorShape = Cursor::Default;
     std::vector<Cursor> cursors;
     int windowRepaints = 0;
     int boardRepaints = 0;
     int eventPasses = 0;
     std::vector<int> waits;
-    bool scoresShown = false;
-    bool panelMoving = false;
+    // The top-ten panel: the lines on view ("1. name"), its openings and closings.
+    std::vector<std::string> topTen;
+    bool topTenClosing = false;
     int scoreShows = 0;
+    int scoreCloses = 0;
     int winnerForms = 0;
     std::string winnerName = "Тестер";
     std::string date = "17.12.2026";

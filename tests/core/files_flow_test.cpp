@@ -144,14 +144,15 @@ TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
         if (c.selecting) click(2, 0);
         shell.chosenFile = c.cancelled ? std::nullopt : std::optional<std::string>("/games/a.pkn");
         shell.onChooseFile = c.duringDialog;
+        game.MGameWinnersClick();
         shell.onHideScores = c.whilePanelHides;
-        shell.scoresShown = c.whilePanelHides != nullptr;
         game.MFileSaveClick();
         EXPECT_TRUE(files.games.empty());
         EXPECT_TRUE(shell.boxes.empty());
         EXPECT_TRUE(shell.errors.empty());
         if (!c.whilePanelHides) {
-            EXPECT_EQ(shell.scoreChecks, 0) << "the top ten was closed for a save that never came";
+            EXPECT_TRUE(s.fScores) << "the top ten was closed for a save that never came";
+            game.ButtonCloseWinClick();
         }
         EXPECT_TRUE(invariantsHold(game));
     }
@@ -190,10 +191,12 @@ TEST_F(FilesFlowTest, ARefusedFileIsShownAndTheRunningGameStays) {
     const Position before = positionOf(game);
     shell.answers = {Answer::Yes};
     shell.chosenFile = "/games/missing.pkn";
-    shell.scoresShown = true;
+    game.MGameWinnersClick();
     game.MFileOpenClick();
     // The panel goes before the file dialog comes.
-    EXPECT_EQ(shell.scoreChecks, 1);
+    const auto closed = std::find(shell.log.begin(), shell.log.end(), "top ten closed");
+    EXPECT_LT(closed, std::find(shell.log.begin(), shell.log.end(), "choose open"));
+    EXPECT_FALSE(s.fScores);
     ASSERT_EQ(shell.boxes.size(), 2u);
     EXPECT_EQ(shell.boxes[1].caption, "Ошибка!");
     EXPECT_EQ(shell.boxes[1].text, "Файл не найден:\r/games/missing.pkn");
@@ -280,12 +283,30 @@ TEST_F(FilesFlowTest, SavingSettingsStopsTheGameWritesAndReadsThemBack) {
 
 TEST_F(FilesFlowTest, SettingsSavedUnderTheTopTenKeepThePanelsCaption) {
     for (bool moving : {false, true}) {
-        SCOPED_TRACE(moving ? "panel moving" : "panel shown");
-        s.fScores = !moving;
-        shell.panelMoving = moving;
-        EXPECT_TRUE(game.SaveSettings({9, 27, 0, 0, 0, 0}));
-        EXPECT_EQ(shell.status, text::StatTopTen);
-        EXPECT_EQ(s.SavedStat, text::StatStopped);
+        SCOPED_TRACE(moving ? "panel closing" : "panel open");
+        playSomething();
+        shell.answers = {Answer::Yes};
+        game.MGameWinnersClick();
+        bool saved = false;
+        const auto save = [&] {
+            saved = game.SaveSettings({9, 27, 0, 0, 0, 0});
+            EXPECT_EQ(shell.status, text::StatTopTen);
+            EXPECT_EQ(s.SavedStat, text::StatStopped);
+        };
+        if (moving) {
+            shell.onHideScores = save;
+            game.ButtonCloseWinClick();
+        } else {
+            save();
+            EXPECT_TRUE(s.fScores);
+            game.ButtonCloseWinClick();
+        }
+        EXPECT_TRUE(saved);
+        // The stopped game's caption comes back with the board.
+        EXPECT_FALSE(s.fScores);
+        EXPECT_EQ(s.fplaying, 0);
+        EXPECT_EQ(shell.status, text::StatStopped);
+        EXPECT_TRUE(shell.topTen.empty());
     }
 }
 

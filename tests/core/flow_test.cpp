@@ -13,12 +13,14 @@ class FlowTest : public GameTest {};
 
 TEST_F(FlowTest, NewWithoutAGameLaysOutAtOnce) {
     shell.commands.bigButtons = false;
+    game.MGameWinnersClick();
     game.MGameNewClick();
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_EQ(s.CntAll, 27);
     EXPECT_TRUE(shell.commands.bigButtons);
-    EXPECT_GE(shell.scoreChecks, 1);
+    EXPECT_FALSE(s.fScores) << "New closes the top ten";
+    EXPECT_EQ(shell.status, text::StatChooseFirst);
     EXPECT_EQ(shell.newCaption, text::NewGiveUp);
 }
 
@@ -107,7 +109,8 @@ TEST_P(WinTest, WinnerEntersTheTopTenAndShowsAFreshPanel) {
     // Stop, a fresh lay-out for the panel, stop again; then the table with the won score.
     for (const char* line : {"board hidden", "clock off", "status Начнем?", "caption Начнем!", "status момент...",
                              "board shown", "caption Сдаюсь!", "status Выбирайте 1-ю клетку", "clock on",
-                             "board hidden", "clock off", "status Начнем?", "caption Начнем!", "scores shown"})
+                             "board hidden", "clock off", "status Начнем?", "caption Начнем!", "top ten open",
+                             "top ten opened"})
         expectedLog.push_back(line);
     Strings log;
     for (const auto& line : shell.log)
@@ -131,7 +134,10 @@ TEST_P(WinTest, WinnerEntersTheTopTenAndShowsAFreshPanel) {
     EXPECT_EQ(shell.shownMoves, 0);
     EXPECT_EQ(shell.shownScore, 0);
     EXPECT_EQ(shell.beeps, 0);
-    EXPECT_TRUE(shell.scoresShown);
+    EXPECT_TRUE(s.fScores);
+    EXPECT_EQ(shell.topTen.size(), 10u);
+    EXPECT_EQ(shell.status, text::StatTopTen);
+    EXPECT_EQ(s.SavedStat, text::StatStopped);
     EXPECT_FALSE(shell.commands.play);
 }
 

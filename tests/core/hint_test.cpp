@@ -115,10 +115,11 @@ TEST_F(HintTest, NothingWithASelectionOrWithoutAGame) {
 TEST_F(HintTest, BusyCursorDuringTheSearchOnly) {
     setPosition(game, 3, {"194", "12"});
     shell.cursorShape = Cursor::AppStarting;
+    game.MGameWinnersClick();
     shell.clearRecords();
     game.MGameHintClick();
     EXPECT_EQ(shell.cursors, (std::vector<Cursor>{Cursor::Busy, Cursor::AppStarting}));
-    EXPECT_GE(shell.scoreChecks, 1);
+    EXPECT_FALSE(s.fScores) << "the hint closes the top ten";
 }
 
 TEST_F(HintTest, RemovalGoesThroughCheckCellAndUndoKeepsTheHintCount) {

@@ -14,7 +14,9 @@ class ReentryTest : public GameTest {
 protected:
     // The top-ten panel is shown; the next command that hides it runs `meanwhile` in its animation.
     void panelShownThen(std::function<void()> meanwhile) {
-        shell.scoresShown = true;
+        game.MGameWinnersClick();
+        ASSERT_TRUE(s.fScores);
+        shell.waits.clear();
         shell.onHideScores = std::move(meanwhile);
     }
     // A small position saved, then a fresh game in its place: opening gives the position back.
@@ -44,7 +46,8 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
         EXPECT_EQ(s.fplaying, 0);
         EXPECT_EQ(s.CntMoves, 0);
         EXPECT_EQ(s.CntHints, hints);
-        EXPECT_TRUE(shell.waits.empty());
+        // The panel's closing waited, the hint never blinked.
+        EXPECT_EQ(shell.waits, std::vector<int>(shell.waits.size(), Game::TopTenStepMs));
         EXPECT_EQ(shell.status, text::StatStopped);
         EXPECT_EQ(shell.cursorShape, Cursor::Default);
         EXPECT_FALSE(game.busy());
@@ -63,38 +66,71 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameOpenedMeanwhile) {
     EXPECT_TRUE(invariantsHold(game));
 }
 
-// Automatic play: the panel is shown between two passes, and the next hint hides it.
-TEST_F(ReentryTest, AutoPlayLeavesAGameOpenedWhileItsHintHidesThePanel) {
+// Automatic play meets a command at its first event pass, or while its next hint hides the
+// top-ten panel shown at that pass: a game opened is left as the file had it, one stopped stays
+// stopped, and automatic play ends without another pass.
+TEST_F(ReentryTest, AutoPlayEndsOnAGameOpenedOrStoppedMeanwhile) {
+    enum class At { EventPass, PanelHiding };
+    enum class Then { Opened, Stopped };
     Strings lines;
-    const Position opened = saveThenLayOut(lines);
-    shell.onEvents = [&] {
-        if (shell.eventPasses == 1) panelShownThen([&] { game.OpenSnapshot(lines); });
+    struct Case {
+        const char* name;
+        At at;
+        std::function<void()> command;
+        Then then;
+        int deleteH;  // the remove-hints setting afterwards
     };
-    game.MGameAutoClick();
-    EXPECT_EQ(shell.scoreChecks, 1) << "the first hint hid the panel";
-    EXPECT_EQ(positionOf(game), opened);
-    EXPECT_EQ(s.CntHints, 0);
-    EXPECT_EQ(s.fplaying, 1);
-    EXPECT_EQ(s.fAuto, 0);
-    EXPECT_EQ(s.fDeleteH, 0);
-    EXPECT_EQ(shell.newCaption, text::NewGiveUp);
-    EXPECT_TRUE(invariantsHold(game));
-}
-
-TEST_F(ReentryTest, AutoPlayLeavesAGameStoppedBySettingsWhileItsHintHidesThePanel) {
-    game.InitGame();
-    shell.onEvents = [&] {
-        if (shell.eventPasses == 1) panelShownThen([&] {
-            game.StopPlaying();
-            game.ApplySettings({9, 27, 0, 0, 1, 0});
-        });
+    const auto open = [&] { game.OpenSnapshot(lines); };
+    const auto newSettings = [&] {
+        game.StopPlaying();
+        game.ApplySettings({9, 27, 0, 0, 1, 0});
     };
-    game.MGameAutoClick();
-    EXPECT_EQ(s.fplaying, 0);
-    EXPECT_EQ(s.CntMoves, 0);
-    EXPECT_EQ(s.CntHints, 0);
-    EXPECT_EQ(s.fDeleteH, 1);
-    EXPECT_EQ(shell.eventPasses, 1);
+    const auto closeWindow = [&] {
+        shell.answers = {Answer::Yes};
+        if (game.FormCloseQuery()) game.FormClose();
+    };
+    const Case cases[] = {
+        {"a game opened", At::EventPass, open, Then::Opened, 0},
+        {"a game opened while the hint hides the panel", At::PanelHiding, open, Then::Opened, 0},
+        // Settings saved meanwhile win over the one automatic play put back at its end.
+        {"settings saved", At::EventPass, newSettings, Then::Stopped, 1},
+        {"settings saved while the hint hides the panel", At::PanelHiding, newSettings, Then::Stopped, 1},
+        {"the window closed", At::EventPass, closeWindow, Then::Stopped, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Position opened = saveThenLayOut(lines);
+        shell.clearRecords();
+        shell.onEvents = [&] {
+            if (shell.eventPasses != 1) return;
+            if (c.at == At::EventPass)
+                c.command();
+            else
+                panelShownThen(c.command);
+        };
+        game.MGameAutoClick();
+        shell.onEvents = nullptr;
+        if (c.at == At::PanelHiding) {
+            EXPECT_EQ(shell.scoreCloses, 1) << "the first hint hid the panel";
+        }
+        EXPECT_EQ(shell.eventPasses, 1);
+        EXPECT_EQ(s.fAuto, 0);
+        EXPECT_EQ(s.fDeleteH, c.deleteH);
+        EXPECT_EQ(s.CntHints, 0);
+        EXPECT_FALSE(shell.commands.machinePlaying);
+        EXPECT_TRUE(shell.commands.bigButtons);
+        if (c.then == Then::Opened) {
+            EXPECT_EQ(positionOf(game), opened);
+            EXPECT_EQ(s.fplaying, 1);
+            EXPECT_EQ(s.UndoCounter, 0);
+            EXPECT_EQ(shell.newCaption, text::NewGiveUp);
+        } else {
+            EXPECT_EQ(s.fplaying, 0);
+            EXPECT_EQ(s.CntMoves, 0);
+        }
+        EXPECT_TRUE(invariantsHold(game));
+        game.ApplySettings(Settings{});
+    }
 }
 
 // Add, Undo and New hide the panel first; a game stopped or replaced meanwhile is not theirs.

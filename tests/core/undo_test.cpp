@@ -151,12 +151,12 @@ TEST_F(UndoTest, UndoWithACellSelectedOnlyClearsMarks) {
     play(0, 0, 1, 0);
     click(2, 0);
     game.board().setText(0, 1, "4h");
-    const int checks = shell.scoreChecks;
+    game.MGameWinnersClick();
     game.MGameUndoClick();
     EXPECT_EQ(s.fSelect, 1);
     EXPECT_EQ(s.UndoCounter, 1);
     EXPECT_EQ(boardRows(game.board()), (Strings{"00a", "42+", "+++"}));
-    EXPECT_EQ(shell.scoreChecks, checks + 1);
+    EXPECT_FALSE(s.fScores) << "Undo closes the top ten all the same";
 }
 
 TEST_F(UndoTest, StoreKeepsOldTextsAndFollowsTheStackDepth) {

@@ -113,20 +113,31 @@ private slots:
         QCOMPARE(about().windowTitle(), u("Справка"));
         QCOMPARE(about().size(), QSize(338, 370));
         QCOMPARE(about().palette().color(QPalette::Window), QColor(0xCE, 0xA8, 0x97));
-        QCOMPARE(child<QLabel>("Labelver")->text(), u("v." PIPKORN_VERSION ", 30/10/2001"));
         QCOMPARE(frontPage(), QStringLiteral("PanelAbout"));
         QCOMPARE(boldLabels(), QStringList{QStringLiteral("LabelAbout")});
         verifyAtRest();
         QCOMPARE(timer2()->interval(), 3000);
         QCOMPARE(child<QTimer>("Timer1")->interval(), 20);
         QVERIFY(child<QTimer>("Timer1")->isActive());
-        QCOMPARE(link("LabelAbout")->text(), u("О программе"));
-        QCOMPARE(link("LabelPravila")->text(), u("Правила игры"));
-        QCOMPARE(link("LabelHistory")->text(), u("История версий"));
-        QCOMPARE(child<QPushButton>("Color95Button1")->text(), u("Прочитай меня !"));
-        QCOMPARE(child<QLabel>("Label1")->text(), u("Программку нацарапал"));
-        QCOMPARE(child<QLabel>("Label2")->text(), u("попросил это сделать"));
         for (const char* name : {"Memo1", "Memo2"}) QVERIFY(child<QPlainTextEdit>(name)->isReadOnly());
+    }
+
+    // The words the player reads on the front page, each found by the name the tests and tools use.
+    void frontPageTexts() {
+        struct Text {
+            const char* name;
+            QString text;
+        };
+        const Text texts[] = {
+            {"Labelver", u("v." PIPKORN_VERSION ", 30/10/2001")},
+            {"LabelAbout", u("О программе")},
+            {"LabelPravila", u("Правила игры")},
+            {"LabelHistory", u("История версий")},
+            {"Color95Button1", u("Прочитай меня !")},
+            {"Label1", u("Программку нацарапал")},
+            {"Label2", u("попросил это сделать")},
+        };
+        for (const Text& t : texts) QCOMPARE(child<QWidget>(t.name)->property("text").toString(), t.text);
     }
 
     // The portraits are drawn when the window first shows, not at start-up.

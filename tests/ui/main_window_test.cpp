@@ -82,18 +82,21 @@ private slots:
         QCOMPARE(timer->interval(), 1000);
         QVERIFY(!timer->isActive());
 
-        for (const char* name : {"MGameUndo", "MGameNext", "MGameHint", "MGameAuto"})
-            QVERIFY2(!child<QAction>(name)->isEnabled(), name);
-        for (const char* name : {"ButtonUndo", "ButtonNext"}) QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
-        for (const char* name : {"ToolButtonUndo", "ToolButtonNext", "ToolButtonHint", "ToolButtonAuto"})
-            QVERIFY2(!child<QToolButton>(name)->isEnabled(), name);
-        for (const char* name : {"MGameNew", "MFileOpen", "MFileSave", "MFileExit", "MGameWinners", "MGameSettings",
-                                 "MHelpPrav", "MHelpStory", "MHelpAbout"})
-            QVERIFY2(child<QAction>(name)->isEnabled(), name);
-        for (const char* name : {"ToolButtonNew", "ToolButtonOpen", "ToolButtonSave", "ToolButtonScore", "ToolButtonSet",
-                                 "ToolButtonHelp", "ToolButtonAbout"})
-            QVERIFY2(child<QToolButton>(name)->isEnabled(), name);
-        QVERIFY(child<QPushButton>("ButtonNew")->isEnabled());
+        // Without a game only the commands that need none are offered: menu items, tool buttons
+        // and big buttons alike.
+        const QStringList needAGame = {u("MGameUndo"),      u("MGameNext"),      u("MGameHint"),      u("MGameAuto"),
+                                       u("ButtonUndo"),     u("ButtonNext"),     u("ToolButtonUndo"), u("ToolButtonNext"),
+                                       u("ToolButtonHint"), u("ToolButtonAuto")};
+        const QStringList needNone = {u("MGameNew"),       u("MFileOpen"),      u("MFileSave"),       u("MFileExit"),
+                                      u("MGameWinners"),   u("MGameSettings"),  u("MHelpPrav"),       u("MHelpStory"),
+                                      u("MHelpAbout"),     u("ToolButtonNew"),  u("ToolButtonOpen"),  u("ToolButtonSave"),
+                                      u("ToolButtonScore"), u("ToolButtonSet"), u("ToolButtonHelp"),  u("ToolButtonAbout"),
+                                      u("ButtonNew")};
+        for (const QString& name : needAGame + needNone) {
+            QObject* control = form().findChild<QObject*>(name);
+            QVERIFY2(control, qPrintable(name));
+            QVERIFY2(control->property("enabled").toBool() == needNone.contains(name), qPrintable(name));
+        }
 
         // The settings part of the panel shows the built-in settings.
         QCOMPARE(label("LabelKlet"), u("27"));
@@ -437,7 +440,7 @@ private slots:
         QCOMPARE(label("LabelTime"), u("00:00:03"));
         QCOMPARE(form().game().state().CntTimeS, 0);
         QVERIFY(!child<QAction>("MGameHint")->isEnabled());
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
     }
 
     // With fDeleteH the player's hint makes the move itself; it counts in the score of the won
@@ -466,7 +469,7 @@ private slots:
         press(7, 0);
         QCOMPARE(g.state().fplaying, 0);
         QCOMPARE(label("LabelTime"), u("00:00:02"));
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(g.state().Winners[0].Score, std::string("3"));
         QCOMPARE(label("LabelMoves"), u("0"));
     }

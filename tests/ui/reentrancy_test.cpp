@@ -91,7 +91,7 @@ private:
     void showPanelThen(const std::function<void()>& meanwhile) {
         child<QAction>("MGameWinners")->trigger();
         QVERIFY(state().fScores);
-        QVERIFY(!form().topTen().isAnimating());
+        QVERIFY(!game().scoresMoving());
         // The hide takes the lines away from the last one up.
         connect(child<QObject>("ScoreLabel10"), &QObject::destroyed, &form(),
                 [this, meanwhile] { QTimer::singleShot(0, &form(), meanwhile); });
@@ -368,7 +368,7 @@ private slots:
         ModalAnswerer yes(QMessageBox::YesRole);
         showPanelThen([this] { child<QAction>("MGameNew")->trigger(); });
         child<QAction>("MGameHint")->trigger();
-        QTRY_VERIFY(!form().topTen().isAnimating());
+        QTRY_VERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QCOMPARE(yes.seen()[0].caption, u("Внимание!"));
         QCOMPARE(state().fplaying, 0);
@@ -388,7 +388,7 @@ private slots:
         ModalAnswerer yes(QMessageBox::YesRole);
         FileDialogAnswerer dialogs({file});
         autoWith([this] { showPanelThen([this] { child<QToolButton>("ToolButtonOpen")->click(); }); });
-        QTRY_VERIFY(!form().topTen().isAnimating());
+        QTRY_VERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(state().fplaying, 1);
@@ -412,7 +412,7 @@ private slots:
                 child<QToolButton>("ToolButtonSet")->click();
             });
         });
-        QTRY_VERIFY(!form().topTen().isAnimating());
+        QTRY_VERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(state().fplaying, 0);

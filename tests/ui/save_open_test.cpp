@@ -87,7 +87,7 @@ private slots:
         form().MGameWinnersClick();
         FileDialogAnswerer dialogs({QString(), QString()});
         child<QAction>("MFileSave")->trigger();
-        QVERIFY(form().topTen().isShown());  // a cancelled save leaves the panel as it was
+        QVERIFY(state().fScores);  // a cancelled save leaves the panel as it was
         ModalAnswerer yes(QMessageBox::YesRole);
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(dialogs.count(), 2);
@@ -256,7 +256,7 @@ private slots:
         playSomething();
         game().state().fScores = false;
         form().MGameWinnersClick();
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
         const GameImage before = image(game());
         {
             FileDialogAnswerer dialogs({path("x.pkn")});
@@ -264,13 +264,13 @@ private slots:
             child<QAction>("MFileOpen")->trigger();
             QCOMPARE(no.count(), 1);
             QCOMPARE(dialogs.count(), 0);
-            QVERIFY(form().topTen().isShown());  // No leaves even the panel as it was
+            QVERIFY(state().fScores);  // No leaves even the panel as it was
         }
         FileDialogAnswerer cancel({QString()});
         ModalAnswerer yes(QMessageBox::YesRole);
         child<QAction>("MFileOpen")->trigger();
         QCOMPARE(cancel.count(), 1);
-        QVERIFY(!form().topTen().isShown());  // Yes closed the panel before the dialog
+        QVERIFY(!state().fScores);  // Yes closed the panel before the dialog
         QCOMPARE(image(game()), before);
     }
 

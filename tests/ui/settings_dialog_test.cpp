@@ -229,7 +229,7 @@ private slots:
         start();
         newGame();
         child<QToolButton>("ToolButtonScore")->click();
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         open();
         type(dialog_->EditNumKlet, u("40"));
         {
@@ -242,11 +242,11 @@ private slots:
         QCOMPARE(int(state().numklet), 40);
         QCOMPARE(label("LabelKlet"), u("40"));
         QVERIFY(readAll(ini()).contains("NumKlet=40\r\n"));
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 10);
         QCOMPARE(label("LabelStat"), u("Десятка лучших:"));
         child<QPushButton>("ButtonCloseWin")->click();
-        QVERIFY(!form_->topTen().isShown());
+        QVERIFY(!state().fScores);
         QCOMPARE(label("LabelStat"), u("Начнем?"));
         // The next game is laid out with the saved count.
         newGame();

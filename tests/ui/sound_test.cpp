@@ -203,7 +203,7 @@ private slots:
                     press(1, 0);
                 }) < kCommandMs);
         QCOMPARE(state().fplaying, 0);
-        QVERIFY(form().topTen().isShown());
+        QVERIFY(state().fScores);
 
         QTest::qWait(200);  // the sounds' own events (loading, a failed device) come through
         QCOMPARE(boxes.count(), 0);

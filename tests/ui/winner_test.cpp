@@ -143,14 +143,14 @@ private slots:
         QCOMPARE(state().Winners[1].Name, std::string("P1"));
         QCOMPARE(state().Winners[9].Name, std::string("P9"));  // the old tenth dropped out
 
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(status(), u("Десятка лучших:"));
         const auto labels = form_->topTen().labels();
         QCOMPARE(labels.size(), 10);
         QCOMPARE(labels.at(0)->text(), u("1.   ") + stored);
         QCOMPARE(labels.at(1)->text(), u("2.   P1"));
         child<QPushButton>("ButtonCloseWin")->click();
-        QVERIFY(!form_->topTen().isShown());
+        QVERIFY(!state().fScores);
         QCOMPARE(status(), u("Начнем?"));
     }
 
@@ -178,7 +178,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(answer.shown, 0);
         for (int n = 0; n < 10; ++n) QCOMPARE(state().Winners[n].Name, "P" + std::to_string(n + 1));
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(form_->topTen().labels().at(9)->text(), u("10.   P10"));
     }
 
@@ -212,8 +212,8 @@ private slots:
         QVERIFY(close->x() >= client->width());
 
         tool->click();
-        QVERIFY(form_->topTen().isShown());
-        QVERIFY(!form_->topTen().isAnimating());
+        QVERIFY(state().fScores);
+        QVERIFY(!game().scoresMoving());
         QCOMPARE(status(), u("Десятка лучших:"));
         for (const char* name : {"PanelGame", "ButtonNew", "ButtonNext", "ButtonUndo", "PanelStat"})
             QVERIFY2(!child<QWidget>(name)->isVisible(), name);
@@ -233,11 +233,11 @@ private slots:
 
         // F3 only opens: with the panel shown it does nothing.
         child<QAction>("MGameWinners")->trigger();
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 10);
 
         tool->click();  // the same button closes it
-        QVERIFY(!form_->topTen().isShown());
+        QVERIFY(!state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 0);
         QCOMPARE(status(), u("Начнём?"));
         for (const char* name : {"PanelGame", "ButtonNew", "ButtonNext", "ButtonUndo", "PanelStat"})
@@ -251,21 +251,21 @@ private slots:
         auto* close = child<QPushButton>("ButtonCloseWin");
         const int rest = form_->centralWidget()->width() + pipkorn::ui::kFrameWidth - close->width() - 20;
         int slidingX = 0;
-        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
-            QVERIFY(form_->topTen().isAnimating());
+        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+            QVERIFY(game().scoresMoving());
             slidingX = close->x();
             child<QToolButton>("ToolButtonScore")->click();
         });
         child<QToolButton>("ToolButtonScore")->click();
-        QVERIFY(form_->topTen().isShown());
+        QVERIFY(state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 10);
         // Mid-way the button was still on its way in from the right; now it rests.
         QVERIFY2(slidingX > rest, qPrintable(QString::number(slidingX)));
         QCOMPARE(close->x(), rest);
 
         // A game command while the panel closes finds the board back at once.
-        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
-            QVERIFY(form_->topTen().isAnimating());
+        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+            QVERIFY(game().scoresMoving());
             child<QAction>("MGameNew")->trigger();
             QVERIFY(child<QTableView>("Grid1")->isVisible());
         });
@@ -276,14 +276,14 @@ private slots:
         QCOMPARE(form_->topTen().labels().size(), 0);
 
         // And while it opens.
-        QTimer::singleShot(TopTenPanel::StepMs * 3, this, [&] {
-            QVERIFY(form_->topTen().isAnimating());
+        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+            QVERIFY(game().scoresMoving());
             child<QAction>("MGameNext")->trigger();
         });
         const int all = state().CntAll;
         child<QAction>("MGameWinners")->trigger();
-        QVERIFY(!form_->topTen().isShown());
-        QVERIFY(!form_->topTen().isAnimating());
+        QVERIFY(!state().fScores);
+        QVERIFY(!game().scoresMoving());
         QCOMPARE(form_->topTen().labels().size(), 0);
         QCOMPARE(state().CntAll, 2 * all);
         QCOMPARE(status(), u("Выбирайте 1-ю клетку"));
