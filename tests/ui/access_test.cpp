@@ -15,6 +15,7 @@
 
 #include "core/null_shell.h"
 #include "support/form_fixture.h"
+#include "support/test_classes.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessTest)
+PIPKORN_TEST_CLASS(AccessTest)
 #include "access_test.moc"
