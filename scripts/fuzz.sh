@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for a bounded time.
-# Usage: scripts/fuzz.sh [seconds per target, default 60]. Fails when a target finds a crash,
-# a hang or a leak; the input is then in build-fuzz/artifacts/<target>/.
+# Usage: scripts/fuzz.sh [seconds per target, default 60] | --build-only. Fails when a target
+# finds a crash, a hang or a leak; the input is then in build-fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -12,8 +12,9 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target saved_game_fuzz ini_fuzz
+  -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_TESTS=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target saved_game_fuzz ini_fuzz
+[ "$seconds" = --build-only ] && exit 0
 
 declare -A dict=([saved_game_fuzz]=saved_game.dict [ini_fuzz]=ini.dict)
 declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the Debian package
 # made from it and checked, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the solver's threaded tests under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, the solver's threaded tests under ThreadSanitizer, and a short
+# fuzzing of the file readers. Each stage prints its time, and the whole its total.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
 # Each stage's header, and its time once the next begins.
 stage_name=""
 stage() {
@@ -14,37 +16,72 @@ stage() {
   return 0
 }
 
+# A running test suite leaves the processor idle much of the time (windows waiting for their
+# frames, programs starting), so the next build compiles beside it. Its output is shown, with its
+# own time, when it is awaited; a failure there fails the command.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+beside() {  # name command...
+  local name=$1
+  shift
+  (
+    start=$SECONDS
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+  ) >"$logs/$name" 2>&1 &
+  echo $! >"$logs/$name.pid"
+}
+await() {  # name
+  local status=0
+  wait "$(cat "$logs/$1.pid")" || status=$?
+  cat "$logs/$1"
+  if [ "$status" -ne 0 ]; then
+    echo "== $1 failed"
+    exit "$status"
+  fi
+}
+
+normal_tests() {
+  ctest --test-dir build --output-on-failure -j"$jobs"
+  ./scripts/package.sh
+  ./scripts/check-package.sh
+}
+
+sanitizer_tests() {
+  ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+}
+
 stage "install what is missing"
 ./scripts/install-deps.sh --test
 
-stage "build and test"
+stage "build"
 ./scripts/build.sh -DPIPKORN_TESTS=ON -DPIPKORN_BENCH=ON
-ctest --test-dir build --output-on-failure -j"$(nproc)"
-
-stage "Debian package: build and check"
-./scripts/package.sh
-./scripts/check-package.sh
 
 # The sanitizer builds optimize less and keep line tables only: they compile in half the time and
-# their reports still name every file and line.
+# their reports still name every file and line. The ASan + UBSan build is clang's, which compiles
+# it in four fifths of gcc's time.
 sanitizer_flags="-O1 -g1 -DNDEBUG"
 
-stage "build and test under ASan + UBSan"
-BUILD_DIR=build-asan ./scripts/build.sh -DPIPKORN_SANITIZE=ON -DPIPKORN_BENCH=OFF \
+stage "tests and Debian package, beside the ASan + UBSan build"
+beside "tests and Debian package" normal_tests
+BUILD_DIR=build-asan ./scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DPIPKORN_SANITIZE=ON -DPIPKORN_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags"
-export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+await "tests and Debian package"
 
-stage "solver tests under ThreadSanitizer"
-# Only the core tests are built, and only the solver's cancel and impossibility tests run: they
-# are the ones where a search thread meets the caller's.
+stage "tests under ASan + UBSan, beside the ThreadSanitizer and fuzzing builds"
+beside "tests under ASan + UBSan" sanitizer_tests
+# Only the solver's tests are built under ThreadSanitizer, and only its cancel and impossibility
+# tests run: they are the ones where a search thread meets the caller's.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPKORN_SANITIZE_THREAD=ON -DPIPKORN_TESTS=ON \
   -DPIPKORN_UI=OFF -DPIPKORN_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" >/dev/null
-cmake --build build-tsan --target core_tests -j"$(nproc)"
+cmake --build build-tsan --target core_tests -j"$jobs"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan -R '^Solver(Cancel|Impossible)\.' --output-on-failure -j"$(nproc)"
+  ctest --test-dir build-tsan -R '^Solver(Cancel|Impossible)\.' --output-on-failure -j"$jobs"
+./scripts/fuzz.sh --build-only
+await "tests under ASan + UBSan"
 
 stage "short fuzz run of the file readers"
 ./scripts/fuzz.sh 30

@@ -136,7 +136,9 @@ std::optional<std::pair<int, int>> exhaustive(const SolverPosition& p) {
     open.push({{0, 0}, start});
     best[start] = {0, 0};
     while (!open.empty()) {
-        auto [cost, s] = open.top();
+        // Not a structured binding: clang 14 cannot capture one in the lambdas below.
+        const Cost cost = open.top().first;
+        const State s = open.top().second;
         open.pop();
         if (best[s] < cost) continue;
         const int n = static_cast<int>(s.size());

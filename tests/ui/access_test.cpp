@@ -17,6 +17,7 @@
 
 #include "core/null_shell.h"
 #include "support/form_fixture.h"
+#include "support/test_classes.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
 #include "ui/debug_inspector.h"
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessTest)
+PIPKORN_TEST_CLASS(AccessTest)
 #include "access_test.moc"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/null_shell.h"
+#include "support/test_classes.h"
 #include "ui/board_view.h"
 #include "ui/pictures.h"
 
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardViewTest)
+PIPKORN_TEST_CLASS(BoardViewTest)
 #include "board_view_test.moc"

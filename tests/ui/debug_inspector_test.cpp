@@ -13,6 +13,7 @@
 
 #include "core/version.h"
 #include "support/form_fixture.h"
+#include "support/test_classes.h"
 #include "ui/debug_inspector.h"
 #include "ui/main_window.h"
 
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DebugInspectorTest)
+PIPKORN_TEST_CLASS(DebugInspectorTest)
 #include "debug_inspector_test.moc"

@@ -19,6 +19,7 @@
 #include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
@@ -486,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpWindowTest)
+PIPKORN_TEST_CLASS(HelpWindowTest)
 #include "help_window_test.moc"

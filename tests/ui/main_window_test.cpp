@@ -17,6 +17,7 @@
 #include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
@@ -587,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+PIPKORN_TEST_CLASS(MainWindowTest)
 #include "main_window_test.moc"

@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "support/test_classes.h"
 #include "ui/pictures.h"
 #include "ui/theme.h"
 
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+PIPKORN_TEST_CLASS(PicturesTest)
 #include "pictures_test.moc"

@@ -12,6 +12,7 @@
 
 #include "core/version.h"
 #include "support/form_fixture.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
 
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReadmeViewerTest)
+PIPKORN_TEST_CLASS(ReadmeViewerTest)
 #include "readme_viewer_test.moc"

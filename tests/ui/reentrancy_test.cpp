@@ -17,6 +17,7 @@
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/top_ten_panel.h"
@@ -424,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReentrancyTest)
+PIPKORN_TEST_CLASS(ReentrancyTest)
 #include "reentrancy_test.moc"

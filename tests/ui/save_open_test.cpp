@@ -19,6 +19,7 @@
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 
@@ -421,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveOpenTest)
+PIPKORN_TEST_CLASS(SaveOpenTest)
 #include "save_open_test.moc"

@@ -13,6 +13,7 @@
 
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/top_ten_panel.h"
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsDialogTest)
+PIPKORN_TEST_CLASS(SettingsDialogTest)
 #include "settings_dialog_test.moc"

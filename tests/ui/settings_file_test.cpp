@@ -14,6 +14,7 @@
 #include "storage/settings.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/widgets/spin_edit.h"
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsFileTest)
+PIPKORN_TEST_CLASS(SettingsFileTest)
 #include "settings_file_test.moc"

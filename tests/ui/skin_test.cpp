@@ -12,6 +12,7 @@
 
 #include "core/board.h"
 #include "support/form_fixture.h"
+#include "support/test_classes.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SkinTest)
+PIPKORN_TEST_CLASS(SkinTest)
 #include "skin_test.moc"

@@ -16,6 +16,7 @@
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/solve_search.h"
 
@@ -452,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SolveReplayTest)
+PIPKORN_TEST_CLASS(SolveReplayTest)
 #include "solve_replay_test.moc"

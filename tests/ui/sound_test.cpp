@@ -18,6 +18,7 @@
 
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/sound_player.h"
 #include "ui/top_ten_panel.h"
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
+PIPKORN_TEST_CLASS(SoundTest)
 #include "sound_test.moc"

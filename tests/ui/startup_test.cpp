@@ -15,6 +15,7 @@
 #include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_watch.h"
+#include "support/test_classes.h"
 
 using namespace pipkorn::ui;
 
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+PIPKORN_TEST_CLASS(StartupTest)
 #include "startup_test.moc"

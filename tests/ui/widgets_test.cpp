@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "support/test_classes.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WidgetsTest)
+PIPKORN_TEST_CLASS(WidgetsTest)
 #include "widgets_test.moc"

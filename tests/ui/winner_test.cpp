@@ -21,6 +21,7 @@
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "support/modal_watch.h"
+#include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WinnerTest)
+PIPKORN_TEST_CLASS(WinnerTest)
 #include "winner_test.moc"
