@@ -1,43 +1,46 @@
 #include "ui/sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QSoundEffect>
-#include <QUrl>
+
+#include "ui/sound_output.h"
 
 // The WAV files written at build time by src/sounds/make_sounds.cpp.
 static void initSoundResource() { Q_INIT_RESOURCE(sounds); }
 
 namespace pipkorn::ui {
-
 namespace {
 
-// In the order of pipkorn::Sound, as the generator names them.
-constexpr const char* kFiles[] = {"pair", "refused", "add", "undo", "hint", "player_win", "machine_win", "limit"};
-static_assert(std::size(kFiles) == static_cast<std::size_t>(pipkorn::Sound::Limit) + 1);
+// The module beside the program (the build tree's pipkorn), then where the package installs it,
+// then in the build tree for the programs built elsewhere in it (tests, benchmarks).
+SoundOutput* loadOutput(QObject* parent) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& dir : {program.path(), program.filePath(QStringLiteral(PIPKORN_MODULE_FROM_PROGRAM)),
+                               QStringLiteral(PIPKORN_MODULE_BUILD_DIR)}) {
+        QLibrary module(QDir(dir).filePath(QStringLiteral("pipkorn-sound")));
+        if (auto make = reinterpret_cast<PipkornMakeSoundOutput>(module.resolve("pipkorn_make_sound_output")))
+            return make(parent);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-void SoundPlayer::load() {
-    loaded_ = true;
-    initSoundResource();
-    for (std::size_t k = 0; k < effects_.size(); ++k) {
-        auto* effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(kFiles[k]))));
-        effects_[k] = effect;
+void SoundPlayer::play(pipkorn::Sound sound) {
+    if (!asked_) {
+        initSoundResource();
+        output_ = loadOutput(this);
     }
+    asked_ = true;
+    if (output_) output_->play(static_cast<std::size_t>(sound));
 }
 
-void SoundPlayer::play(pipkorn::Sound sound) {
-    asked_ = true;
-    // Without a device (or a sound server) an effect would only fail, and say so on the console
-    // each time; the game plays on in silence, and sounds once a device is there.
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;
-    if (!loaded_) load();
-    const auto k = static_cast<std::size_t>(sound);
-    if (k < effects_.size()) effects_[k]->play();
+const QSoundEffect* SoundPlayer::effect(pipkorn::Sound sound) const {
+    return output_ ? static_cast<const QSoundEffect*>(output_->effect(static_cast<std::size_t>(sound))) : nullptr;
 }
 
 }  // namespace pipkorn::ui
