@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
         shown = floor.get();
     } else {
         // As main() starts the game, with the program's path beside the given settings file.
-        pipkorn::ui::setUpApplication(app);
+        pipkorn::ui::setUpApplication(app, pipkorn::ui::SetUp::FirstFrame);
         std::filesystem::path exe(QFile::encodeName(ini).toStdString());
         windows = std::make_unique<pipkorn::app::Windows>(exe.replace_extension(), QStringList{QStringLiteral("pipkorn")});
         shown = &windows->form1;

@@ -30,9 +30,16 @@ class QWidget;
 
 namespace pipkorn::ui {
 
-// Application-wide set-up that every window relies on: the title, the Russian standard texts
-// of Qt and fonts with Cyrillic in place of the Windows fonts the design names.
-void setUpApplication(QApplication& app);
+// Application-wide set-up that every window relies on: the title, fonts with Cyrillic in place of
+// the Windows fonts the design names, the program's picture and the Russian standard texts of Qt.
+// The program sets up only what its first frame needs (FirstFrame) and the rest right after that
+// frame (finishApplicationSetUp).
+enum class SetUp { Whole, FirstFrame };
+void setUpApplication(QApplication& app, SetUp part = SetUp::Whole);
+void finishApplicationSetUp();
+// Qt's own texts in Russian (the buttons of message boxes, the file dialogs), once; called before
+// a box that may come before the first frame.
+void loadQtTexts();
 
 // The general error box text: the message, with a full stop when it ends in a character that
 // sorts after '.'.

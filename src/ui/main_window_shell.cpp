@@ -45,6 +45,7 @@ QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByt
 const char* const kFilter = "Сохранёнки (.PKN) (*.pkn);;Все файлы (*)";
 
 QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QFileDialog::AcceptMode mode) {
+    loadQtTexts();
     auto* d = new QFileDialog(parent, u(title));
     d->setObjectName(QString::fromLatin1(name));
     // Our own dialog, not the desktop's: it speaks Russian through Qt's catalogue and matches
@@ -267,6 +268,7 @@ Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn:
     case pipkorn::Icon::None: break;
     }
     const bool yesNo = buttons == pipkorn::Buttons::YesNo;
+    loadQtTexts();  // a box may come before the first frame (a settings file that cannot be read)
     QMessageBox box(qicon, qs(caption), lines(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     // A busy cursor must not hide the arrow over the question.
     const bool overridden = cursor_ != Cursor::Default;

@@ -96,6 +96,12 @@ QImage makeTile(const theme::Skin& skin, int index) {
 
 // ---- background texture: tileable value noise in shades of beige paper ----
 
+// A coordinate along one axis in lattice units: its cell and the smoothed fraction within it.
+struct LatticeStep {
+    int cell;
+    float frac;
+};
+
 class Lattice {
 public:
     Lattice(int period, std::uint32_t seed) : period_(period), values_(std::size_t(period) * period) {
@@ -106,10 +112,15 @@ public:
         }
     }
 
-    // Smoothly interpolated value at (x, y) in lattice units, wrapping at the period.
-    float at(float x, float y) const {
-        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        const float fx = smooth(x - x0), fy = smooth(y - y0);
+    static LatticeStep step(float t) {
+        const int i = int(std::floor(t));
+        return {i, smooth(t - i)};
+    }
+
+    // Smoothly interpolated value at (x, y), wrapping at the period.
+    float at(LatticeStep x, LatticeStep y) const {
+        const int x0 = x.cell, y0 = y.cell;
+        const float fx = x.frac, fy = y.frac;
         const float a = cell(x0, y0), b = cell(x0 + 1, y0), c = cell(x0, y0 + 1), d = cell(x0 + 1, y0 + 1);
         return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
     }
@@ -133,10 +144,24 @@ private:
     std::vector<float> values_;
 };
 
+// round(v) for 0 <= v, halves away from zero as std::lround, without the library call: the
+// fraction v - trunc(v) is exact in float.
+int roundUp(float v) {
+    const int whole = int(v);
+    return v - float(whole) >= 0.5f ? whole + 1 : whole;
+}
+
 QImage makeTexture(const theme::Skin& skin) {
     constexpr int n = kTextureSize;
     // Periods divide the size, so every octave wraps exactly at the picture's edge.
-    const Lattice coarse(4, 11), medium(8, 23), fine(16, 37), grain(64, 41), fibre(128, 53);
+    constexpr int kOctaves = 5;
+    const Lattice octave[kOctaves] = {{4, 11}, {8, 23}, {16, 37}, {64, 41}, {128, 53}};
+    constexpr int scale[kOctaves] = {4, 8, 16, 64, 128};
+    constexpr float weight[kOctaves] = {0.40f, 0.25f, 0.15f, 0.12f, 0.08f};
+    // Each octave's cell and fraction for every row and column, worked out once: the same for x and y.
+    std::array<std::array<LatticeStep, n>, kOctaves> steps;
+    for (int k = 0; k < kOctaves; ++k)
+        for (int i = 0; i < n; ++i) steps[k][i] = Lattice::step(float(i) / n * scale[k]);
     // Light paper and dark clouds, red, green and blue.
     const int light[3] = {qRed(skin.paperLight), qGreen(skin.paperLight), qBlue(skin.paperLight)};
     const int dark[3] = {qRed(skin.paperDark), qGreen(skin.paperDark), qBlue(skin.paperDark)};
@@ -144,14 +169,12 @@ QImage makeTexture(const theme::Skin& skin) {
     for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < n; ++x) {
-            const float u = float(x) / n, v = float(y) / n;
-            float t = 0.40f * coarse.at(u * 4, v * 4) + 0.25f * medium.at(u * 8, v * 8) +
-                      0.15f * fine.at(u * 16, v * 16) + 0.12f * grain.at(u * 64, v * 64) +
-                      0.08f * fibre.at(u * 128, v * 128);
+            float t = weight[0] * octave[0].at(steps[0][x], steps[0][y]);
+            for (int k = 1; k < kOctaves; ++k) t += weight[k] * octave[k].at(steps[k][x], steps[k][y]);
             // Mostly light paper with darker clouds.
             t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
             t = t * t;
-            auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            auto mix = [t](int a, int b) { return roundUp(a + (b - a) * t); };
             line[x] = qRgb(mix(light[0], dark[0]), mix(light[1], dark[1]), mix(light[2], dark[2]));
         }
     }
