@@ -309,8 +309,8 @@ void TForm1::buildGameArea(QWidget* parent) {
 
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));
+    // Attached when debug mode first shows the table (setTestMode): not before the first frame.
     undoModel_ = new UndoArrayModel(game_->undoArray(), UndoArray);
-    UndoArray->setModel(undoModel_);
     UndoArray->horizontalHeader()->hide();
     UndoArray->verticalHeader()->hide();
     UndoArray->horizontalHeader()->setMinimumSectionSize(1);
@@ -459,6 +459,7 @@ void TForm1::showSettings(const pipkorn::Settings& s) {
 
 void TForm1::setTestMode(bool on) {
     game_->state().fTest = on;
+    if (on && UndoArray->model() != undoModel_) UndoArray->setModel(undoModel_);
     UndoArray->setVisible(on);
     UndoArray->setEnabled(on);
     if (on) undoModel_->sync();

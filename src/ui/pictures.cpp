@@ -117,12 +117,16 @@ public:
         return {i, smooth(t - i)};
     }
 
-    // Smoothly interpolated value at (x, y), wrapping at the period.
-    float at(LatticeStep x, LatticeStep y) const {
-        const int x0 = x.cell, y0 = y.cell;
-        const float fx = x.frac, fy = y.frac;
-        const float a = cell(x0, y0), b = cell(x0 + 1, y0), c = cell(x0, y0 + 1), d = cell(x0 + 1, y0 + 1);
-        return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+    // The values along lattice row `y` and the next at every column step of `x`, interpolated
+    // across: the value at (x, y) is then top + (bottom - top) * y.frac.
+    void rows(const LatticeStep* x, int count, int y, float* top, float* bottom) const {
+        for (int i = 0; i < count; ++i) {
+            const int x0 = x[i].cell;
+            const float fx = x[i].frac;
+            const float a = cell(x0, y), b = cell(x0 + 1, y), c = cell(x0, y + 1), d = cell(x0 + 1, y + 1);
+            top[i] = a + (b - a) * fx;
+            bottom[i] = c + (d - c) * fx;
+        }
     }
 
 private:
@@ -165,16 +169,35 @@ QImage makeTexture(const theme::Skin& skin) {
     // Light paper and dark clouds, red, green and blue.
     const int light[3] = {qRed(skin.paperLight), qGreen(skin.paperLight), qBlue(skin.paperLight)};
     const int dark[3] = {qRed(skin.paperDark), qGreen(skin.paperDark), qBlue(skin.paperDark)};
+    // Each octave's two interpolated lattice rows around the picture's row, made again only when
+    // the row crosses into the next lattice cell.
+    std::array<std::array<float, n>, kOctaves> top, bottom;
+    std::array<int, kOctaves> rowCell;
+    rowCell.fill(-1);
     QImage image(n, n, QImage::Format_RGB32);
     for (int y = 0; y < n; ++y) {
+        for (int k = 0; k < kOctaves; ++k)
+            if (steps[k][y].cell != rowCell[k]) {
+                rowCell[k] = steps[k][y].cell;
+                octave[k].rows(steps[k].data(), n, rowCell[k], top[k].data(), bottom[k].data());
+            }
+        // Octave by octave along the row, in the order of the sum, so the loops run over plain arrays.
+        std::array<float, n> t;
+        for (int k = 0; k < kOctaves; ++k) {
+            const float fy = steps[k][y].frac, w = weight[k];
+            const float* up = top[k].data();
+            const float* down = bottom[k].data();
+            if (k == 0)
+                for (int x = 0; x < n; ++x) t[x] = w * (up[x] + (down[x] - up[x]) * fy);
+            else
+                for (int x = 0; x < n; ++x) t[x] += w * (up[x] + (down[x] - up[x]) * fy);
+        }
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < n; ++x) {
-            float t = weight[0] * octave[0].at(steps[0][x], steps[0][y]);
-            for (int k = 1; k < kOctaves; ++k) t += weight[k] * octave[k].at(steps[k][x], steps[k][y]);
             // Mostly light paper with darker clouds.
-            t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
-            t = t * t;
-            auto mix = [t](int a, int b) { return roundUp(a + (b - a) * t); };
+            float v = std::clamp((t[x] - 0.30f) / 0.55f, 0.0f, 1.0f);
+            v = v * v;
+            auto mix = [v](int a, int b) { return roundUp(a + (b - a) * v); };
             line[x] = qRgb(mix(light[0], dark[0]), mix(light[1], dark[1]), mix(light[2], dark[2]));
         }
     }
