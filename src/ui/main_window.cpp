@@ -283,7 +283,8 @@ void TForm1::buildGameArea(QWidget* parent) {
 
     Grid1 = new BoardView(PanelGame);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setModel(new BoardModel(*game_, Grid1));
+    // Hidden until the first game, which gives it its model (setBoardShown): not before the first frame.
+    boardModel_ = new BoardModel(*game_, Grid1);
     Grid1->hide();
     connect(Grid1, &BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
         // A press that ends a replay does nothing else: the player was looking at the past.

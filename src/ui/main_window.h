@@ -72,6 +72,7 @@ class TFormSettings;
 class TFormWin;
 class TopTenPanel;
 class UndoArrayModel;
+class BoardModel;
 
 class TForm1 : public QMainWindow, public pipkorn::Shell {
     Q_OBJECT
@@ -229,6 +230,7 @@ private:
     QWidget* PanelStat = nullptr;
     QTableView* UndoArray = nullptr;
     UndoArrayModel* undoModel_ = nullptr;
+    BoardModel* boardModel_ = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerReplay = nullptr;
     SolveSearch* search_ = nullptr;

@@ -227,6 +227,7 @@ void TForm1::setClockRunning(bool running) {
 }
 
 void TForm1::setBoardShown(bool shown) {
+    if (shown && !Grid1->boardModel()) Grid1->setModel(boardModel_);
     Grid1->setVisible(shown);
     Grid1->setEnabled(shown);
     if (shown) {
