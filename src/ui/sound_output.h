@@ -19,8 +19,7 @@ public:
 
 }  // namespace pipkorn::ui
 
-// The module's one entry: a new output, a child of `parent`, reading the WAV files of the
-// resource "sounds" (registered by the caller) in the order of pipkorn::Sound.
-extern "C" {
+// The module's one entry, exported unmangled as "pipkorn_make_sound_output": a new output, a
+// child of `parent`, reading the WAV files of the resource "sounds" (registered by the caller) in
+// the order of pipkorn::Sound.
 using PipkornMakeSoundOutput = pipkorn::ui::SoundOutput* (*)(QObject* parent);
-}
