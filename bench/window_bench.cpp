@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/first_paint.h"
 #include "core/null_shell.h"
 #include "ui/main_window.h"
 
@@ -26,36 +26,37 @@ extern char** environ;
 
 namespace {
 
-std::string probePath;  // window_probe beside this program
+std::string probePath;       // window_probe beside this program
+std::string plainProbePath;  // plain_window_probe, the floor that links Qt Widgets alone
 QTemporaryDir* scratch = nullptr;
 
-long long monotonicNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
+// What a start-up probe reports at its first frame: the monotonic clock, and its own CPU time.
+struct Probed {
+    long long value = -1;  // the first number printed: the clock at the first frame, or the peak memory
+    long long cpuNs = -1;
+};
 
-// Runs the probe and returns the number it prints, or -1; `started` gets the clock at the spawn.
-long long runProbe(const std::string& what, const std::string& kind, long long* started = nullptr) {
+// Runs a probe with the given arguments and returns the numbers it prints (-1 when it failed);
+// `started` gets the clock at the spawn.
+Probed runProgram(const std::string& program, std::vector<std::string> args, long long* started = nullptr) {
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string ini = scratch->filePath(QString::fromStdString(kind + ".INI")).toStdString();
-    std::vector<std::string> args = {probePath, what, kind, ini};
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const long long t0 = monotonicNs();
-    const int rc = posix_spawn(&pid, probePath.c_str(), &actions, nullptr, argv.data(), environ);
+    const long long t0 = pipkorn::bench::monotonicNs();
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {
         close(out[0]);
-        return -1;
+        return {};
     }
     std::string text;
     char buf[256];
@@ -63,9 +64,17 @@ long long runProbe(const std::string& what, const std::string& kind, long long* 
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return {};
     if (started) *started = t0;
-    return std::stoll(text);
+    Probed p;
+    if (std::sscanf(text.c_str(), "%lld %lld", &p.value, &p.cpuNs) < 1) return {};
+    return p;
+}
+
+// window_probe with its settings file in the scratch folder.
+Probed runProbe(const std::string& what, const std::string& kind, long long* started = nullptr) {
+    const std::string ini = scratch->filePath(QString::fromStdString(kind + ".INI")).toStdString();
+    return runProgram(probePath, {what, kind, ini}, started);
 }
 
 double median(std::vector<double> v) {
@@ -73,34 +82,45 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
 }
 
-// Spawn to first painted frame of the game's start-up and of two floors, started alternately so
-// that all meet the same load: an empty window, and a small main window with a menu, a label, a
-// 9 x 3 table of digits and a button (fonts, text and a grid, as the game's first frame needs).
-// Medians, as a busy machine gives long outliers.
+// Spawn to first painted frame of the game's start-up and of three floors, started alternately so
+// that all meet the same load: an empty window and a small text window (a main window with a
+// menu, a label, a 9 x 3 table of digits and a button), both from window_probe, which links all
+// of the game; and the plain floor, the same kind of window in a program that links Qt Widgets
+// alone and loads no translation. Wall time from the spawn, and the CPU time the probe spent up to
+// that frame, the steadier figure on a shared machine. Medians, as a busy machine gives long
+// outliers.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    const char* const kinds[] = {"empty", "text", "main"};
-    for (const char* kind : kinds) runProbe("startup", kind);  // settings file, caches
-    std::vector<double> ms[3];
+    static const char* const kinds[] = {"empty", "text", "main", "plain"};
+    constexpr int kKinds = 4;
+    auto start = [](int k, long long* t0) {
+        return k == 3 ? runProgram(plainProbePath, {}, t0) : runProbe("startup", kinds[k], t0);
+    };
+    for (int k = 0; k < kKinds; ++k) start(k, nullptr);  // settings file, caches
+    std::vector<double> ms[kKinds], cpu[kKinds];
     for (auto _ : state) {
         double sum = 0;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kKinds; ++k) {
             long long t0 = 0;
-            const long long painted = runProbe("startup", kinds[k], &t0);
-            if (painted < 0) {
+            const Probed p = start(k, &t0);
+            if (p.value < 0 || p.cpuNs < 0) {
                 state.SkipWithError("the probe failed");
                 return;
             }
-            ms[k].push_back(static_cast<double>(painted - t0) * 1e-6);
+            ms[k].push_back(static_cast<double>(p.value - t0) * 1e-6);
+            cpu[k].push_back(static_cast<double>(p.cpuNs) * 1e-6);
             sum += ms[k].back();
         }
         state.SetIterationTime(sum * 1e-3);
     }
-    const double empty = median(ms[0]), text = median(ms[1]), main = median(ms[2]);
-    state.counters["empty_median_ms"] = empty;
-    state.counters["text_median_ms"] = text;
-    state.counters["main_median_ms"] = main;
-    state.counters["ratio"] = main / empty;
-    state.counters["text_ratio"] = main / text;
+    for (int k = 0; k < kKinds; ++k) {
+        state.counters[std::string(kinds[k]) + "_median_ms"] = median(ms[k]);
+        state.counters[std::string(kinds[k]) + "_cpu_ms"] = median(cpu[k]);
+    }
+    const double main = median(ms[2]), mainCpu = median(cpu[2]);
+    state.counters["ratio"] = main / median(ms[0]);
+    state.counters["text_ratio"] = main / median(ms[1]);
+    state.counters["plain_ratio"] = main / median(ms[3]);
+    state.counters["plain_cpu_ratio"] = mainCpu / median(cpu[3]);
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +128,7 @@ BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(21)->Unit(benchma
 void BM_PeakRss(benchmark::State& state, const char* kind) {
     long long peak = 0;
     for (auto _ : state) {
-        const long long kib = runProbe("rss", kind);
+        const long long kib = runProbe("rss", kind).value;
         if (kib < 0) {
             state.SkipWithError("the probe failed");
             return;
@@ -184,7 +204,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     pipkorn::ui::setUpApplication(app);
-    probePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("window_probe")).toStdString();
+    const QDir here(QCoreApplication::applicationDirPath());
+    probePath = here.filePath(QStringLiteral("window_probe")).toStdString();
+    plainProbePath = here.filePath(QStringLiteral("plain_window_probe")).toStdString();
     QTemporaryDir dir;
     scratch = &dir;
     benchmark::Initialize(&argc, argv);

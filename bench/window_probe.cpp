@@ -2,7 +2,8 @@
 // start-up, measured from inside.
 //
 //   window_probe startup empty|text|main <ini>
-//                                           prints the monotonic clock (ns) once the first frame is painted
+//                                           prints the monotonic clock and the process's CPU time (ns)
+//                                           once the first frame is painted
 //   window_probe rss empty|auto <ini>       prints the peak resident memory (KiB) once painted, or after
 //                                           automatic play of the default game to the 1000-cell limit
 #include <QApplication>
@@ -12,30 +13,23 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/startup.h"
+#include "bench/first_paint.h"
 
 using namespace pipkorn::ui;
+using pipkorn::bench::FirstPaint;
 
 namespace {
-
-long long monotonicNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 long peakRssKiB() {
     std::ifstream status("/proc/self/status");
@@ -44,31 +38,6 @@ long peakRssKiB() {
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     return -1;
 }
-
-// Calls `done` once, right after the first paint of `window` has finished. It watches the whole
-// application and is installed after the window is shown, so it comes before any other watcher:
-// the game builds its hidden windows right after that paint, and the clock stops before them.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget* window, std::function<void()> done) : window_(window), done_(std::move(done)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Queued: runs once this paint and the flush of its frame are over.
-            QTimer::singleShot(0, this, [this] { done_(); });
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<void()> done_;
-    bool seen_ = false;
-};
 
 // The second floor: the least a window showing a digit grid with text must load, a main window
 // with a menu bar, a label, a 9 x 3 table of digits and a push button, at the game's size.
@@ -113,7 +82,7 @@ int main(int argc, char* argv[]) {
         shown = floor.get();
     } else {
         // As main() starts the game, with the program's path beside the given settings file.
-        pipkorn::ui::setUpApplication(app);
+        pipkorn::ui::setUpApplication(app, pipkorn::ui::SetUp::FirstFrame);
         std::filesystem::path exe(QFile::encodeName(ini).toStdString());
         windows = std::make_unique<pipkorn::app::Windows>(exe.replace_extension(), QStringList{QStringLiteral("pipkorn")});
         shown = &windows->form1;
@@ -123,7 +92,7 @@ int main(int argc, char* argv[]) {
     else shown->show();
     FirstPaint probe(shown, [&] {
         if (what == "startup") {
-            std::printf("%lld\n", monotonicNs());
+            std::printf("%lld %lld\n", pipkorn::bench::monotonicNs(), pipkorn::bench::processCpuNs());
         } else {
             if (kind == "auto") {
                 TForm1& form = windows->form1;

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    pipkorn::ui::setUpApplication(app);
+    pipkorn::ui::setUpApplication(app, pipkorn::ui::SetUp::FirstFrame);
     pipkorn::app::Windows windows(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
                                   QCoreApplication::arguments());
     windows.show();

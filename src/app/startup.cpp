@@ -28,6 +28,7 @@ Windows::~Windows() {
 
 void Windows::createOthers() {
     if (formAbout) return;
+    ui::finishApplicationSetUp();
     if (watching_) {
         qApp->removeEventFilter(this);
         watching_ = false;

@@ -17,21 +17,35 @@ static void initIconResource() { Q_INIT_RESOURCE(icons); }
 
 namespace pipkorn::ui {
 
-void setUpApplication(QApplication& app) {
-    // No display name: the window system would append it to every window's caption
-    // ("Внимание! — Pipkorn v.<version>"); the task bar shows the main window's caption instead.
-    QApplication::setApplicationName(QStringLiteral("Pipkorn"));
-    // The menu entry's picture for every window; the desktop finds the entry by this name.
+void loadQtTexts() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void finishApplicationSetUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The menu entry's picture for every window. Reading its PNG files loads Qt's image format
+    // plugins, and no frame of ours draws it: the window system shows it.
     initIconResource();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/pipkorn-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    loadQtTexts();
+}
+
+void setUpApplication(QApplication&, SetUp part) {
+    // No display name: the window system would append it to every window's caption
+    // ("Внимание! — Pipkorn v.<version>"); the task bar shows the main window's caption instead.
+    QApplication::setApplicationName(QStringLiteral("Pipkorn"));
+    // The desktop finds the menu entry (and its picture) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("pipkorn"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
 
     // The design names Windows fonts; map each to the nearest installed one with Cyrillic.
     const QStringList sans{QString::fromLatin1(theme::kSans), QStringLiteral("DejaVu Sans")};
@@ -42,6 +56,7 @@ void setUpApplication(QApplication& app) {
         QFont::insertSubstitutions(QString::fromLatin1(name), serif);
     for (const char* name : {"Courier", "Courier New"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
     QApplication::setFont(theme::pixelFont({theme::kSans}, 11));
+    if (part == SetUp::Whole) finishApplicationSetUp();
 }
 
 QString errorBoxText(const QString& message) {
@@ -49,6 +64,7 @@ QString errorBoxText(const QString& message) {
 }
 
 void showErrorBox(QWidget* parent, const QString& message) {
+    loadQtTexts();
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::AppTitle), errorBoxText(message), QMessageBox::Ok,
                     parent);
     // Whatever cursor the failed command left, the box wants the arrow.

@@ -282,7 +282,8 @@ void TForm1::buildGameArea(QWidget* parent) {
 
     Grid1 = new BoardView(PanelGame);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setModel(new BoardModel(*game_, Grid1));
+    // Hidden until the first game, which gives it its model (setBoardShown): not before the first frame.
+    boardModel_ = new BoardModel(*game_, Grid1);
     Grid1->hide();
     connect(Grid1, &BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
         // A press that ends a replay does nothing else: the player was looking at the past.
@@ -308,8 +309,8 @@ void TForm1::buildGameArea(QWidget* parent) {
 
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));
+    // Attached when debug mode first shows the table (setTestMode): not before the first frame.
     undoModel_ = new UndoArrayModel(game_->undoArray(), UndoArray);
-    UndoArray->setModel(undoModel_);
     UndoArray->horizontalHeader()->hide();
     UndoArray->verticalHeader()->hide();
     UndoArray->horizontalHeader()->setMinimumSectionSize(1);
@@ -457,6 +458,7 @@ void TForm1::showSettings(const pipkorn::Settings& s) {
 
 void TForm1::setTestMode(bool on) {
     game_->state().fTest = on;
+    if (on && UndoArray->model() != undoModel_) UndoArray->setModel(undoModel_);
     UndoArray->setVisible(on);
     UndoArray->setEnabled(on);
     if (on) undoModel_->sync();

@@ -30,9 +30,16 @@ class QWidget;
 
 namespace pipkorn::ui {
 
-// Application-wide set-up that every window relies on: the title, the Russian standard texts
-// of Qt and fonts with Cyrillic in place of the Windows fonts the design names.
-void setUpApplication(QApplication& app);
+// Application-wide set-up that every window relies on: the title, fonts with Cyrillic in place of
+// the Windows fonts the design names, the program's picture and the Russian standard texts of Qt.
+// The program sets up only what its first frame needs (FirstFrame) and the rest right after that
+// frame (finishApplicationSetUp).
+enum class SetUp { Whole, FirstFrame };
+void setUpApplication(QApplication& app, SetUp part = SetUp::Whole);
+void finishApplicationSetUp();
+// Qt's own texts in Russian (the buttons of message boxes, the file dialogs), once; called before
+// a box that may come before the first frame.
+void loadQtTexts();
 
 // The general error box text: the message, with a full stop when it ends in a character that
 // sorts after '.'.
@@ -65,6 +72,7 @@ class TFormSettings;
 class TFormWin;
 class TopTenPanel;
 class UndoArrayModel;
+class BoardModel;
 
 class TForm1 : public QMainWindow, public pipkorn::Shell {
     Q_OBJECT
@@ -226,6 +234,7 @@ private:
     QWidget* PanelStat = nullptr;
     QTableView* UndoArray = nullptr;
     UndoArrayModel* undoModel_ = nullptr;
+    BoardModel* boardModel_ = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerReplay = nullptr;
     SolveSearch* search_ = nullptr;

@@ -45,6 +45,7 @@ QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByt
 const char* const kFilter = "Сохранёнки (.PKN) (*.pkn);;Все файлы (*)";
 
 QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QFileDialog::AcceptMode mode) {
+    loadQtTexts();
     auto* d = new QFileDialog(parent, u(title));
     d->setObjectName(QString::fromLatin1(name));
     // Our own dialog, not the desktop's: it speaks Russian through Qt's catalogue and matches
@@ -229,6 +230,7 @@ void TForm1::setClockRunning(bool running) {
 }
 
 void TForm1::setBoardShown(bool shown) {
+    if (shown && !Grid1->boardModel()) Grid1->setModel(boardModel_);
     Grid1->setVisible(shown);
     Grid1->setEnabled(shown);
     if (shown) {
@@ -270,6 +272,7 @@ Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn:
     case pipkorn::Icon::None: break;
     }
     const bool yesNo = buttons == pipkorn::Buttons::YesNo;
+    loadQtTexts();  // a box may come before the first frame (a settings file that cannot be read)
     QMessageBox box(qicon, qs(caption), lines(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     // A busy cursor must not hide the arrow over the question.
     const bool overridden = cursor_ != Cursor::Default;

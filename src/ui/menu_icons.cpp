@@ -16,22 +16,85 @@ namespace pipkorn::ui {
 
 namespace {
 
-QFont iconFont(qreal pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(pixelSize));
-    font.setBold(true);
-    return font;
+// The question marks of the help and about pictures: the outline of DejaVu Sans Bold's "?" at
+// 11 px in the box (3.5, 1.5, 9, 12) and at 13 px in (1, 1, 14, 14), centred on the box as
+// QPainterPath::addText traced it, kept as points so the first frame loads no font for them.
+enum GlyphStep { M, L, C, D };  // move, line, curve (control point), curve data
+struct GlyphPoint {
+    GlyphStep step;
+    qreal x, y;
+};
+
+constexpr GlyphPoint kHelpMark[] = {
+    {M, 0x1.14p+3, 0x1.13p+3}, {L, 0x1.acp+2, 0x1.13p+3}, {L, 0x1.acp+2, 0x1.0a8p+3},
+    {C, 0x1.acp+2, 0x1.012aaaaaaaaabp+3}, {D, 0x1.afaaaaaaaaaabp+2, 0x1.f1aaaaaaaaaabp+2},
+    {D, 0x1.b7p+2, 0x1.e3p+2}, {C, 0x1.be55555555555p+2, 0x1.d455555555555p+2},
+    {D, 0x1.ce55555555555p+2, 0x1.c1aaaaaaaaaabp+2}, {D, 0x1.e7p+2, 0x1.abp+2}, {L, 0x1.fdp+2, 0x1.97p+2},
+    {C, 0x1.04d5555555555p+3, 0x1.8baaaaaaaaaabp+2}, {D, 0x1.0995555555555p+3, 0x1.80aaaaaaaaaabp+2},
+    {D, 0x1.0ccp+3, 0x1.76p+2}, {C, 0x1.0feaaaaaaaaabp+3, 0x1.6b55555555555p+2},
+    {D, 0x1.118p+3, 0x1.60aaaaaaaaaabp+2}, {D, 0x1.118p+3, 0x1.56p+2}, {C, 0x1.118p+3, 0x1.46p+2},
+    {D, 0x1.0ecp+3, 0x1.398p+2}, {D, 0x1.094p+3, 0x1.308p+2}, {C, 0x1.03cp+3, 0x1.278p+2},
+    {D, 0x1.f8p+2, 0x1.23p+2}, {D, 0x1.e4p+2, 0x1.23p+2}, {C, 0x1.d155555555555p+2, 0x1.23p+2},
+    {D, 0x1.bd55555555555p+2, 0x1.26d5555555555p+2}, {D, 0x1.a8p+2, 0x1.2e8p+2},
+    {C, 0x1.92aaaaaaaaaabp+2, 0x1.362aaaaaaaaabp+2}, {D, 0x1.7cp+2, 0x1.41aaaaaaaaaabp+2},
+    {D, 0x1.64p+2, 0x1.51p+2}, {L, 0x1.64p+2, 0x1.cap+1}, {C, 0x1.8p+2, 0x1.b6p+1},
+    {D, 0x1.998p+2, 0x1.a755555555555p+1}, {D, 0x1.b08p+2, 0x1.9ep+1}, {C, 0x1.c78p+2, 0x1.94aaaaaaaaaabp+1},
+    {D, 0x1.ddaaaaaaaaaabp+2, 0x1.9p+1}, {D, 0x1.f3p+2, 0x1.9p+1}, {C, 0x1.158p+3, 0x1.9p+1},
+    {D, 0x1.2ad5555555555p+3, 0x1.a7p+1}, {D, 0x1.398p+3, 0x1.d5p+1}, {C, 0x1.482aaaaaaaaabp+3, 0x1.018p+2},
+    {D, 0x1.4f8p+3, 0x1.23p+2}, {D, 0x1.4f8p+3, 0x1.4fp+2}, {C, 0x1.4f8p+3, 0x1.65p+2},
+    {D, 0x1.4d4p+3, 0x1.79p+2}, {D, 0x1.48cp+3, 0x1.8bp+2}, {C, 0x1.444p+3, 0x1.9dp+2},
+    {D, 0x1.3caaaaaaaaaabp+3, 0x1.bp+2}, {D, 0x1.32p+3, 0x1.c4p+2}, {L, 0x1.27p+3, 0x1.d8p+2},
+    {C, 0x1.1fp+3, 0x1.e6p+2}, {D, 0x1.19d5555555555p+3, 0x1.f155555555555p+2}, {D, 0x1.178p+3, 0x1.fap+2},
+    {C, 0x1.152aaaaaaaaabp+3, 0x1.0155555555555p+3}, {D, 0x1.14p+3, 0x1.06p+3}, {D, 0x1.14p+3, 0x1.0bp+3},
+    {L, 0x1.14p+3, 0x1.13p+3}, {M, 0x1.acp+2, 0x1.2c8p+3}, {L, 0x1.14p+3, 0x1.2c8p+3},
+    {L, 0x1.14p+3, 0x1.698p+3}, {L, 0x1.acp+2, 0x1.698p+3}, {L, 0x1.acp+2, 0x1.2c8p+3},
+};
+constexpr GlyphPoint kAboutMark[] = {
+    {M, 0x1.178p+3, 0x1.298p+3}, {L, 0x1.9cp+2, 0x1.298p+3}, {L, 0x1.9cp+2, 0x1.1f8p+3},
+    {C, 0x1.9cp+2, 0x1.148p+3}, {D, 0x1.a08p+2, 0x1.0aaaaaaaaaaabp+3}, {D, 0x1.a98p+2, 0x1.02p+3},
+    {C, 0x1.b28p+2, 0x1.f2aaaaaaaaaabp+2}, {D, 0x1.c555555555555p+2, 0x1.ddp+2}, {D, 0x1.e2p+2, 0x1.c3p+2},
+    {L, 0x1.fcp+2, 0x1.abp+2}, {C, 0x1.05aaaaaaaaaabp+3, 0x1.9dp+2},
+    {D, 0x1.0b55555555555p+3, 0x1.8fd5555555555p+2}, {D, 0x1.0fp+3, 0x1.838p+2},
+    {C, 0x1.12aaaaaaaaaabp+3, 0x1.772aaaaaaaaabp+2}, {D, 0x1.148p+3, 0x1.6aaaaaaaaaaabp+2},
+    {D, 0x1.148p+3, 0x1.5ep+2}, {C, 0x1.148p+3, 0x1.4aaaaaaaaaaabp+2}, {D, 0x1.114p+3, 0x1.3baaaaaaaaaabp+2},
+    {D, 0x1.0acp+3, 0x1.31p+2}, {C, 0x1.044p+3, 0x1.2655555555555p+2}, {D, 0x1.f655555555555p+2, 0x1.21p+2},
+    {D, 0x1.dfp+2, 0x1.21p+2}, {C, 0x1.c9p+2, 0x1.21p+2}, {D, 0x1.b155555555555p+2, 0x1.25aaaaaaaaaabp+2},
+    {D, 0x1.98p+2, 0x1.2fp+2}, {C, 0x1.7eaaaaaaaaaabp+2, 0x1.3855555555555p+2},
+    {D, 0x1.64p+2, 0x1.45aaaaaaaaaabp+2}, {D, 0x1.48p+2, 0x1.57p+2}, {L, 0x1.48p+2, 0x1.bp+1},
+    {C, 0x1.68aaaaaaaaaabp+2, 0x1.9955555555555p+1}, {D, 0x1.86aaaaaaaaaabp+2, 0x1.8855555555555p+1},
+    {D, 0x1.a2p+2, 0x1.7dp+1}, {C, 0x1.bd55555555555p+2, 0x1.71aaaaaaaaaabp+1},
+    {D, 0x1.d755555555555p+2, 0x1.6cp+1}, {D, 0x1.fp+2, 0x1.6cp+1}, {C, 0x1.1955555555555p+3, 0x1.6cp+1},
+    {D, 0x1.32aaaaaaaaaabp+3, 0x1.87p+1}, {D, 0x1.44p+3, 0x1.bdp+1}, {C, 0x1.5555555555555p+3, 0x1.f3p+1},
+    {D, 0x1.5ep+3, 0x1.21p+2}, {D, 0x1.5ep+3, 0x1.55p+2}, {C, 0x1.5ep+3, 0x1.6faaaaaaaaaabp+2},
+    {D, 0x1.5b55555555555p+3, 0x1.878p+2}, {D, 0x1.56p+3, 0x1.9c8p+2}, {C, 0x1.50aaaaaaaaaabp+3, 0x1.b18p+2},
+    {D, 0x1.47aaaaaaaaaabp+3, 0x1.c8p+2}, {D, 0x1.3bp+3, 0x1.ep+2}, {L, 0x1.2ep+3, 0x1.f7p+2},
+    {C, 0x1.24aaaaaaaaaabp+3, 0x1.03d5555555555p+3}, {D, 0x1.1e95555555555p+3, 0x1.0a95555555555p+3},
+    {D, 0x1.1bcp+3, 0x1.0fcp+3}, {C, 0x1.18eaaaaaaaaabp+3, 0x1.14eaaaaaaaaabp+3}, {D, 0x1.178p+3, 0x1.1a8p+3},
+    {D, 0x1.178p+3, 0x1.208p+3}, {L, 0x1.178p+3, 0x1.298p+3}, {M, 0x1.9cp+2, 0x1.478p+3},
+    {L, 0x1.178p+3, 0x1.478p+3}, {L, 0x1.178p+3, 0x1.9p+3}, {L, 0x1.9cp+2, 0x1.9p+3},
+    {L, 0x1.9cp+2, 0x1.478p+3},
+};
+
+template <std::size_t N>
+QPainterPath glyphPath(const GlyphPoint (&points)[N]) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < N; ++i) {
+        const GlyphPoint& e = points[i];
+        if (e.step == M) {
+            if (i > 0) path.closeSubpath();
+            path.moveTo(e.x, e.y);
+        } else if (e.step == L) {
+            path.lineTo(e.x, e.y);
+        } else {
+            path.cubicTo(e.x, e.y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y);
+            i += 2;
+        }
+    }
+    path.closeSubpath();
+    return path;
 }
 
-void drawGlyph(QPainter& p, const QRectF& box, const QString& glyph, const QColor& fill, const QColor& edge,
-               qreal pixelSize) {
-    QPainterPath path;
-    const QFont font = iconFont(pixelSize);
-    const QFontMetricsF fm(font);
-    const qreal x = box.center().x() - fm.horizontalAdvance(glyph) / 2;
-    const qreal y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
-    path.addText(x, y, font, glyph);
+void drawGlyph(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& edge) {
     p.setPen(QPen(edge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
@@ -149,8 +212,7 @@ void drawHelp(QPainter& p) {
     p.drawRect(QRectF(1.5, 1.5, 11, 12));                 // cover
     p.setBrush(ink.bookSpine);
     p.drawRect(QRectF(1.5, 1.5, 2, 12));                  // spine
-    drawGlyph(p, QRectF(3.5, 1.5, 9, 12), QStringLiteral("?"), ink.bookGlyph,
-              ink.bookEdge, 11);
+    drawGlyph(p, glyphPath(kHelpMark), ink.bookGlyph, ink.bookEdge);
 }
 
 void drawUndo(QPainter& p) {
@@ -221,8 +283,7 @@ void drawAbout(QPainter& p) {
     QPainterPath disc;
     disc.addEllipse(QPointF(8, 8), 7, 7);
     drawChequered(p, disc, QRectF(1, 1, 14, 14), 3.5, ink.paper, ink.aboutDark, ink.aboutEdge);
-    drawGlyph(p, QRectF(1, 1, 14, 14), QStringLiteral("?"), ink.aboutGlyph, ink.aboutGlyphEdge,
-              13);
+    drawGlyph(p, glyphPath(kAboutMark), ink.aboutGlyph, ink.aboutGlyphEdge);
 }
 
 void drawSave(QPainter& p) {

@@ -96,6 +96,12 @@ QImage makeTile(const theme::Skin& skin, int index) {
 
 // ---- background texture: tileable value noise in shades of beige paper ----
 
+// A coordinate along one axis in lattice units: its cell and the smoothed fraction within it.
+struct LatticeStep {
+    int cell;
+    float frac;
+};
+
 class Lattice {
 public:
     Lattice(int period, std::uint32_t seed) : period_(period), values_(std::size_t(period) * period) {
@@ -106,12 +112,21 @@ public:
         }
     }
 
-    // Smoothly interpolated value at (x, y) in lattice units, wrapping at the period.
-    float at(float x, float y) const {
-        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        const float fx = smooth(x - x0), fy = smooth(y - y0);
-        const float a = cell(x0, y0), b = cell(x0 + 1, y0), c = cell(x0, y0 + 1), d = cell(x0 + 1, y0 + 1);
-        return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+    static LatticeStep step(float t) {
+        const int i = int(std::floor(t));
+        return {i, smooth(t - i)};
+    }
+
+    // The values along lattice row `y` and the next at every column step of `x`, interpolated
+    // across: the value at (x, y) is then top + (bottom - top) * y.frac.
+    void rows(const LatticeStep* x, int count, int y, float* top, float* bottom) const {
+        for (int i = 0; i < count; ++i) {
+            const int x0 = x[i].cell;
+            const float fx = x[i].frac;
+            const float a = cell(x0, y), b = cell(x0 + 1, y), c = cell(x0, y + 1), d = cell(x0 + 1, y + 1);
+            top[i] = a + (b - a) * fx;
+            bottom[i] = c + (d - c) * fx;
+        }
     }
 
 private:
@@ -133,25 +148,56 @@ private:
     std::vector<float> values_;
 };
 
+// round(v) for 0 <= v, halves away from zero as std::lround, without the library call: the
+// fraction v - trunc(v) is exact in float.
+int roundUp(float v) {
+    const int whole = int(v);
+    return v - float(whole) >= 0.5f ? whole + 1 : whole;
+}
+
 QImage makeTexture(const theme::Skin& skin) {
     constexpr int n = kTextureSize;
     // Periods divide the size, so every octave wraps exactly at the picture's edge.
-    const Lattice coarse(4, 11), medium(8, 23), fine(16, 37), grain(64, 41), fibre(128, 53);
+    constexpr int kOctaves = 5;
+    const Lattice octave[kOctaves] = {{4, 11}, {8, 23}, {16, 37}, {64, 41}, {128, 53}};
+    constexpr int scale[kOctaves] = {4, 8, 16, 64, 128};
+    constexpr float weight[kOctaves] = {0.40f, 0.25f, 0.15f, 0.12f, 0.08f};
+    // Each octave's cell and fraction for every row and column, worked out once: the same for x and y.
+    std::array<std::array<LatticeStep, n>, kOctaves> steps;
+    for (int k = 0; k < kOctaves; ++k)
+        for (int i = 0; i < n; ++i) steps[k][i] = Lattice::step(float(i) / n * scale[k]);
     // Light paper and dark clouds, red, green and blue.
     const int light[3] = {qRed(skin.paperLight), qGreen(skin.paperLight), qBlue(skin.paperLight)};
     const int dark[3] = {qRed(skin.paperDark), qGreen(skin.paperDark), qBlue(skin.paperDark)};
+    // Each octave's two interpolated lattice rows around the picture's row, made again only when
+    // the row crosses into the next lattice cell.
+    std::array<std::array<float, n>, kOctaves> top, bottom;
+    std::array<int, kOctaves> rowCell;
+    rowCell.fill(-1);
     QImage image(n, n, QImage::Format_RGB32);
     for (int y = 0; y < n; ++y) {
+        for (int k = 0; k < kOctaves; ++k)
+            if (steps[k][y].cell != rowCell[k]) {
+                rowCell[k] = steps[k][y].cell;
+                octave[k].rows(steps[k].data(), n, rowCell[k], top[k].data(), bottom[k].data());
+            }
+        // Octave by octave along the row, in the order of the sum, so the loops run over plain arrays.
+        std::array<float, n> t;
+        for (int k = 0; k < kOctaves; ++k) {
+            const float fy = steps[k][y].frac, w = weight[k];
+            const float* up = top[k].data();
+            const float* down = bottom[k].data();
+            if (k == 0)
+                for (int x = 0; x < n; ++x) t[x] = w * (up[x] + (down[x] - up[x]) * fy);
+            else
+                for (int x = 0; x < n; ++x) t[x] += w * (up[x] + (down[x] - up[x]) * fy);
+        }
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < n; ++x) {
-            const float u = float(x) / n, v = float(y) / n;
-            float t = 0.40f * coarse.at(u * 4, v * 4) + 0.25f * medium.at(u * 8, v * 8) +
-                      0.15f * fine.at(u * 16, v * 16) + 0.12f * grain.at(u * 64, v * 64) +
-                      0.08f * fibre.at(u * 128, v * 128);
             // Mostly light paper with darker clouds.
-            t = std::clamp((t - 0.30f) / 0.55f, 0.0f, 1.0f);
-            t = t * t;
-            auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            float v = std::clamp((t[x] - 0.30f) / 0.55f, 0.0f, 1.0f);
+            v = v * v;
+            auto mix = [v](int a, int b) { return roundUp(a + (b - a) * v); };
             line[x] = qRgb(mix(light[0], dark[0]), mix(light[1], dark[1]), mix(light[2], dark[2]));
         }
     }

@@ -1,8 +1,7 @@
-// SoundPlayer: the game's sounds (Shell::playSound) through Qt Multimedia's QSoundEffect.
+// SoundPlayer: the game's sounds (Shell::playSound), played by the sound module.
 #pragma once
 
 #include <QObject>
-#include <array>
 
 #include "core/shell.h"
 
@@ -10,9 +9,12 @@ class QSoundEffect;
 
 namespace pipkorn::ui {
 
+class SoundOutput;
+
 // Nothing of Qt Multimedia is touched until the first sound is asked for: the start-up, and a
-// player who keeps sound off, never pay for it. Playing never waits: a sound still loading plays
-// once loaded, and where there is no audio device or sound server the effects fail quietly.
+// player who keeps sound off, never pay for it. Its libraries come with the sound module
+// (sound_output), loaded then. Playing never waits: a sound still loading plays once loaded, and
+// where there is no audio device, sound server or module the game stays silent.
 class SoundPlayer : public QObject {
     Q_OBJECT
 
@@ -22,15 +24,11 @@ public:
     // A sound was asked for, and Qt Multimedia was reached to play it; for tests.
     bool asked() const { return asked_; }
     // The effect of a sound once made; null before. For tests.
-    const QSoundEffect* effect(pipkorn::Sound sound) const { return effects_[static_cast<std::size_t>(sound)]; }
+    const QSoundEffect* effect(pipkorn::Sound sound) const;
 
 private:
-    void load();
-
-    static constexpr std::size_t kSounds = static_cast<std::size_t>(pipkorn::Sound::Limit) + 1;
-    std::array<QSoundEffect*, kSounds> effects_{};
+    SoundOutput* output_ = nullptr;
     bool asked_ = false;
-    bool loaded_ = false;
 };
 
 }  // namespace pipkorn::ui
