@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/test_classes.h"
 
 using namespace pipkorn::ui;
 
@@ -57,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirstFrameTest)
+PIPKORN_TEST_CLASS(FirstFrameTest)
 #include "first_frame_test.moc"
