@@ -11,8 +11,10 @@ build="$root/build-fuzz"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# -O1 with line tables, as libFuzzer's own examples build and as the sanitizer builds compile.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_TESTS=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_TESTS=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target saved_game_fuzz ini_fuzz
 [ "$seconds" = --build-only ] && exit 0
 

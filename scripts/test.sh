@@ -58,7 +58,8 @@ stage "install what is missing"
 ./scripts/install-deps.sh --test
 
 stage "build"
-./scripts/build.sh -DPIPKORN_TESTS=ON -DPIPKORN_BENCH=ON
+# Line tables only: the package made from this build is stripped, and a failing test is placed by them.
+./scripts/build.sh -DPIPKORN_TESTS=ON -DPIPKORN_BENCH=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 # The sanitizer builds optimize less and keep line tables only: they compile in half the time and
 # their reports still name every file and line. The ASan + UBSan build is clang's, which compiles
