@@ -48,7 +48,7 @@ public:
     const GameState& state() const { return s_; }
     const Board& board() const { return board_; }
     Board& board() { return board_; }
-    const UndoStore& undoArray() const { return undo_; }
+    const UndoStore& undoStore() const { return undo_; }
 
     // Board operations
     void AddRowToGrid();

@@ -310,7 +310,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));
     // Attached when debug mode first shows the table (setTestMode): not before the first frame.
-    undoModel_ = new UndoArrayModel(game_->undoArray(), UndoArray);
+    undoModel_ = new UndoArrayModel(game_->undoStore(), UndoArray);
     UndoArray->horizontalHeader()->hide();
     UndoArray->verticalHeader()->hide();
     UndoArray->horizontalHeader()->setMinimumSectionSize(1);

@@ -359,7 +359,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     const GameState before = game.state();
     const std::vector<std::string> undoColumn2 = [&] {
         std::vector<std::string> rows;
-        for (int r = 0; r < game.undoArray().rowCount(); ++r) rows.emplace_back(game.undoArray().text(2, r));
+        for (int r = 0; r < game.undoStore().rowCount(); ++r) rows.emplace_back(game.undoStore().text(2, r));
         return rows;
     }();
     const std::string status = shell.status;
@@ -383,7 +383,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     EXPECT_EQ(game.state().CntMoves, before.CntMoves);
     EXPECT_EQ(game.state().CntAll, before.CntAll);
     EXPECT_EQ(game.state().fSelect, 1);
-    for (int r = 0; r < game.undoArray().rowCount(); ++r) EXPECT_EQ(game.undoArray().text(2, r), undoColumn2[r]);
+    for (int r = 0; r < game.undoStore().rowCount(); ++r) EXPECT_EQ(game.undoStore().text(2, r), undoColumn2[r]);
     EXPECT_EQ(shell.status, status);
     EXPECT_TRUE(shell.clockRunning);
 }

@@ -17,7 +17,7 @@ protected:
     // The store's column as lines, as far as its row count reaches.
     Strings storeColumn(int col) const {
         Strings lines;
-        for (int r = 0; r < game.undoArray().rowCount(); ++r) lines.emplace_back(game.undoArray().text(col, r));
+        for (int r = 0; r < game.undoStore().rowCount(); ++r) lines.emplace_back(game.undoStore().text(col, r));
         return lines;
     }
 };
@@ -57,7 +57,7 @@ TEST_F(UndoTest, SavingLeavesGameAndStackAsTheyWere) {
     EXPECT_EQ(lines[1], "1");
     EXPECT_EQ(positionOf(game), before);
     EXPECT_EQ(s.UndoCounter, 1);
-    EXPECT_EQ(game.undoArray().colCount(), 1);
+    EXPECT_EQ(game.undoStore().colCount(), 1);
     EXPECT_TRUE(shell.commands.undo);
 
     // Nothing to save with a cell selected or without a game.
@@ -87,8 +87,8 @@ TEST_F(UndoTest, OpenedSnapshotBecomesTheRunningGame) {
     EXPECT_EQ(s.CntHints, 5);
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_EQ(s.UndoCounter, 0);
-    EXPECT_EQ(game.undoArray().colCount(), 1);
-    EXPECT_EQ(game.undoArray().rowCount(), static_cast<int>(lines.size()) + 2);
+    EXPECT_EQ(game.undoStore().colCount(), 1);
+    EXPECT_EQ(game.undoStore().rowCount(), static_cast<int>(lines.size()) + 2);
     EXPECT_EQ(shell.shownMoves, 1);
     EXPECT_TRUE(shell.boardShown);
     EXPECT_FALSE(shell.commands.undo);
@@ -165,15 +165,15 @@ TEST_F(UndoTest, StoreKeepsOldTextsAndFollowsTheStackDepth) {
                                   std::array{0, 2, 1, 2}, std::array{2, 2, 0, 3}})
         play(c1, r1, c2, r2);
     ASSERT_EQ(s.UndoCounter, 5);
-    EXPECT_EQ(game.undoArray().colCount(), 5);
-    const std::string oldTopLeft(game.undoArray().text(3, 12));
+    EXPECT_EQ(game.undoStore().colCount(), 5);
+    const std::string oldTopLeft(game.undoStore().text(3, 12));
     ASSERT_EQ(oldTopLeft, "0");
 
     shell.answers = {Answer::Yes};
     game.MGameNewClick();  // give up: the stack is empty, its texts stay
     EXPECT_EQ(s.UndoCounter, 0);
-    EXPECT_EQ(game.undoArray().colCount(), 5);
-    EXPECT_EQ(game.undoArray().text(4, 0), "0104");
+    EXPECT_EQ(game.undoStore().colCount(), 5);
+    EXPECT_EQ(game.undoStore().text(4, 0), "0104");
 
     // A new game of fewer rows: its first push overwrites column 0's head but not the old tail lines.
     s.numklet = 3;
@@ -189,10 +189,10 @@ TEST_F(UndoTest, StoreKeepsOldTextsAndFollowsTheStackDepth) {
     EXPECT_EQ(column0[2], "3");
     EXPECT_EQ(Strings(column0.begin() + newLines, column0.end()),
               Strings(oldColumn0.begin() + newLines, oldColumn0.end()));
-    EXPECT_EQ(game.undoArray().colCount(), 5);
+    EXPECT_EQ(game.undoStore().colCount(), 5);
     game.MGameUndoClick();
-    EXPECT_EQ(game.undoArray().colCount(), 1);
-    EXPECT_EQ(game.undoArray().text(3, 12), oldTopLeft) << "texts outside the counts stay";
+    EXPECT_EQ(game.undoStore().colCount(), 1);
+    EXPECT_EQ(game.undoStore().text(3, 12), oldTopLeft) << "texts outside the counts stay";
 }
 
 TEST_F(UndoTest, PushPastTheSixteenBitDepthIsRefusedWithoutHarm) {
@@ -200,7 +200,7 @@ TEST_F(UndoTest, PushPastTheSixteenBitDepthIsRefusedWithoutHarm) {
     for (int k = 0; k < 65535; ++k) ASSERT_TRUE(game.UpdateUndo());
     EXPECT_FALSE(game.UpdateUndo());
     EXPECT_EQ(s.UndoCounter, 65535);
-    EXPECT_EQ(game.undoArray().colCount(), 65535);
+    EXPECT_EQ(game.undoStore().colCount(), 65535);
 
     // Saving still writes the position; a move still goes ahead.
     const Strings lines = game.SnapshotForSave();

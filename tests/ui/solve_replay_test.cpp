@@ -80,8 +80,8 @@ private:
                   s.CntTimeS, s.UndoCounter, s.fSelect, child<QLabel>("LabelTime")->text()};
         for (int r = 0; r < g.board().rowCount(); ++r)
             for (int c = 0; c < g.board().colCount(); ++c) p.cells.push_back(g.board().text(c, r));
-        for (int r = 0; r < g.undoArray().rowCount(); ++r)
-            p.undoTop.emplace_back(g.undoArray().text(s.UndoCounter - 1, r));
+        for (int r = 0; r < g.undoStore().rowCount(); ++r)
+            p.undoTop.emplace_back(g.undoStore().text(s.UndoCounter - 1, r));
         return p;
     }
     // What the board view shows, row by row.
@@ -244,7 +244,7 @@ private slots:
         for (int i = 1; i < depths.size(); ++i) QVERIFY(depths[i] > depths[i - 1]);
         QVERIFY(depths.back() <= 26);
         // Every one of the 26 moves went onto the undo stack before the last cleared the board.
-        QCOMPARE(form().game().undoArray().colCount(), 26);
+        QCOMPARE(form().game().undoStore().colCount(), 26);
         QVERIFY(!state().fplaying);
         QCOMPARE(status(), u(pipkorn::text::StatAutoCleared));
         QCOMPARE(state().fAuto, 0);
