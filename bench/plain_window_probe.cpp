@@ -4,16 +4,13 @@
 //
 //   plain_window_probe   prints the monotonic clock and the process's CPU time (ns) at the first frame
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
 #include "bench/first_paint.h"
+#include "bench/floor_window.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,15 +19,7 @@ int main(int argc, char* argv[]) {
     window.menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Выход"));
     window.menuBar()->addMenu(QStringLiteral("Игра"))->addAction(QStringLiteral("Новая"));
     window.menuBar()->addMenu(QStringLiteral("Справка"))->addAction(QStringLiteral("О программе"));
-    auto* central = new QWidget(&window);
-    auto* layout = new QVBoxLayout(central);
-    layout->addWidget(new QLabel(QStringLiteral("Начнём?"), central));
-    auto* table = new QTableWidget(3, 9, central);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 9; ++c) table->setItem(r, c, new QTableWidgetItem(QString::number((r * 9 + c) % 9 + 1)));
-    layout->addWidget(table);
-    layout->addWidget(new QPushButton(QStringLiteral("Начнём!"), central));
-    window.setCentralWidget(central);
+    fillFloorWindow(window);
     // The game's window: its design size less the frame, plus the menu bar.
     window.resize(463 - 8, 461 - 46 + window.menuBar()->sizeHint().height());
     window.show();

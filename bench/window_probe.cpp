@@ -8,12 +8,8 @@
 //                                           automatic play of the default game to the 1000-cell limit
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -25,6 +21,7 @@
 
 #include "app/startup.h"
 #include "bench/first_paint.h"
+#include "bench/floor_window.h"
 
 using namespace pipkorn::ui;
 using pipkorn::bench::FirstPaint;
@@ -44,15 +41,7 @@ long peakRssKiB() {
 std::unique_ptr<QWidget> textWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Выход"));
-    auto* central = new QWidget(window.get());
-    auto* layout = new QVBoxLayout(central);
-    layout->addWidget(new QLabel(QStringLiteral("Начнём?"), central));
-    auto* table = new QTableWidget(3, 9, central);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 9; ++c) table->setItem(r, c, new QTableWidgetItem(QString::number((r * 9 + c) % 9 + 1)));
-    layout->addWidget(table);
-    layout->addWidget(new QPushButton(QStringLiteral("Начнём!"), central));
-    window->setCentralWidget(central);
+    fillFloorWindow(*window);
     window->resize(463, 461);
     return window;
 }
