@@ -20,7 +20,16 @@ stage() {
 # frames, programs starting), so the next build compiles beside it. Its output is shown, with its
 # own time, when it is awaited; a failure there fails the command.
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+# A failing stage ends the command only once what runs beside it has ended too, whose output is
+# then shown as well: nothing is left running, and nothing it said is lost.
+finish() {
+  wait
+  for pid_file in "$logs"/*.pid; do
+    [ -e "$pid_file" ] && cat "${pid_file%.pid}"
+  done
+  rm -rf "$logs"
+}
+trap finish EXIT
 beside() {  # name command...
   local name=$1
   shift
@@ -34,6 +43,7 @@ beside() {  # name command...
 await() {  # name
   local status=0
   wait "$(cat "$logs/$1.pid")" || status=$?
+  rm "$logs/$1.pid"
   cat "$logs/$1"
   if [ "$status" -ne 0 ]; then
     echo "== $1 failed"
