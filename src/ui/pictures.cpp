@@ -112,6 +112,8 @@ public:
         }
     }
 
+    int period() const { return period_; }
+
     static LatticeStep step(float t) {
         const int i = int(std::floor(t));
         return {i, smooth(t - i)};
@@ -160,12 +162,11 @@ QImage makeTexture(const theme::Skin& skin) {
     // Periods divide the size, so every octave wraps exactly at the picture's edge.
     constexpr int kOctaves = 5;
     const Lattice octave[kOctaves] = {{4, 11}, {8, 23}, {16, 37}, {64, 41}, {128, 53}};
-    constexpr int scale[kOctaves] = {4, 8, 16, 64, 128};
     constexpr float weight[kOctaves] = {0.40f, 0.25f, 0.15f, 0.12f, 0.08f};
     // Each octave's cell and fraction for every row and column, worked out once: the same for x and y.
     std::array<std::array<LatticeStep, n>, kOctaves> steps;
     for (int k = 0; k < kOctaves; ++k)
-        for (int i = 0; i < n; ++i) steps[k][i] = Lattice::step(float(i) / n * scale[k]);
+        for (int i = 0; i < n; ++i) steps[k][i] = Lattice::step(float(i) / n * octave[k].period());
     // Light paper and dark clouds, red, green and blue.
     const int light[3] = {qRed(skin.paperLight), qGreen(skin.paperLight), qBlue(skin.paperLight)};
     const int dark[3] = {qRed(skin.paperDark), qGreen(skin.paperDark), qBlue(skin.paperDark)};
@@ -182,15 +183,12 @@ QImage makeTexture(const theme::Skin& skin) {
                 octave[k].rows(steps[k].data(), n, rowCell[k], top[k].data(), bottom[k].data());
             }
         // Octave by octave along the row, in the order of the sum, so the loops run over plain arrays.
-        std::array<float, n> t;
+        std::array<float, n> t{};
         for (int k = 0; k < kOctaves; ++k) {
             const float fy = steps[k][y].frac, w = weight[k];
             const float* up = top[k].data();
             const float* down = bottom[k].data();
-            if (k == 0)
-                for (int x = 0; x < n; ++x) t[x] = w * (up[x] + (down[x] - up[x]) * fy);
-            else
-                for (int x = 0; x < n; ++x) t[x] += w * (up[x] + (down[x] - up[x]) * fy);
+            for (int x = 0; x < n; ++x) t[x] += w * (up[x] + (down[x] - up[x]) * fy);
         }
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < n; ++x) {
