@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/null_shell.h"
 #include "core/solver.h"
+#include "core/texts.h"
 #include "core/version.h"
 #include "storage/saved_game.h"
 
@@ -125,7 +126,8 @@ Options parse(int argc, char** argv) {
 std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves, const Options& o,
                                          std::string& error) {
     if (moves > course.moves.size()) {
-        error = "ходов в записи партии всего " + std::to_string(course.moves.size()) + " (--at " +
+        error = "в записи партии всего " +
+                text::Counted(static_cast<int>(course.moves.size()), "ход", "хода", "ходов") + " (--at " +
                 std::to_string(moves) + ")";
         return std::nullopt;
     }
@@ -202,8 +204,9 @@ std::string decimal(double value, int digits) {
 // The limit in a few words: "истекло отпущенное время (10 с)", "исчерпан предел узлов (5000)".
 std::string limitText(Limit limit, const SolverBudget& budget) {
     if (limit == Limit::Nodes) return "исчерпан предел узлов (" + std::to_string(budget.nodes) + ")";
+    // The shortest fixed form: "10", "0.5", "0.000000001", never "1e-09".
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, budget.seconds);  // shortest: "10", "0.5"
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, budget.seconds, std::chars_format::fixed);
     return "истекло отпущенное время (" + std::string(buf, ec == std::errc() ? end : buf) + " с)";
 }
 

@@ -44,7 +44,6 @@ inline std::string Seconds(double seconds) {
     const int tenths = static_cast<int>(seconds * 10 + 0.5);
     return to_string(tenths / 10) + "," + to_string(tenths % 10) + " с";
 }
-inline std::string SolveUnknown() { return "За " + to_string(SolveSeconds) + " секунд решения не нашлось"; }
 
 // The lamp's words.
 inline constexpr const char* LampOff = "";
@@ -102,16 +101,24 @@ inline std::string Counted(int n, const char* one, const char* few, const char* 
     return to_string(n) + " " + word;
 }
 inline std::string Pairs(int n) { return Counted(n, "пара", "пары", "пар"); }
+// After "за" the count is in the accusative: "за 1 пару", "за 21 секунду"; "добавление" reads the
+// same in both cases.
+inline std::string PairsAfterZa(int n) { return Counted(n, "пару", "пары", "пар"); }
 inline std::string Adds(int n) { return Counted(n, "добавление", "добавления", "добавлений"); }
+inline std::string SolveUnknown(int seconds = SolveSeconds) {
+    return "За " + Counted(seconds, "секунду", "секунды", "секунд") + " решения не нашлось";
+}
 // A line's length as pairs and Adds: "25 пар и 1 добавление", "13 пар" with no Add.
 inline std::string LineLength(int pairs, int adds) {
     return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
 }
 // What a found line proves: the fewest pairs, and the fewest Adds for them. The status line is
-// short ("25 пар и 1 добавление; меньше пар нельзя", "Можно за 29 пар и 2 добавления или
+// short ("25 пар и 1 добавление; меньше пар нельзя", "Можно за 21 пару и 2 добавления или
 // меньше"); the lamp's tool-tip has room for the whole sentence.
 inline std::string SolvedStatus(int pairs, int adds, bool proven) {
-    return proven ? LineLength(pairs, adds) + "; меньше пар нельзя" : "Можно за " + LineLength(pairs, adds) + " или меньше";
+    if (proven) return LineLength(pairs, adds) + "; меньше пар нельзя";
+    const std::string length = adds == 0 ? PairsAfterZa(pairs) : PairsAfterZa(pairs) + " и " + Adds(adds);
+    return "Можно за " + length + " или меньше";
 }
 inline std::string LampCleared(int pairs, int adds, bool proven) {
     return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");

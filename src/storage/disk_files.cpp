@@ -57,6 +57,13 @@ std::optional<FileProblem> DiskFiles::saveWinners(const WinnerTable& winners) {
     return update([&](IniFile& ini) { SaveWinners(ini, winners); });
 }
 
+std::string DiskFiles::gameFolder() const { return LoadGameFolder(IniFile(settings_)); }
+
+std::optional<FileProblem> DiskFiles::saveGameFolder(const std::string& folder) {
+    if (!GameFolderFits(folder) || gameFolder() == folder) return std::nullopt;
+    return update([&](IniFile& ini) { SaveGameFolder(ini, folder); });
+}
+
 SavedGameRead DiskFiles::readSavedGame(const std::string& path) { return ReadSavedGame(path); }
 
 std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, const std::vector<std::string>& lines,

@@ -29,6 +29,11 @@ public:
     std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
                                               const std::optional<Course>& course) override;
 
+    // The folder the file dialogs open in ("GameFolder"): the window's own business, so not
+    // part of GameFiles. Saving a folder the file cannot keep, or the one kept, writes nothing.
+    std::string gameFolder() const;
+    std::optional<FileProblem> saveGameFolder(const std::string& folder);
+
 private:
     // Reads the settings file, lets change alter it and writes it back, where it can be written.
     template <class Change>

@@ -138,6 +138,17 @@ void SavePreferences(IniFile& ini, const Preferences& p) {
     if (p.skin != kSkinClassic || ini.ValueExists(kSection, "Skin")) ini.WriteInteger(kSection, "Skin", p.skin);
 }
 
+std::string LoadGameFolder(const IniFile& ini) { return ini.ReadString(kSection, "GameFolder", ""); }
+
+bool GameFolderFits(const std::string& folder) {
+    if (folder.empty()) return false;
+    IniFile probe = IniFile::FromBytes("");
+    SaveGameFolder(probe, folder);
+    return LoadGameFolder(IniFile::FromBytes(probe.Bytes())) == folder;
+}
+
+void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, "GameFolder", folder); }
+
 void SaveSettings(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);
     SaveSettings(ini, settings);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/settings.h"
 
@@ -45,5 +46,13 @@ void SaveSettings(IniFile& ini, const Settings& settings);
 // 1 dark, 2 contrast; another value reads as classic) only once it is not classic.
 Preferences LoadPreferences(const IniFile& ini);
 void SavePreferences(IniFile& ini, const Preferences& preferences);
+
+// "GameFolder", the last key of the section: the folder of the game file chosen last in the save
+// or open dialog, where both open next time. Empty when none is kept.
+std::string LoadGameFolder(const IniFile& ini);
+// Whether the file can keep the folder's name so that it reads back the same: not empty, in
+// Windows-1251, no blank at either end, no line break. A folder that cannot be kept is not written.
+bool GameFolderFits(const std::string& folder);
+void SaveGameFolder(IniFile& ini, const std::string& folder);
 
 }  // namespace pipkorn

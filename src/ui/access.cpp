@@ -128,7 +128,7 @@ QString cellAccessibleText(int col, int row, std::string_view text, std::string_
     case CellKind::Past:
     case CellKind::Other: state = QStringLiteral("пусто"); break;
     }
-    return QStringLiteral("ряд %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(state);
+    return QStringLiteral("строка %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(state);
 }
 
 void installAccessibleFactories() {

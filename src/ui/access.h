@@ -13,7 +13,7 @@ class QWidget;
 
 namespace pipkorn::ui {
 
-// A board cell as a screen reader reads it: "ряд 2, столбец 5: 7", "…: зачёркнута",
+// A board cell as a screen reader reads it: "строка 2, столбец 5: 7", "…: зачёркнута",
 // "…: выбрана, 7", "…: подсказка, 7", "…: пусто". col and row count from 0; ffirst and fsecond
 // are the digits behind the selected cells "a" and "b".
 QString cellAccessibleText(int col, int row, std::string_view text, std::string_view ffirst,

@@ -25,8 +25,9 @@ const QStringList& creditTexts() {
         QStringLiteral("\nКоманде сборки и проверки"),
         QStringLiteral("\nВсей команде Pipkorn"),
         QStringLiteral("\nа также"),
-        // 18: the components
-        QStringLiteral("Авторам компонентов,\n\nиспользованных в программе:\nQt, GoogleTest, CMake"),
+        // 18: the components the program itself carries or loads; the tools that built it are
+        // thanked in 23
+        QStringLiteral("Авторам компонентов,\n\nиспользованных в программе:\nQt и шрифт DejaVu Sans"),
         // 19 to 24: what else went into it
         QStringLiteral("При создании программы\n\nтакже использовались:"),
         QStringLiteral("Компьютер,\nкоторый почти ни разу не завис"),

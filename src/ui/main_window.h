@@ -196,6 +196,9 @@ private:
 
     // The top-ten panel, the file dialogs and the settings dialog (main_window_shell.cpp).
     void setUpPersistence();
+    // Where the file dialogs open: the folder of the game file chosen last (kept in the settings
+    // file), else the documents folder, else home.
+    QString startFolder() const;
     // For screen readers (main_window_access.cpp): names, the keyboard's way through the window,
     // and the caption line as a live region.
     void setUpAccessibility();
@@ -218,6 +221,8 @@ private:
     TopTenPanel* scores_ = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
+    // The folder of the game file chosen last in either dialog, this session; empty until then.
+    QString gameFolder_;
     bool placingDebug_ = false;
     bool shownBefore_ = false;
 

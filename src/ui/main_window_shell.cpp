@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -107,12 +110,26 @@ void TForm1::tellWhenShown(const std::string& caption, const std::string& text, 
     QTimer::singleShot(0, this, [this, caption, text, icon] { ask(caption, text, icon, pipkorn::Buttons::Ok); });
 }
 
+QString TForm1::startFolder() const {
+    const QString kept = gameFolder_.isEmpty() ? fromPath(files_.gameFolder()) : gameFolder_;
+    if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 std::optional<std::string> TForm1::chooseFile(pipkorn::FileChoice purpose) {
     syncViews();
     QFileDialog* dialog = purpose == pipkorn::FileChoice::Save ? saveDialog() : openDialog();
     clearFileName(dialog);
+    dialog->setDirectory(startFolder());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    gameFolder_ = QFileInfo(chosen).absolutePath();
+    // A settings file that cannot take it costs only the next session's start folder; the
+    // player hears of that file's trouble from the writes that matter.
+    (void)files_.saveGameFolder(QFile::encodeName(gameFolder_).toStdString());
+    return QFile::encodeName(chosen).toStdString();
 }
 
 void TForm1::MFileSaveClick() {

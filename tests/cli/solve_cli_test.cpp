@@ -215,6 +215,9 @@ TEST(SolveCli, ACutSearchNamesTheLimitThatEndedIt) {
     for (const Cut& cut : {Cut{"--nodes 1", "исчерпан предел узлов (1)", "\"stopped_by\": \"nodes\""},
                            Cut{"--nodes 1 --seconds 1000", "исчерпан предел узлов (1)", "\"stopped_by\": \"nodes\""},
                            Cut{"--cols 20 --cells 100 --seconds 0.001", "истекло отпущенное время (0.001 с)",
+                               "\"stopped_by\": \"time\""},
+                           // Taken in any form from_chars reads, printed with a point, no exponent.
+                           Cut{"--cols 20 --cells 100 --seconds 1e-9", "истекло отпущенное время (0.000000001 с)",
                                "\"stopped_by\": \"time\""}}) {
         const Outcome text = solve(cut.args);
         EXPECT_TRUE(text.code == 0 || text.code == 2) << cut.args << "\n" << text.out;
@@ -272,7 +275,7 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
     // Refused with exit code 3: no course in the file, a move past its end, no file at all.
     const std::pair<std::string, std::string> refusals[] = {
         {quoted(dir / "plain.pkn") + " --at 1", "pipkorn-solve: в файле нет записи партии, --at не к чему применить\n"},
-        {file + " --at 4", "pipkorn-solve: ходов в записи партии всего 3 (--at 4)\n"},
+        {file + " --at 4", "pipkorn-solve: в записи партии всего 3 хода (--at 4)\n"},
         {"--at 0", "pipkorn-solve: --at задаётся только с файлом; см. --help\n"},
         {file + " --at -1", "pipkorn-solve: неверное значение --at: \"-1\"; см. --help\n"},
     };

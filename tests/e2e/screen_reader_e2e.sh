@@ -152,7 +152,7 @@ pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessib
 # F2 lays out the default game: 27 digits in three rows of nine, and a row past their end.
 def laid_out():
     t = board.queryTable()
-    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "ряд 1, столбец 1: 1"
+    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "строка 1, столбец 1: 1"
 
 
 # A key sent before the window took the focus is lost: F2 again while no game shows.
@@ -169,11 +169,11 @@ def cell(row, col):
     return table.getAccessibleAt(row, col).name
 
 
-check(cell(2, 8) == "ряд 3, столбец 9: 9", "cell (3,9) reads '%s'" % cell(2, 8))
-check(cell(3, 0) == "ряд 4, столбец 1: пусто", "cell (4,1) reads '%s'" % cell(3, 0))
+check(cell(2, 8) == "строка 3, столбец 9: 9", "cell (3,9) reads '%s'" % cell(2, 8))
+check(cell(3, 0) == "строка 4, столбец 1: пусто", "cell (4,1) reads '%s'" % cell(3, 0))
 
-check(cell(0, 0) == "ряд 1, столбец 1: 1", "cell (1,1) reads '%s'" % cell(0, 0))
-check(cell(1, 0) == "ряд 2, столбец 1: 1", "cell (2,1) reads '%s'" % cell(1, 0))
+check(cell(0, 0) == "строка 1, столбец 1: 1", "cell (1,1) reads '%s'" % cell(0, 0))
+check(cell(1, 0) == "строка 2, столбец 1: 1", "cell (2,1) reads '%s'" % cell(1, 0))
 check(table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_FOCUSED), "the current cell (1,1) is focused")
 check(status_bar.name == "Выбирайте 1-ю клетку", "status bar reads '%s'" % status_bar.name)
 
@@ -181,19 +181,19 @@ check(status_bar.name == "Выбирайте 1-ю клетку", "status bar rea
 # that has read a cell keeps its name until told that it changed.
 heard.clear()
 run_keys("Down", "space", until=lambda: "Выбирайте 2-ю клетку" in heard)
-check(cell(1, 0) == "ряд 2, столбец 1: выбрана, 1", "cell (2,1) reads '%s'" % cell(1, 0))
-check(cell(1, 1) == "ряд 2, столбец 2: 1", "cell (2,2) reads '%s'" % cell(1, 1))
+check(cell(1, 0) == "строка 2, столбец 1: выбрана, 1", "cell (2,1) reads '%s'" % cell(1, 0))
+check(cell(1, 1) == "строка 2, столбец 2: 1", "cell (2,2) reads '%s'" % cell(1, 1))
 renamed.clear()
 run_keys("Right", "space", until=lambda: any(h.startswith("Пара зачёркнута") for h in heard))
 for c in (1, 2):
-    words = "ряд 2, столбец %d: зачёркнута" % c
+    words = "строка 2, столбец %d: зачёркнута" % c
     check(words in renamed, "cell (2,%d) reported renamed to '%s' (renamed: %r)" % (c, words, renamed))
-check(cell(1, 0) == "ряд 2, столбец 1: зачёркнута", "cell (2,1) reads '%s'" % cell(1, 0))
-check(cell(1, 1) == "ряд 2, столбец 2: зачёркнута", "cell (2,2) reads '%s'" % cell(1, 1))
-check(cell(1, 2) == "ряд 2, столбец 3: 1", "cell (2,3) reads '%s'" % cell(1, 2))
+check(cell(1, 0) == "строка 2, столбец 1: зачёркнута", "cell (2,1) reads '%s'" % cell(1, 0))
+check(cell(1, 1) == "строка 2, столбец 2: зачёркнута", "cell (2,2) reads '%s'" % cell(1, 1))
+check(cell(1, 2) == "строка 2, столбец 3: 1", "cell (2,3) reads '%s'" % cell(1, 2))
 check(table.getAccessibleAt(1, 1).getState().contains(pyatspi.STATE_FOCUSED), "the current cell (2,2) is focused")
 check("Выбирайте 2-ю клетку" in heard, "announced 'Выбирайте 2-ю клетку' (heard %r)" % heard)
-pair = "Пара зачёркнута. Текущая клетка — ряд 2, столбец 2: зачёркнута. Цифр: 25. Сделано ходов: 1. Выбирайте 1-ю клетку"
+pair = "Пара зачёркнута. Текущая клетка — строка 2, столбец 2: зачёркнута. Цифр: 25. Сделано ходов: 1. Выбирайте 1-ю клетку"
 check(pair in heard, "announced the pair")
 text = status_bar.queryText()
 check(text.getText(0, -1) == pair, "the status bar's text is the last announcement")

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "storage/cp1251.h"
+#include "storage/disk_files.h"
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
 #include "common/read_only_folder.h"
@@ -90,6 +92,39 @@ TEST(Settings, SkinKeyIsWrittenOnceChosen) {
     }
     writeBytes(path, six + "Skin=1\r\n");
     EXPECT_EQ(LoadPreferences(IniFile(path)).skin, kSkinDark);
+}
+
+// The dialogs' folder is the section's last key, written when it changes and only when the file
+// can give it back as it was; the rest of the file stays as it was.
+TEST(Settings, GameFolderComesLastAndIsKeptOnlyWhenItReadsBack) {
+    TempDir dir;
+    DiskFiles files(dir / "pipkorn");
+    ASSERT_FALSE(files.open());
+    const auto path = dir / "pipkorn.INI";
+    const std::string six = "[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\nNumCols=9\r\n";
+    const std::string topTen = "[TopTen]\r\nWinner1=\xC8\xE6\r\nWinner1score=12\r\nWinner1date=01.02.2026\r\n";
+    writeBytes(path, six + "fWatch=1\r\nfSound=0\r\nSkin=1\r\n" + topTen);
+    EXPECT_EQ(files.gameFolder(), "");
+    const std::string russian = "/home/игрок/Документы/Игры Pipkorn";
+    EXPECT_FALSE(files.saveGameFolder(russian));
+    EXPECT_EQ(readBytes(path), six + "fWatch=1\r\nfSound=0\r\nSkin=1\r\nGameFolder=" + Utf8ToCp1251(russian) +
+                                   "\r\n" + topTen);
+    EXPECT_EQ(files.gameFolder(), russian);
+    EXPECT_EQ(DiskFiles(dir / "pipkorn").gameFolder(), russian);
+    // Names the file would change are not written; the folder kept stays.
+    for (const std::string folder : {"", "/home/a/游戏", " /home/a", "/home/a ", "/home/a\nb", "/home/\xFF"}) {
+        EXPECT_FALSE(GameFolderFits(folder)) << folder;
+        EXPECT_FALSE(files.saveGameFolder(folder)) << folder;
+        EXPECT_EQ(files.gameFolder(), russian) << folder;
+    }
+    EXPECT_TRUE(GameFolderFits("/tmp/a=b;c [d]"));
+    EXPECT_FALSE(files.saveGameFolder("/tmp/a=b;c [d]"));
+    EXPECT_EQ(files.gameFolder(), "/tmp/a=b;c [d]");
+    // The six settings and the menu's choices, saved after it, leave it where it is.
+    EXPECT_FALSE(files.saveSettings(Settings{}));
+    EXPECT_FALSE(files.savePreferences(Preferences{.sound = true}));
+    EXPECT_TRUE(readBytes(path).starts_with(six + "fWatch=0\r\nfSound=1\r\nSkin=0\r\nGameFolder=/tmp/a=b;c [d]\r\n[TopTen]"))
+        << readBytes(path);
 }
 
 TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {

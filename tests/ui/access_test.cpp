@@ -172,12 +172,12 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("said");
-        QTest::newRow("digit") << "7" << 4 << 1 << "ряд 2, столбец 5: 7";
-        QTest::newRow("crossed out") << "0" << 0 << 0 << "ряд 1, столбец 1: зачёркнута";
-        QTest::newRow("first selected") << "a" << 2 << 0 << "ряд 1, столбец 3: выбрана, 3";
-        QTest::newRow("second selected") << "b" << 3 << 1 << "ряд 2, столбец 4: выбрана, 8";
-        QTest::newRow("hint") << "6h" << 1 << 1 << "ряд 2, столбец 2: подсказка, 6";
-        QTest::newRow("past the end") << "+" << 4 << 1 << "ряд 2, столбец 5: пусто";
+        QTest::newRow("digit") << "7" << 4 << 1 << "строка 2, столбец 5: 7";
+        QTest::newRow("crossed out") << "0" << 0 << 0 << "строка 1, столбец 1: зачёркнута";
+        QTest::newRow("first selected") << "a" << 2 << 0 << "строка 1, столбец 3: выбрана, 3";
+        QTest::newRow("second selected") << "b" << 3 << 1 << "строка 2, столбец 4: выбрана, 8";
+        QTest::newRow("hint") << "6h" << 1 << 1 << "строка 2, столбец 2: подсказка, 6";
+        QTest::newRow("past the end") << "+" << 4 << 1 << "строка 2, столбец 5: пусто";
     }
     void cellsSayTheirState() {
         QFETCH(QString, text);
@@ -213,21 +213,21 @@ private slots:
         key(Qt::Key_Down);
         QVERIFY(cellOf(grid(), 0, 1)->state().focused);
         QVERIFY(!cellOf(grid(), 0, 0)->state().focused);
-        QCOMPARE(accessible(grid())->focusChild()->text(QAccessible::Name), QStringLiteral("ряд 2, столбец 1: 1"));
+        QCOMPARE(accessible(grid())->focusChild()->text(QAccessible::Name), QStringLiteral("строка 2, столбец 1: 1"));
 
         heard_.clear();
         key(Qt::Key_Space);
-        QCOMPARE(cellName(0, 1), QStringLiteral("ряд 2, столбец 1: выбрана, 1"));
+        QCOMPARE(cellName(0, 1), QStringLiteral("строка 2, столбец 1: выбрана, 1"));
         QCOMPARE(announcements(), QStringList{QStringLiteral("Выбирайте 2-ю клетку")});
 
         key(Qt::Key_Right);
         heard_.clear();
         key(Qt::Key_Space);
-        QCOMPARE(cellName(0, 1), QStringLiteral("ряд 2, столбец 1: зачёркнута"));
-        QCOMPARE(cellName(1, 1), QStringLiteral("ряд 2, столбец 2: зачёркнута"));
-        QCOMPARE(cellName(2, 1), QStringLiteral("ряд 2, столбец 3: 1"));
+        QCOMPARE(cellName(0, 1), QStringLiteral("строка 2, столбец 1: зачёркнута"));
+        QCOMPARE(cellName(1, 1), QStringLiteral("строка 2, столбец 2: зачёркнута"));
+        QCOMPARE(cellName(2, 1), QStringLiteral("строка 2, столбец 3: 1"));
         QCOMPARE(announcements(), QStringList{QStringLiteral(
-                                      "Пара зачёркнута. Текущая клетка — ряд 2, столбец 2: зачёркнута. Цифр: 25. "
+                                      "Пара зачёркнута. Текущая клетка — строка 2, столбец 2: зачёркнута. Цифр: 25. "
                                       "Сделано ходов: 1. Выбирайте 1-ю клетку")});
 
         // A refused pair: 1 and 2 are neither equal nor ten; then Esc drops a selection.
@@ -236,7 +236,7 @@ private slots:
         key(Qt::Key_Right);
         heard_.clear();
         key(Qt::Key_Space);
-        QCOMPARE(cellName(2, 1), QStringLiteral("ряд 2, столбец 3: 1"));
+        QCOMPARE(cellName(2, 1), QStringLiteral("строка 2, столбец 3: 1"));
         QCOMPARE(announcements(), QStringList{QStringLiteral("Выбор снят. Выбирайте 1-ю клетку")});
         key(Qt::Key_Space);
         heard_.clear();

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "core/version.h"
+#include "storage/cp1251.h"
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
@@ -44,6 +47,30 @@ GameImage image(const pipkorn::Game& g) {
         for (int c = 0; c < i.cols; ++c) i.cells.push_back(g.board().text(c, r));
     return i;
 }
+
+QString canonical(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
+
+// An environment variable set for a scope, then put back as it was.
+class EnvironmentSet {
+public:
+    EnvironmentSet(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentSet() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentSet(const EnvironmentSet&) = delete;
+    EnvironmentSet& operator=(const EnvironmentSet&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
 
 }  // namespace
 
@@ -219,6 +246,58 @@ private slots:
         QCOMPARE(dialogs.count(), 2);
         QCOMPARE(dialogs.seen().at(0).nameShown, QString());
         QCOMPARE(dialogs.seen().at(1).nameShown, QString());
+    }
+
+    // The dialogs open in the folder of the game file chosen last, kept in the settings file for
+    // the next start; the first time, and when that folder is gone, in the documents folder or,
+    // without one, at home.
+    void dialogsOpenInTheFolderOfTheLastGameFile() {
+        const QTemporaryDir home;
+        const EnvironmentSet homeEnv("HOME", home.path());
+        const EnvironmentSet configEnv("XDG_CONFIG_HOME", home.filePath(u(".config")));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(documents, home.filePath(u("Documents")));
+        auto opensIn = [&](const char* action) {
+            FileDialogAnswerer dialogs({QString()});
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QAction>(action)->trigger();
+            return dialogs.count() == 1 ? canonical(dialogs.seen().at(0).directory) : u("no dialog");
+        };
+        playSomething();
+        QCOMPARE(opensIn("MFileSave"), canonical(home.path()));
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(opensIn("MFileOpen"), canonical(documents));
+
+        const QString games = path("партии");
+        QVERIFY(QDir().mkpath(games));
+        save(games + u("/game.pkn"));
+        QVERIFY(QFile::exists(games + u("/game.pkn")));
+        const QByteArray ini = readAll(path("pipkorn.INI"));
+        // The section's last key, in the file's Windows-1251.
+        const QByteArray kept = QByteArray::fromStdString(pipkorn::Utf8ToCp1251(QFile::encodeName(games).toStdString()));
+        QVERIFY2(ini.contains("NumCols=9\r\nGameFolder=" + kept + "\r\n"), ini.constData());
+        QCOMPARE(opensIn("MFileOpen"), canonical(games));
+        QCOMPARE(opensIn("MFileSave"), canonical(games));
+
+        // Opened from another folder, that one is kept; a new window reads it from the file.
+        const QString other = path("other");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QFile::copy(games + u("/game.pkn"), other + u("/copy.pkn")));
+        {
+            FileDialogAnswerer dialogs({other + u("/copy.pkn")});
+            ModalAnswerer yes(QMessageBox::YesRole);
+            child<QAction>("MFileOpen")->trigger();
+        }
+        form_.reset();
+        openForm(path("pipkorn.INI"));
+        playSomething();
+        QCOMPARE(opensIn("MFileSave"), canonical(other));
+
+        // The folder gone: the documents folder, then home.
+        QVERIFY(QDir(other).removeRecursively());
+        QCOMPARE(opensIn("MFileSave"), canonical(documents));
+        QVERIFY(QDir(documents).removeRecursively());
+        QCOMPARE(opensIn("MFileSave"), canonical(home.path()));
     }
 
     void refusedFilesLeaveTheGame_data() {

@@ -13,6 +13,7 @@ void FileDialogAnswerer::answer(QFileDialog* d) {
     seen.defaultSuffix = d->defaultSuffix();
     seen.mode = d->acceptMode();
     seen.native = !d->testOption(QFileDialog::DontUseNativeDialog);
+    seen.directory = d->directory().absolutePath();
     if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) seen.nameShown = edit->text();
     const QString answer = seen_.size() < script_.size() ? script_.at(seen_.size()) : QString();
     seen_.append(seen);

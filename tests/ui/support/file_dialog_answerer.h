@@ -15,6 +15,7 @@ struct SeenFileDialog {
     QString defaultSuffix;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     QString nameShown;  // the file name field as the dialog opened
+    QString directory;  // the folder it opened in
     bool native = true;
 };
 
