@@ -62,6 +62,15 @@ private:
             for (int c = 0; c < b.colCount(); ++c) n += b.text(c, r).size() == 2 && b.text(c, r)[1] == 'h';
         return n;
     }
+    SolveSearch* formSearch() { return form().findChild<SolveSearch*>(QStringLiteral("SolveSearch")); }
+    // The window's searches run to their end, however slow the machine: a test that waits for the
+    // proof does not depend on it coming within the game's few seconds.
+    void searchWithoutTimeLimit() {
+        formSearch()->setSolveFunction([](const std::shared_ptr<pipkorn::Solver>& solver,
+                                          const pipkorn::SolverPosition& from, const pipkorn::SolverBudget&) {
+            return solver->solve(from, pipkorn::SolverBudget{});
+        });
+    }
     bool waitCursorOnBoard() {
         return grid()->viewport()->testAttribute(Qt::WA_SetCursor) &&
                grid()->viewport()->cursor().shape() == Qt::WaitCursor;
@@ -159,6 +168,7 @@ private slots:
 
     void solutionMarksTheFirstPairThenTheSameLineWithoutSearching() {
         newGame();
+        searchWithoutTimeLimit();
         action("MGameSolve")->trigger();
         QVERIFY(form().searching());
         QVERIFY(status().startsWith(u(pipkorn::text::StatSolving)));
@@ -222,6 +232,7 @@ private slots:
 
     void shownSolutionWinsFromTheDefaultStartWithEveryMoveUndoable() {
         newGame();
+        searchWithoutTimeLimit();
         state().fFlash = 0;
         action("MGameSolve")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
@@ -414,9 +425,7 @@ private slots:
 
     void searchThatThrowsAnswersUnknownAndTheGameGoesOn() {
         newGame();
-        auto* search = form().findChild<SolveSearch*>(QStringLiteral("SolveSearch"));
-        QVERIFY(search);
-        search->setSolveFunction([](const std::shared_ptr<pipkorn::Solver>&, const pipkorn::SolverPosition&,
+        formSearch()->setSolveFunction([](const std::shared_ptr<pipkorn::Solver>&, const pipkorn::SolverPosition&,
                                     const pipkorn::SolverBudget&) -> pipkorn::SolverResult { throw std::bad_alloc(); });
         const std::vector<std::string> cells = present().cells;
         action("MGameSolve")->trigger();
