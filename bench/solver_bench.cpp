@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <atomic>
 #include <chrono>
@@ -455,9 +456,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
-        else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
+            // "nan" would pass any range check and leave the solves without a limit.
             budget = std::atof(argv[++i]);
-        else
+            if (!std::isfinite(budget) || budget <= 0 || budget > 3600) {
+                std::fprintf(stderr, "solver_bench: --budget takes seconds from 0 to 3600, not \"%s\"\n", argv[i]);
+                return 2;
+            }
+        } else
             parts.emplace_back(argv[i]);
     }
     auto want = [&](const char* part) { return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end(); };

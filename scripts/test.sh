@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the normal build, the Debian package
 # made from it and checked, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the solver's threaded tests under ThreadSanitizer, and a short
-# fuzzing of the file readers. Each stage prints its time, and the whole its total.
+# fuzzing of the file readers and the solver. Each stage prints its time, and the whole its total.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -94,7 +94,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 ./scripts/fuzz.sh --build-only
 await "tests under ASan + UBSan"
 
-stage "short fuzz run of the file readers"
+stage "short fuzz run of the file readers and the solver"
 ./scripts/fuzz.sh 30
 stage ""
 echo "== all stages: $SECONDS s"

@@ -1,12 +1,15 @@
 // pipkorn-solve: the shortest line that clears a board, for a saved game or a lay-out.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/course_replay.h"
@@ -16,6 +19,7 @@
 #include "core/solver.h"
 #include "core/texts.h"
 #include "core/version.h"
+#include "storage/file_error.h"
 #include "storage/saved_game.h"
 
 namespace {
@@ -30,20 +34,22 @@ constexpr int kExitBad = 3;
 // The lay-out's defaults are the game's own.
 const std::string kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--at ХОД] [--cols N] [--cells N] [--random ЗЕРНО]\n"
-    "                             [--delete] [--paper] [--seconds S] [--nodes N] [--json]\n"
+    "                             [--delete | --no-delete] [--paper] [--seconds S] [--nodes N] [--json]\n"
     "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
     "  --at ХОД        позиция после стольких ходов записанной в файле партии (0 - раскладка)\n"
     "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
     "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
     "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
-    "  --delete        удалять пустые строки\n"
+    "  --delete        удалять пустые строки (иначе правило из записи партии в файле, а без неё - нет)\n"
+    "  --no-delete     не удалять пустые строки\n"
     "  --paper         правила игры на бумаге: добавлять только когда пар нет\n"
     "  --seconds S     предел времени в секундах (10; 0 - без предела)\n"
     "  --nodes N       предел числа узлов поиска (0 - без предела)\n"
     "  --json          ответ одним объектом JSON\n"
     "  --help, -h      эта справка\n"
     "  --version       версия программы\n"
+    "Каждый параметр задаётся не больше одного раза.\n"
     "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
 
 struct Options {
@@ -52,7 +58,7 @@ struct Options {
     int cols = Settings{}.numcols;
     int cells = Settings{}.numklet;
     std::optional<std::uint32_t> seed;
-    bool fDelete = false;
+    std::optional<bool> fDelete;  // --delete or --no-delete; else the file's rule
     bool paper = false;
     double seconds = 10;
     std::uint64_t nodes = 0;
@@ -64,23 +70,30 @@ struct BadOptions {
     std::string message;
 };
 
+// A number in low..high; from_chars also reads "nan" and "inf", which no range check refuses.
 template <class T>
 T number(std::string_view option, std::string_view text, T low, T high) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    bool ok = ec == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
+    if (!ok || !(value >= low && value <= high))
         throw BadOptions{"неверное значение " + std::string(option) + ": \"" + std::string(text) + "\""};
     return value;
 }
 
 Options parse(int argc, char** argv) {
     Options o;
+    std::set<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
             if (i + 1 >= argc) throw BadOptions{"после " + std::string(arg) + " нужно значение"};
             return argv[++i];
         };
+        // A second value would silently win over the first; --delete and --no-delete are one choice.
+        if (arg.starts_with("--") && !given.insert(arg == "--no-delete" ? "--delete" : arg).second)
+            throw BadOptions{"параметр " + std::string(arg) + " задан дважды"};
         if (arg == "--cols") {
             o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
             o.layout = true;
@@ -92,8 +105,8 @@ Options parse(int argc, char** argv) {
             o.layout = true;
         } else if (arg == "--at") {
             o.at = number<std::size_t>(arg, value(), 0, kMaxCourseMoves);
-        } else if (arg == "--delete") {
-            o.fDelete = true;
+        } else if (arg == "--delete" || arg == "--no-delete") {
+            o.fDelete = arg == "--delete";
         } else if (arg == "--paper") {
             o.paper = true;
         } else if (arg == "--seconds") {
@@ -110,6 +123,8 @@ Options parse(int argc, char** argv) {
             std::exit(0);
         } else if (arg.starts_with("-")) {
             throw BadOptions{"неизвестный параметр " + std::string(arg)};
+        } else if (arg.empty()) {
+            throw BadOptions{"пустое имя файла"};
         } else if (o.file) {
             throw BadOptions{"больше одного файла: " + std::string(arg)};
         } else {
@@ -121,8 +136,15 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// The position after `moves` moves of a saved game's course, played from its lay-out; the rules
-// of the search are the options', as for any file.
+// The rule for empty rows that the game went on under after `moves` moves of its course: the next
+// move's, or at the end the last one's.
+bool courseRule(const Course& course, std::size_t moves) {
+    if (moves < course.moves.size()) return course.moves[moves].fDelete;
+    return course.moves.empty() ? course.fDelete : course.moves.back().fDelete;
+}
+
+// The position after `moves` moves of a saved game's course, played from its lay-out, under the
+// course's rule unless the options name one.
 std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves, const Options& o,
                                          std::string& error) {
     if (moves > course.moves.size()) {
@@ -137,7 +159,7 @@ std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves
         error = "запись партии не проигрывается";  // the reader checked it: never expected
         return std::nullopt;
     }
-    pos->fDelete = o.fDelete;
+    pos->fDelete = o.fDelete.value_or(courseRule(course, moves));
     pos->paper = o.paper;
     return pos;
 }
@@ -146,8 +168,9 @@ std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves
 std::optional<SolverPosition> position(const Options& o, std::string& error) {
     NullShell shell;
     Game game(shell);
+    bool rule = o.fDelete.value_or(false);
     game.ApplySettings({static_cast<std::uint16_t>(o.cols), static_cast<std::uint16_t>(o.cells), o.seed ? 1 : 0,
-                       o.fDelete ? 1 : 0, 0, 0});
+                       rule ? 1 : 0, 0, 0});
     if (o.file) {
         const SavedGameRead read = ReadSavedGame(*o.file);
         if (!read.ok()) {
@@ -161,6 +184,7 @@ std::optional<SolverPosition> position(const Options& o, std::string& error) {
             return std::nullopt;
         }
         if (o.at) return positionAt(*read.course, *o.at, o, error);
+        if (read.course) rule = o.fDelete.value_or(courseRule(*read.course, read.course->moves.size()));
         game.OpenSnapshot(read.lines);
     } else {
         const std::uint32_t seed = o.seed.value_or(0);
@@ -172,6 +196,7 @@ std::optional<SolverPosition> position(const Options& o, std::string& error) {
         error = "в позиции выбрана клетка или поле не читается";
         return std::nullopt;
     }
+    pos->fDelete = rule;
     pos->paper = o.paper;
     return pos;
 }
@@ -277,7 +302,7 @@ int main(int argc, char** argv) {
         std::string error;
         const auto pos = position(o, error);
         if (!pos) {
-            std::fprintf(stderr, "pipkorn-solve: %s\n", error.c_str());
+            std::fprintf(stderr, "pipkorn-solve: %s\n", EscapeControls(error).c_str());
             return kExitBad;
         }
         Solver solver;
@@ -294,10 +319,11 @@ int main(int argc, char** argv) {
         }
     } catch (const BadOptions& e) {
         // One line: the usage would bury what was wrong.
-        std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", e.message.c_str());
+        // Control characters of an argument (a newline in a file name) are shown escaped.
+        std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", EscapeControls(e.message).c_str());
         return kExitBad;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "pipkorn-solve: %s\n", e.what());
+        std::fprintf(stderr, "pipkorn-solve: %s\n", EscapeControls(e.what()).c_str());
         return kExitBad;
     }
 }

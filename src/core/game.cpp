@@ -249,7 +249,8 @@ void Game::MGameNextClick() {
         shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
         return;
     }
-    if (s_.fSelect <= 0 && s_.fplaying) {
+    // A board with no digit has nothing to add: no step to take back, no move for the course.
+    if (s_.fSelect <= 0 && s_.fplaying && s_.CntDig > 0) {
         UpdateUndo();
         AddNumbers();
         sound(Sound::Add);

@@ -276,7 +276,9 @@ private:
         bool show = false;    // play the line once the search ends
         bool marked = false;  // a line was marked and counted as a hint
     };
-    void startSearch(const SolverPosition& from, bool forPlayer, bool show);
+    // False when the shell could not start it: nothing changed but the status and the lamp,
+    // which say "unknown".
+    bool startSearch(const SolverPosition& from, bool forPlayer, bool show);
     void endSearch();
     // The lamp: after every change of position a short search, unless a line is known; paused
     // while the machine plays or the past is shown.

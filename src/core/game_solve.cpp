@@ -133,7 +133,7 @@ void Game::solveCommand(bool show) {
     }
     const std::optional<SolverPosition> from = SolvePosition();
     if (!from) return;
-    startSearch(*from, true, show);
+    if (!startSearch(*from, true, show)) return;
     if (step >= 0)
         search_->marked = true;
     else
@@ -153,9 +153,23 @@ bool Game::StopSearch() {
     return true;
 }
 
-void Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
+bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
     endSearch();
-    search_ = Search{++searchTickets_, from, forPlayer, show, false};
+    // What can throw (a copy, the shell's thread) comes before anything is recorded: a search
+    // that cannot start leaves the game as it was, with the answer "unknown".
+    Search started{searchTickets_ + 1, from, forPlayer, show, false};
+    try {
+        shell_.startSearch(started.ticket, from, forPlayer ? text::SolveSeconds : text::WatchSeconds);
+    } catch (...) {
+        if (forPlayer && solutionStep() < 0) Stat(text::SolveUnknown());
+        if (prefs_.watch) {
+            watched_ = from;
+            lampFromResult(SolverResult{});
+        }
+        return false;
+    }
+    searchTickets_ = started.ticket;
+    search_ = std::move(started);
     if (forPlayer) shell_.setBoardBusy(true);
     if (prefs_.watch) {
         watched_ = from;
@@ -164,7 +178,7 @@ void Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
         else
             setLamp(LampAnswer::Searching, text::LampSearching);
     }
-    shell_.startSearch(search_->ticket, from, forPlayer ? text::SolveSeconds : text::WatchSeconds);
+    return true;
 }
 
 void Game::endSearch() {

@@ -176,5 +176,7 @@ inline std::string DamagedPlace(const std::string& cell, int line, bool inSequen
 inline std::string DamagedDigits(int counted, int found) {
     return "число цифр " + to_string(counted) + " не сходится с полем, где их " + to_string(found) + ".";
 }
+// A cleared board: the game ends as the last digit goes and never saves it.
+inline constexpr const char* DamagedNoDigits = "на поле не осталось ни одной цифры, такая игра уже окончена.";
 
 }  // namespace pipkorn::text

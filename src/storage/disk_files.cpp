@@ -16,7 +16,7 @@ FileProblem problem(const FileError& e) { return {e.what(), e.detail()}; }
 }  // namespace
 
 DiskFiles::DiskFiles(std::filesystem::path executable)
-    : executable_(std::move(executable)), settings_(SettingsPath(executable_)) {}
+    : executable_(std::move(executable)), settings_(ActiveSettingsPath(executable_)) {}
 
 std::optional<FileProblem> DiskFiles::open() {
     try {

@@ -1,8 +1,10 @@
 // FileError: a file that cannot be read, created or written, with the text for the general error box.
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pipkorn {
 
@@ -17,5 +19,29 @@ public:
 private:
     std::string detail_;
 };
+
+// A text, such as a file name, as a one-line message shows it: control characters written as
+// escapes ("\n", "\x01"), so a newline in a name cannot break the message's lines.
+inline std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        }
+    }
+    return out;
+}
 
 }  // namespace pipkorn

@@ -65,10 +65,11 @@ constexpr std::size_t maxSnapshotLines() {
 // saved only with no cell selected.
 bool knownCell(std::string_view t) { return IsWellFormedCell(t) && KindOf(t[0]) != CellKind::Selected; }
 
+// The path as messages show it: whole, with any control character in it escaped.
 std::string fullPath(const std::filesystem::path& path) {
     std::error_code ec;
     const auto abs = std::filesystem::absolute(path, ec);
-    return (ec ? path : abs).lexically_normal().string();
+    return EscapeControls((ec ? path : abs).lexically_normal().string());
 }
 
 }  // namespace
@@ -165,12 +166,17 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
     }
     if (cntDig != digits)
         return damaged(text::DamagedDigits(cntDig, digits));
+    if (digits == 0) return damaged(text::DamagedNoDigits);
 
     SavedGameRead read;
     read.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(total));
-    // The snapshot is what counts: a course that does not lead to it is dropped.
+    // The snapshot is what counts: a course that does not lead to it is dropped, and so is one
+    // followed by anything but empty lines past the lines split off.
     const std::vector<std::string_view> rest(lines.begin() + static_cast<std::ptrdiff_t>(total), lines.end());
-    if (auto course = ParseCourse(rest); course && CourseReaches(*course, read.lines)) read.course = std::move(course);
+    const std::size_t splitEnd = static_cast<std::size_t>(lines.back().data() + lines.back().size() - bytes.data());
+    const bool junkBeyond = bytes.find_first_not_of("\r\n", splitEnd) != std::string_view::npos;
+    if (auto course = ParseCourse(rest); course && !junkBeyond && CourseReaches(*course, read.lines))
+        read.course = std::move(course);
     return read;
 }
 

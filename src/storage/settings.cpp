@@ -1,9 +1,15 @@
 // The "GameSettings" section: where the file lives, reading with the range rules, writing.
 #include "storage/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "core/game_state.h"
 #include "storage/atomic_file.h"
@@ -20,6 +26,37 @@ constexpr const char* kSection = "GameSettings";
 std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
     const auto low = static_cast<std::uint16_t>(static_cast<unsigned>(stored) & 0xFFFFu);
     return std::clamp(low, lo, hi);
+}
+
+// Neither XDG_CONFIG_HOME nor HOME names the user's folder: it lies in the system's temporary
+// folder, where any user may have laid out the same name first.
+bool userFolderShared() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    return !(xdg && *xdg == '/') && !(home && *home);
+}
+
+// The user's folder made ready for the file. A folder in the temporary folder is taken only when
+// it is a real folder of this user that no one else can write, and the file in it only when it
+// is a regular file of this user: a link planted there is never followed.
+void makeUserFolder(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    if (!userFolderShared()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return;
+    }
+    const auto refuse = [&] {
+        throw FileError("Unable to write to " + EscapeControls(file.string()), std::strerror(EPERM));
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder.parent_path(), ec);
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        refuse();
+    if (::lstat(file.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) refuse();
 }
 
 }  // namespace
@@ -41,8 +78,19 @@ std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) 
     return base / "Pipkorn" / SettingsPath(executable).filename();
 }
 
+bool SettingsBesideProgram(const std::filesystem::path& executable) {
+    const std::filesystem::path normal = executable.lexically_normal();
+    const auto first = normal.begin();
+    return !(normal.is_absolute() && first != normal.end() && std::next(first) != normal.end() &&
+             *std::next(first) == "usr");
+}
+
+// The order: an installed copy (under /usr) uses the user's file only; any other copy uses the
+// user's file when it exists, else the one beside the program, and moves to the user's folder
+// when the program's folder cannot be written.
 std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable) {
     const auto user = UserSettingsPath(executable);
+    if (!SettingsBesideProgram(executable)) return user;
     std::error_code ec;
     if (std::filesystem::exists(user, ec)) return user;
     return SettingsPath(executable);
@@ -57,6 +105,8 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
 
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable) {
     const auto path = ActiveSettingsPath(executable);
+    const auto user = UserSettingsPath(executable);
+    if (path == user) makeUserFolder(user);
     // A file that is there but cannot be read is reported: taking another one instead would
     // quietly leave the player's settings and top ten behind.
     if (ReadWholeFile(path, IniFile::kMaxBytes)) return path;
@@ -64,12 +114,10 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
         WriteDefaultSettingsIfMissing(path);
         return path;
     } catch (const FileError&) {
-        const auto user = UserSettingsPath(executable);
         if (path == user) throw;
         const auto first = std::current_exception();
         try {
-            std::error_code ec;
-            std::filesystem::create_directories(user.parent_path(), ec);
+            makeUserFolder(user);
             WriteDefaultSettingsIfMissing(user);
             return user;
         } catch (const FileError&) {
@@ -79,18 +127,18 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
 }
 
 std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable) {
+    const auto user = UserSettingsPath(executable);
     try {
+        if (ini.path() == user) makeUserFolder(user);
         ini.UpdateFile();
         return ini.path();
     } catch (const FileError&) {
-        const auto user = UserSettingsPath(executable);
         // Only a program folder that cannot take the file moves it; a file that could not be
         // read stays the one in use.
         if (ini.path() == user || !ini.readable()) throw;
         const auto first = std::current_exception();
         try {
-            std::error_code ec;
-            std::filesystem::create_directories(user.parent_path(), ec);
+            makeUserFolder(user);
             ini.UpdateFileAs(user);
             return user;
         } catch (const FileError&) {

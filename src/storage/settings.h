@@ -13,9 +13,15 @@ class IniFile;
 // The executable's folder and name with the extension ".INI".
 std::filesystem::path SettingsPath(const std::filesystem::path& executable);
 // The same file name in the user's configuration folder ($XDG_CONFIG_HOME or ~/.config, then
-// "Pipkorn"), used when the program's folder cannot be written.
+// "Pipkorn"; with neither set, the system's temporary folder, then "Pipkorn"), used by an installed
+// copy and when the program's folder cannot be written.
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable);
-// The settings file in use: the user's copy when it exists, else the one beside the executable.
+// Whether the program keeps its settings beside itself: any copy but one installed in a system
+// folder (under /usr), which must never leave a file there that would outlive it and reach every
+// user.
+bool SettingsBesideProgram(const std::filesystem::path& executable);
+// The settings file in use. An installed copy: always the user's. Any other: the user's copy when
+// it exists, else the one beside the executable.
 std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable);
 
 // Writes the built-in settings when no file exists at path; true when it wrote. Throws FileError.
@@ -24,7 +30,9 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path);
 // Start-up: the settings file in use (ActiveSettingsPath), created with the built-in settings
 // when missing; when the program's folder cannot be written, created in the user's folder
 // instead. Throws FileError when neither place can be written, and "Cannot open file" when the
-// file in use exists but cannot be read (no other file is taken then).
+// file in use exists but cannot be read (no other file is taken then). A user's folder in the
+// temporary folder is used only when it is this user's own folder, closed to others, and holds no
+// link or other user's file in the file's place; else FileError.
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable);
 // Writes ini to its file; when that fails for the file beside the executable, writes the same
 // content to the user's folder, which is then the file in use. Returns the path written.

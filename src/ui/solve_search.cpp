@@ -28,21 +28,42 @@ void SolveSearch::start(quint64 ticket, const SolverPosition& from, double secon
             },
             Qt::QueuedConnection);
     });
-    run.thread = std::thread([this, solver = run.solver, done = run.done, from, seconds, ticket] {
-        SolverBudget budget;
-        budget.seconds = seconds;
-        const SolverResult result = solver->solve(from, budget);
+    run.thread = std::thread([this, solver = run.solver, done = run.done, from, seconds, ticket, solve = solve_] {
+        SolverResult result;
+        try {
+            SolverBudget budget;
+            budget.seconds = seconds;
+            result = solve ? solve(solver, from, budget) : solver->solve(from, budget);
+        } catch (...) {
+            // Out of memory, most likely: the answer is "unknown" and the game goes on.
+            result = SolverResult{};
+        }
         done->store(true);
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, result] {
-                if (ticket != ticket_) return;
-                ticket_ = 0;
-                if (current_.thread.joinable()) current_.thread.join();
-                current_ = Run{};
-                emit finished(ticket, result);
-            },
-            Qt::QueuedConnection);
+        auto report = [this, ticket](SolverResult answer) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, ticket, answer = std::move(answer)] {
+                    if (ticket != ticket_) {
+                        // A cancelled run: its thread and tables go now, not at the next search.
+                        reap(false);
+                        return;
+                    }
+                    ticket_ = 0;
+                    if (current_.thread.joinable()) current_.thread.join();
+                    current_ = Run{};
+                    emit finished(ticket, answer);
+                },
+                Qt::QueuedConnection);
+        };
+        try {
+            report(std::move(result));
+        } catch (...) {
+            // No memory for the line found: the bare answer still ends the search.
+            try {
+                report(SolverResult{});
+            } catch (...) {
+            }
+        }
     });
     current_ = std::move(run);
     ticket_ = ticket;
@@ -52,7 +73,9 @@ void SolveSearch::cancel() {
     ticket_ = 0;
     if (!current_.solver) return;
     current_.solver->cancel();
-    // The GUI thread never waits for it: the run ends on its own and is joined later.
+    // The GUI thread never waits for it: the run ends on its own and is joined later. Its solver
+    // is the thread's alone now, and goes with it.
+    current_.solver.reset();
     ending_.push_back(std::move(current_));
     current_ = Run{};
 }

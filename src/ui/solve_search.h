@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     void cancel();
     bool running() const { return ticket_ != 0; }
 
+    // How a run searches: the solver's own solve unless another is put in (a test makes it throw,
+    // or watches the solver's lifetime). Whatever it throws is answered as "unknown".
+    using SolveFunction = std::function<SolverResult(const std::shared_ptr<Solver>&, const SolverPosition&,
+                                                     const SolverBudget&)>;
+    void setSolveFunction(SolveFunction solve) { solve_ = std::move(solve); }
+
 signals:
     // Now and then, and whenever a better line was found.
     void progress(quint64 ticket, const pipkorn::SolverProgress& progress);
@@ -44,6 +51,7 @@ private:
     std::vector<Run> ending_;
     // The running search's ticket; 0 when none runs.
     quint64 ticket_ = 0;
+    SolveFunction solve_;
 };
 
 }  // namespace pipkorn::ui

@@ -43,6 +43,17 @@ std::string quoted(const std::filesystem::path& path) {
     return word;
 }
 
+// Refused with exit code 3 on one line that holds `message`; a bad option points to --help
+// instead of repeating the usage, a bad file does not.
+void expectRefusal(const std::string& args, const std::string& message, bool option) {
+    const Outcome run = solve(args);
+    EXPECT_EQ(run.code, 3) << args << "\n" << run.out;
+    EXPECT_NE(run.out.find(message), std::string::npos) << args << "\n" << run.out;
+    EXPECT_EQ(run.out.rfind("pipkorn-solve: ", 0), 0u) << args << "\n" << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << "\n" << run.out;
+    EXPECT_EQ(run.out.ends_with("; см. --help\n"), option) << args << "\n" << run.out;
+}
+
 struct JsonMove {
     bool add = false;
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -160,7 +171,7 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
     ASSERT_TRUE(f);
     std::fputs("0104\r\n1\r\n", f);
     std::fclose(f);
-    // Every refusal is one line; a bad option points to --help instead of repeating the usage.
+    // Every refusal is one line.
     struct Bad {
         std::string args, message;
         bool option;
@@ -170,14 +181,58 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
                            Bad{"--frobnicate", "pipkorn-solve: неизвестный параметр --frobnicate; см. --help\n", true},
                            Bad{quoted(dir / "none.pkn"), "Файл не найден", false},
                            Bad{quoted(dir / "bad.pkn"), "Сохранёнка повреждена", false},
-                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе", true}}) {
-        const Outcome run = solve(bad.args);
-        EXPECT_EQ(run.code, 3) << bad.args << "\n" << run.out;
-        EXPECT_NE(run.out.find(bad.message), std::string::npos) << bad.args << "\n" << run.out;
-        EXPECT_EQ(run.out.rfind("pipkorn-solve: ", 0), 0u) << bad.args << "\n" << run.out;
-        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << bad.args << "\n" << run.out;
-        EXPECT_EQ(run.out.ends_with("; см. --help\n"), bad.option) << bad.args << "\n" << run.out;
-    }
+                           Bad{quoted(dir / "bad.pkn") + " --cols 9", "вместе", true}})
+        expectRefusal(bad.args, bad.message, bad.option);
+}
+
+// Arguments no one means: refused on one line with exit code 3 before any search, never read as
+// "no limit" or as the last of two values.
+TEST(SolveCli, HostileArgumentsAreRefusedOnOneLine) {
+    TempDir dir;
+    const std::filesystem::path newline = dir / "a\nb.pkn";
+    const std::filesystem::path control = dir / "c\x01\td.pkn";
+    struct Hostile {
+        std::string args, message;
+        bool option;
+    };
+    const Hostile cases[] = {
+        {"--seconds nan", "неверное значение --seconds: \"nan\"", true},
+        {"--seconds NaN", "\"NaN\"", true},
+        {"--seconds -nan", "\"-nan\"", true},
+        {"--seconds 'nan(1)'", "\"nan(1)\"", true},
+        {"--seconds inf", "\"inf\"", true},
+        {"--seconds -inf", "\"-inf\"", true},
+        {"--seconds infinity", "\"infinity\"", true},
+        {"--seconds 1e400", "\"1e400\"", true},
+        {"--seconds 1e7", "\"1e7\"", true},
+        {"--seconds -1", "\"-1\"", true},
+        {"--seconds -0.5", "\"-0.5\"", true},
+        {"--seconds ''", "неверное значение --seconds: \"\"", true},
+        {"--seconds ' 1'", "\" 1\"", true},
+        {"--seconds 0x10", "\"0x10\"", true},
+        {"--cols ''", "неверное значение --cols: \"\"", true},
+        {"--cols -1", "\"-1\"", true},
+        {"--cols 99999999999999999999", "\"99999999999999999999\"", true},
+        {"--cols 9.0", "\"9.0\"", true},
+        {"--cells 0", "--cells", true},
+        {"--cells 1e3", "\"1e3\"", true},
+        {"--nodes -1", "неверное значение --nodes: \"-1\"", true},
+        {"--nodes 18446744073709551616", "\"18446744073709551616\"", true},
+        {"--random -1", "неверное значение --random", true},
+        {"--random 4294967296", "\"4294967296\"", true},
+        {"--at 10001 x.pkn", "неверное значение --at", true},
+        {"--cols 9 --cols 9", "параметр --cols задан дважды", true},
+        {"--seconds 1 --seconds 2", "параметр --seconds задан дважды", true},
+        {"--json --json", "параметр --json задан дважды", true},
+        {"--delete --no-delete", "параметр --no-delete задан дважды", true},
+        {"''", "пустое имя файла", true},
+        {"x.pkn ''", "пустое имя файла", true},
+        {"--cols", "после --cols нужно значение", true},
+        {quoted(newline), "Файл не найден: " + (dir.path() / "a\\nb.pkn").string(), false},
+        {quoted(control), "c\\x01\\td.pkn", false},
+        {"x.pkn " + quoted(newline), "больше одного файла: " + (dir.path() / "a\\nb.pkn").string(), true},
+    };
+    for (const Hostile& c : cases) expectRefusal(c.args, c.message, c.option);
 }
 
 TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {
@@ -283,6 +338,39 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
         const Outcome run = solve(args);
         EXPECT_EQ(run.code, 3) << args;
         EXPECT_EQ(run.out, message) << args;
+    }
+}
+
+// A game played with empty rows taken out: the solver takes that rule from the course, at --at and
+// at the saved position alike, unless an option names one; its line then wins in the game.
+TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
+    // Three columns, 15 cells: 123 456 789 111 213. 1 and 1, then 9 and 1 over the crossed-out
+    // pair, which empties row 4.
+    auto playTwoMoves = [](Game& game) {
+        game.ApplySettings({3, 15, 0, 1, 0, 0});
+        game.InitGame();
+        for (int k : {9, 10, 8, 11}) game.press(MouseButton::Left, k % 3, k / 3);
+    };
+    FakeShell shell;
+    Game game(shell);
+    playTwoMoves(game);
+    ASSERT_EQ(game.state().CntMoves, 2);
+    ASSERT_EQ(game.board().rowCount(), 5);
+    const std::vector<std::string> lines = game.SnapshotForSave();
+    TempDir dir;
+    WriteSavedGame(dir / "game.pkn", lines, game.CourseForSave(lines));
+
+    const std::pair<std::string, bool> cases[] = {
+        {" --at 2", true}, {"", true}, {" --at 2 --delete", true}, {" --at 2 --no-delete", false}, {" --no-delete", false}};
+    for (const auto& [args, fDelete] : cases) {
+        SCOPED_TRACE(args);
+        const Outcome run = solve(quoted(dir / "game.pkn") + args + " --json");
+        ASSERT_EQ(run.code, 0) << run.out;
+        FakeShell replayShell;
+        Game replayed(replayShell);
+        playTwoMoves(replayed);
+        replayed.state().fDelete = fDelete ? 1 : 0;
+        playInGame(replayed, replayShell, movesOf(run.out));
     }
 }
 

@@ -92,6 +92,16 @@ TEST_F(AddTest, NothingWhileACellIsSelectedOrNoGameRuns) {
     game.MGameNextClick();
     EXPECT_EQ(s.CntAll, 3);
     EXPECT_TRUE(shell.boxes.empty());
+
+    // No live digit left (no reader lets such a board in): an Add would add nothing, so it is no
+    // move at all, neither on the undo stack nor in the course.
+    setPosition(game, 3, {"000"});
+    ASSERT_TRUE(s.fplaying);
+    ASSERT_EQ(s.CntDig, 0);
+    game.MGameNextClick();
+    EXPECT_EQ(s.CntAll, 3);
+    EXPECT_EQ(s.UndoCounter, 0);
+    EXPECT_TRUE(game.course()->moves.empty());
 }
 
 TEST_F(AddTest, UndoTakesBackTheAdditionAndItsRows) {

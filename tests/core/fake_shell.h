@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,8 @@ public:
         told.push_back({caption, text, icon, Buttons::Ok});
     }
     void startSearch(std::uint64_t ticket, const SolverPosition& from, double seconds) override {
+        // As a thread that cannot be created.
+        if (searchFails) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         searches.push_back({ticket, from, seconds});
         searchRunning = true;
         log.push_back("search " + std::to_string(ticket));
@@ -233,6 +236,7 @@ public:
     };
     std::vector<Search> searches;
     bool searchRunning = false;
+    bool searchFails = false;  // startSearch throws
     int cancels = 0;
     bool boardBusy = false;
     Lamp lamp;

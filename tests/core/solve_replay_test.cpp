@@ -347,6 +347,53 @@ TEST_F(SolveFixture, LampWaitsForAutomaticPlayAndLooksOnceAtItsEnd) {
     }
 }
 
+// A search the shell cannot start (no thread, no memory): the command, the new game or the
+// Open that asked for it runs to its end as if no search had been wanted, and says "unknown".
+TEST_F(SolveFixture, SearchThatCannotStartChangesNothingAndAnswersUnknown) {
+    const Lamp unknown{true, LampAnswer::Unknown, text::LampUnknown};
+    shell.searchFails = true;
+
+    game.MGameSolveClick();
+    EXPECT_FALSE(game.searching());
+    EXPECT_FALSE(shell.boardBusy);
+    EXPECT_EQ(shell.status, text::SolveUnknown());
+    EXPECT_EQ(game.state().CntHints, 0);
+
+    // The lamp's search starts inside the statistics' refresh of every flow below.
+    game.MGameWatchClick(true);
+    EXPECT_EQ(shell.lamp, unknown);
+    click(8);
+    click(9);
+    EXPECT_EQ(game.state().CntMoves, 1);
+    const std::vector<std::string> saved = game.SnapshotForSave();
+    const std::vector<std::string> savedRows = boardRows(game.board());
+    EXPECT_EQ(shell.lamp, unknown);
+
+    game.StopPlaying();
+    game.MGameNewClick();
+    EXPECT_TRUE(game.state().fplaying);
+    EXPECT_TRUE(shell.boardShown);
+    EXPECT_EQ(game.state().CntMoves, 0);
+    EXPECT_TRUE(shell.commands.play);  // the flow's last step
+    EXPECT_EQ(shell.lamp, unknown);
+
+    game.OpenSnapshot(saved);
+    EXPECT_EQ(boardRows(game.board()), savedRows);
+    EXPECT_EQ(game.state().CntMoves, 1);
+    EXPECT_TRUE(game.state().fplaying);
+    EXPECT_EQ(shell.lamp, unknown);
+    EXPECT_TRUE(shell.searches.empty());
+
+    // Once searches start again, the next change of position has one: 1 and 1.
+    shell.searchFails = false;
+    click(10);
+    click(11);
+    ASSERT_EQ(shell.searches.size(), 1u);
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Searching);
+    answerSearch();
+    EXPECT_EQ(shell.lamp.answer, LampAnswer::Cleared);
+}
+
 TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     click(8);
     click(9);  // 9 and 1 across the row's end

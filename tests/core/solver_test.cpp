@@ -279,13 +279,14 @@ TEST(SolverCancel, StopsPromptlyFromAnotherThreadWithProgressReported) {
     Solver solver(16);
     std::atomic<std::uint64_t> reported{0};
     solver.onProgress([&](const SolverProgress& progress) { reported = progress.nodes + 1; });
-    auto running = std::async(std::launch::async, [&] { return solver.solve(p, {0, 30}); });
+    auto running = std::async(std::launch::async, [&] { return solver.solve(p, {0, 120}); });
     // Cancel once the search has reported progress: it is then surely inside.
     while (reported == 0 && running.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
     }
     solver.cancel();
-    // A generous bound that only a lost cancel misses.
-    ASSERT_EQ(running.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+    // Milliseconds, even under the sanitizers on a busy machine: only a lost cancel, which runs
+    // to the 120 s budget, misses this bound.
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     const SolverResult r = running.get();
     if (r.answer == SolverAnswer::Cleared && r.provenShortest) GTEST_SKIP() << "solved before the cancel";
     EXPECT_TRUE(r.cancelled);
@@ -441,17 +442,19 @@ TEST(SolverCancel, HoldsWhenItComesBeforeTheSearch) {
     const SolverPosition p = midGamePosition({9, 27, false, 9});
     Solver solver(16);
     solver.cancel();
+    // A budget far beyond the limit, and the limit far beyond what an answer at once takes under
+    // the sanitizers on a busy machine: only a cancel that was lost comes near it.
     const auto t0 = std::chrono::steady_clock::now();
-    const SolverResult r = solver.solve(p, {0, 5});
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    const SolverResult r = solver.solve(p, {0, 120});
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(60));
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.answer, SolverAnswer::Unknown);
     // And for the solver's lifetime.
-    EXPECT_TRUE(solver.solve(p, {0, 5}).cancelled);
+    EXPECT_TRUE(solver.solve(p, {0, 120}).cancelled);
 }
 
 // cancel() raced against the start of solve() on another thread: however they meet, the join
-// comes long before the 5 s budget.
+// comes long before the 120 s budget (a lost cancel runs to it and is never marked cancelled).
 TEST(SolverCancel, NeverLostAgainstTheStartOfTheSearch) {
     const SolverPosition p = midGamePosition({9, 27, false, 9});
     ASSERT_GE(liveDigits(p), 400);
@@ -459,10 +462,10 @@ TEST(SolverCancel, NeverLostAgainstTheStartOfTheSearch) {
         Solver solver(12);
         SolverResult r;
         const auto t0 = std::chrono::steady_clock::now();
-        std::thread running([&] { r = solver.solve(p, {0, 5}); });
+        std::thread running([&] { r = solver.solve(p, {0, 120}); });
         solver.cancel();
         running.join();
-        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << "start " << i;
+        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(60)) << "start " << i;
         ASSERT_TRUE(r.cancelled);
     }
 }

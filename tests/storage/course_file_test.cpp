@@ -157,6 +157,12 @@ TEST_F(CourseFileTest, CourseThatDoesNotFitIsDroppedAndTheGameOpensAsBefore) {
         {"an empty line among the moves", [](auto& l) { l.insert(l.begin() + 4, ""); }},
         {"bytes of no text", [](auto& l) { l[4] = std::string("8\0 11", 5); }},
         {"too many lines", [](auto& l) { l.resize(kMaxCourseLines + 1, "+"); }},
+        // Past the lines the reader splits off, junk is still junk.
+        {"junk after many empty lines",
+         [](auto& l) {
+             l.resize(l.size() + kMaxCourseLines + 5000, "");
+             l.push_back("x");
+         }},
     };
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);

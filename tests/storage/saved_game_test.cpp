@@ -272,6 +272,8 @@ TEST(SavedGame, HostileFilesAreRefusedWithAMessage) {
         {"digit after the tail", Snap(s).cell(1, "5").bytes(), err, "клетка \"5\" в строке 14 стоит после её конца"},
         {"crossed out after the tail", Snap(s).cell(3, "0").bytes(), err, "стоит после её конца"},
         {"digit count off", Snap(s).set(4, "2").bytes(), err, "число цифр 2 не сходится с полем, где их 3"},
+        {"no digit left", Snap(s).set(4, "0").cell(0, "0").cell(2, "0").cell(4, "0").bytes(), err,
+         "на поле не осталось ни одной цифры"},
         {"UTF-8 BOM", "\xEF\xBB\xBF" + s.bytes(), err, "BOM"},
     };
     for (const auto& c : cases) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <optional>
 
 #include "storage/cp1251.h"
 #include "storage/disk_files.h"
@@ -305,6 +309,151 @@ TEST(Settings, UnreadableFileIsReportedNotReplaced) {
         std::filesystem::create_directories(dir / "config" / "Pipkorn");
         c.make(UserSettingsPath(exe));
         EXPECT_THROW(PrepareSettingsFile(exe), FileError);
+    }
+}
+
+// One environment variable set (or unset) for one test, then put back.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = std::string(old);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A copy installed under /usr keeps its settings in the user's folder whoever runs it, also when
+// it could write beside itself (root); a copy anywhere else keeps them beside itself.
+TEST(Settings, InstalledCopyNeverWritesBesideItself) {
+    TempDir dir;
+    UserConfig config(dir / "config");
+    for (const char* exe : {"/usr/games/pipkorn", "/usr/bin/pipkorn", "/usr/local/games/pipkorn",
+                            "/usr/lib/../games/pipkorn", "//usr/games/pipkorn"}) {
+        SCOPED_TRACE(exe);
+        const auto user = dir / "config" / "Pipkorn" / "pipkorn.INI";
+        // Checked before anything is written: the file beside a wrong answer would land in /usr.
+        ASSERT_EQ(ActiveSettingsPath(exe), user);
+        EXPECT_FALSE(SettingsBesideProgram(exe));
+        EXPECT_EQ(PrepareSettingsFile(exe), user);
+        EXPECT_EQ(LoadSettings(user).numklet, 27);
+
+        DiskFiles files(exe);
+        EXPECT_EQ(files.settingsPath(), user);
+        EXPECT_FALSE(files.open());
+        Settings s;
+        s.numcols = 5;
+        EXPECT_FALSE(files.saveSettings(s));
+        EXPECT_EQ(files.settingsPath(), user);
+        EXPECT_EQ(LoadSettings(user).numcols, 5);
+        std::filesystem::remove_all(dir / "config");
+    }
+    for (const char* exe : {"/opt/pipkorn/pipkorn", "/home/player/pipkorn/build/pipkorn", "/usrlocal/pipkorn",
+                            "/srv/usr/pipkorn", "build/pipkorn"})
+        EXPECT_TRUE(SettingsBesideProgram(exe)) << exe;
+    // A build run from its own folder: the file beside it.
+    const auto exe = dir / "build" / "pipkorn";
+    std::filesystem::create_directories(dir / "build");
+    EXPECT_EQ(PrepareSettingsFile(exe), SettingsPath(exe));
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath(exe)));
+    EXPECT_FALSE(std::filesystem::exists(dir / "config"));
+}
+
+// With HOME unset the user's folder lies in the temporary folder, where another user may have laid
+// out the name first: such a folder or file is refused (the game then plays on the built-in
+// settings), and a link there is never followed.
+TEST(Settings, UserFolderInTheTemporaryFolderMustBeTheUsersOwn) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::filesystem::path& tmp);  // tmp: the temporary folder
+        bool refused;
+    };
+    const Case cases[] = {
+        {"nothing there", [](const std::filesystem::path&) {}, false},
+        {"own closed folder", [](const std::filesystem::path& tmp) {
+             std::filesystem::create_directory(tmp / "Pipkorn");
+             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
+         }, false},
+        {"folder a link",
+         [](const std::filesystem::path& tmp) {
+             std::filesystem::create_directory(tmp / "elsewhere");
+             std::filesystem::permissions(tmp / "elsewhere", std::filesystem::perms::owner_all);
+             std::filesystem::create_directory_symlink(tmp / "elsewhere", tmp / "Pipkorn");
+         },
+         true},
+        {"file a link",
+         [](const std::filesystem::path& tmp) {
+             std::filesystem::create_directory(tmp / "Pipkorn");
+             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
+             writeBytes(tmp / "target", "mine\n");
+             std::filesystem::create_symlink(tmp / "target", tmp / "Pipkorn" / "pipkorn.INI");
+         },
+         true},
+        {"folder open to all",
+         [](const std::filesystem::path& tmp) {
+             std::filesystem::create_directory(tmp / "Pipkorn");
+             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::all);
+         },
+         true},
+        {"folder of another user",
+         [](const std::filesystem::path& tmp) {
+             std::filesystem::create_directory(tmp / "Pipkorn");
+             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
+             if (::chown((tmp / "Pipkorn").c_str(), 65534, 65534) != 0) GTEST_SKIP() << "chown needs root";
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto tmp = dir / "tmp";
+        std::filesystem::create_directory(tmp);
+        EnvVar noHome("HOME", nullptr);
+        EnvVar noXdg("XDG_CONFIG_HOME", nullptr);
+        EnvVar tmpdir("TMPDIR", tmp.c_str());
+        // A program folder that cannot hold the file: the user's folder is the only place.
+        writeBytes(dir / "bin", "not a folder");
+        const auto exe = dir / "bin" / "pipkorn";
+        const auto user = tmp / "Pipkorn" / "pipkorn.INI";
+        ASSERT_EQ(UserSettingsPath(exe), user);
+        c.plant(tmp);
+        if (testing::Test::IsSkipped()) return;
+
+        DiskFiles files(exe);
+        const std::optional<FileProblem> problem = files.open();
+        EXPECT_EQ(problem.has_value(), c.refused);
+        Settings s;
+        s.numcols = 4;
+        EXPECT_EQ(files.saveSettings(s).has_value(), c.refused);
+        if (c.refused) {
+            // Nothing was written through the link, nor into a folder that is not the user's.
+            EXPECT_FALSE(std::filesystem::exists(tmp / "elsewhere" / "pipkorn.INI"));
+            if (std::filesystem::exists(tmp / "target")) {
+                EXPECT_EQ(readBytes(tmp / "target"), "mine\n");
+            }
+            if (!std::filesystem::is_symlink(user)) {
+                EXPECT_FALSE(std::filesystem::exists(user));
+            }
+        } else {
+            EXPECT_EQ(files.settingsPath(), user);
+            EXPECT_EQ(LoadSettings(user).numcols, 4);
+            struct stat st {};
+            ASSERT_EQ(::lstat((tmp / "Pipkorn").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
     }
 }
 

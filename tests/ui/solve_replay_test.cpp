@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
+#include <mutex>
+#include <new>
 
 #include "core/texts.h"
 #include "support/file_dialog_answerer.h"
@@ -59,6 +61,15 @@ private:
         for (int r = 0; r < b.rowCount(); ++r)
             for (int c = 0; c < b.colCount(); ++c) n += b.text(c, r).size() == 2 && b.text(c, r)[1] == 'h';
         return n;
+    }
+    SolveSearch* formSearch() { return form().findChild<SolveSearch*>(QStringLiteral("SolveSearch")); }
+    // The window's searches run to their end, however slow the machine: a test that waits for the
+    // proof does not depend on it coming within the game's few seconds.
+    void searchWithoutTimeLimit() {
+        formSearch()->setSolveFunction([](const std::shared_ptr<pipkorn::Solver>& solver,
+                                          const pipkorn::SolverPosition& from, const pipkorn::SolverBudget&) {
+            return solver->solve(from, pipkorn::SolverBudget{});
+        });
     }
     bool waitCursorOnBoard() {
         return grid()->viewport()->testAttribute(Qt::WA_SetCursor) &&
@@ -157,6 +168,7 @@ private slots:
 
     void solutionMarksTheFirstPairThenTheSameLineWithoutSearching() {
         newGame();
+        searchWithoutTimeLimit();
         action("MGameSolve")->trigger();
         QVERIFY(form().searching());
         QVERIFY(status().startsWith(u(pipkorn::text::StatSolving)));
@@ -220,6 +232,7 @@ private slots:
 
     void shownSolutionWinsFromTheDefaultStartWithEveryMoveUndoable() {
         newGame();
+        searchWithoutTimeLimit();
         state().fFlash = 0;
         action("MGameSolve")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
@@ -354,14 +367,19 @@ private slots:
         QCOMPARE(shownRows(), saved);
     }
 
-    void cancelRightAfterStartIsNeverLost() {
-        // A long search: twenty columns in order, empty rows taken out.
+    // A long search: twenty columns in order, empty rows taken out.
+    static pipkorn::SolverPosition longSearch() {
         pipkorn::SolverPosition from;
         from.cols = 20;
         from.fDelete = true;
         for (int n = 1; from.digits.size() < 100; ++n)
             for (char c : std::to_string(n))
                 if (n % 10 != 0 && from.digits.size() < 100) from.digits.push_back(static_cast<std::uint8_t>(c - '0'));
+        return from;
+    }
+
+    void cancelRightAfterStartIsNeverLost() {
+        const pipkorn::SolverPosition from = longSearch();
         QElapsedTimer clock;
         clock.start();
         int answers = 0;
@@ -369,14 +387,57 @@ private slots:
             SolveSearch search;
             connect(&search, &SolveSearch::finished, this, [&] { ++answers; });
             for (quint64 ticket = 1; ticket <= 300; ++ticket) {
-                search.start(ticket, from, 5.0);
+                search.start(ticket, from, 120.0);
                 search.cancel();
                 QVERIFY(!search.running());
             }
             QCoreApplication::processEvents();
-        }  // the end joins every run: a cancel lost would hold it for the 5 s budget
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        }  // the end joins every run: a cancel lost would hold it for the 120 s budget
+        // Seconds under the sanitizers on a busy machine; no cancel lost comes near the limit.
+        QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(answers, 0);
+    }
+
+    void cancelledRunLetsItsSolverGoWhenItEnds() {
+        SolveSearch search;
+        std::mutex lock;
+        std::weak_ptr<pipkorn::Solver> solver;
+        bool began = false;
+        search.setSolveFunction([&](const std::shared_ptr<pipkorn::Solver>& s, const pipkorn::SolverPosition& from,
+                                    const pipkorn::SolverBudget& budget) {
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                solver = s;
+                began = true;
+            }
+            return s->solve(from, budget);
+        });
+        auto state = [&](bool wantGone) {
+            const std::lock_guard<std::mutex> hold(lock);
+            return began && solver.expired() == wantGone;
+        };
+        search.start(1, longSearch(), 120.0);
+        QTRY_VERIFY_WITH_TIMEOUT(state(false), 60000);
+        search.cancel();
+        // Its tables go as the run ends, with no new search and the search object still there.
+        QTRY_VERIFY_WITH_TIMEOUT(state(true), 60000);
+    }
+
+    void searchThatThrowsAnswersUnknownAndTheGameGoesOn() {
+        newGame();
+        formSearch()->setSolveFunction([](const std::shared_ptr<pipkorn::Solver>&, const pipkorn::SolverPosition&,
+                                    const pipkorn::SolverBudget&) -> pipkorn::SolverResult { throw std::bad_alloc(); });
+        const std::vector<std::string> cells = present().cells;
+        action("MGameSolve")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 60000);
+        QCOMPARE(status(), u(pipkorn::text::SolveUnknown().c_str()));
+        QVERIFY(!waitCursorOnBoard());
+        QVERIFY(state().fplaying);
+        QVERIFY(present().cells == cells);
+        // The window plays on.
+        action("MGameHint")->trigger();
+        QCOMPARE(state().CntHints, 1);
+        QCOMPARE(hinted(), 2);
     }
 
     void lampWatchesTheBoardAndIsKeptInTheSettingsFile() {

@@ -156,9 +156,9 @@ private slots:
         ModalAnswerer boxes(QMessageBox::AcceptRole);
         QElapsedTimer whole;
         whole.start();
-        // Generous bounds, missed only by a hang: each command far under a second, here with
-        // the first sound's loading in it.
-        constexpr qint64 kCommandMs = 2000;
+        // Bounds missed only by a hang: each command far under a second, here with the first
+        // sound's loading in it, even under the sanitizers on a busy machine.
+        constexpr qint64 kCommandMs = 20000;
 
         game().ApplySettings({9, 27, 0, 0, 0, 0});
         freshGame();
