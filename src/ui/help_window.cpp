@@ -67,6 +67,9 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
     memo->setGeometry(8, 0, 329, 337);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setReadOnly(true);
+    // A caret to read by, line by line, and Tab on to the next control.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,6 +88,7 @@ UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width,
     label->setAlignment(Qt::AlignCenter);
     label->setNormalColor(Ink);
     label->setActiveColor(PagePressed);
+    label->setPageTab(true);
     return label;
 }
 
@@ -225,6 +229,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     // The About page; its portraits are drawn when the window is first shown.
     image1_ = makePicture("Image1", QRect(8, 8, 100, 104), panelAbout_);
     image2_ = makePicture("Image2", QRect(8, 120, 100, 94), panelAbout_);
+    image1_->setAccessibleName(QStringLiteral("Портрет разработчика"));
+    image2_->setAccessibleName(QStringLiteral("Портрет руководителя проекта"));
 
     maxGradLabel1_ = new GradLabel(QStringLiteral("PIPKORN"), panelAbout_);
     maxGradLabel1_->setObjectName(QStringLiteral("MaxGradLabel1"));
@@ -266,6 +272,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     color95Button1_->setFaceColor(FormColor);
     color95Button1_->setTextColor(theme::classic().readmeButtonText);
     color95Button1_->setHoverLightening(24);
+    // Its focus shows in the caption's colour, whatever the style does with the focus.
+    color95Button1_->setTextColorFocusFrame(true);
     connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
 
     auto* clrBevel2 = new Bevel(Bevel::Shape::Box, BevelStyle::Lowered, panelAbout_);
@@ -279,6 +287,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     labelt_->setFont(uiFont(11, true));
     labelt_->setShadowColor(theme::classic().creditsShadow);
     labelt_->setTextColor(Ink);
+    // The credits type themselves letter by letter; a reader gets them whole, not each letter.
+    labelt_->setAccessibleName(QStringLiteral("Благодарности"));
+    labelt_->setAccessibleDescription(CreditTexts().join(u' '));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -317,11 +328,10 @@ int TFormAbout::MHelpStoryClick() { return execOnPage(Page::History); }
 
 void TFormAbout::showPage(Page page) {
     page_ = page;
-    switch (page) {
-        case Page::About: panelAbout_->raise(); break;
-        case Page::Pravila: panelPravila_->raise(); break;
-        case Page::History: panelHistory_->raise(); break;
-    }
+    QWidget* shown = page == Page::About ? panelAbout_ : page == Page::Pravila ? panelPravila_ : panelHistory_;
+    shown->raise();
+    // The pages under it are hidden too, so that Tab and a screen reader find only the one shown.
+    for (QWidget* panel : {panelAbout_, panelPravila_, panelHistory_}) panel->setVisible(panel == shown);
 }
 
 void TFormAbout::RemoveBold() {

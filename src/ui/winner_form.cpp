@@ -260,10 +260,12 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     banner_ = new QLabel(this);
     banner_->setObjectName(QStringLiteral("ImageBanner"));
     banner_->setGeometry(24, 2, 393, 100);
+    banner_->setAccessibleName(u("Слава победителю"));
 
     animation_ = new WinnerAnimation(this);
     animation_->setObjectName(QStringLiteral("ImageCup"));
     animation_->setGeometry(193, 73, 66, 96);
+    animation_->setAccessibleName(u("Кубок победителя"));
 
     auto text = [&](const char* name, const char* caption, int x, int y, int px, const QColor& color) {
         auto* l = new ArtLabel(this);
