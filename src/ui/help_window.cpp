@@ -21,6 +21,7 @@
 #include "ui/activation.h"
 #include "ui/event_wait.h"
 #include "ui/help_texts.h"
+#include "ui/pictures.h"
 #include "ui/readme_viewer.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
@@ -104,8 +105,8 @@ UrlLabel* makeNameLink(const char* name, const QString& text, const QString& mai
 }
 
 // A thick arrow pointing left, at the portrait beside its name.
-QPixmap arrowPicture(const QColor& ink) {
-    QPixmap pm(17, 17);
+QPixmap arrowPicture(const QColor& ink, qreal scale) {
+    QImage pm = scaledCanvas(QSize(17, 17), scale, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -113,22 +114,23 @@ QPixmap arrowPicture(const QColor& ink) {
     p.setBrush(ink);
     const QPointF pts[] = {{1, 8.5}, {8, 2}, {8, 6}, {16, 6}, {16, 11}, {8, 11}, {8, 15}};
     p.drawPolygon(pts, 7);
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 // Our own drawing of a team member at work: a cartoon head and shoulders.
-QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glasses) {
+QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glasses, qreal scale) {
     const theme::PictureInks& ink = theme::pictures();
     const QColor& backdrop = sitter.backdrop;
     const QColor& shirt = sitter.shirt;
     const QColor& hair = sitter.hair;
-    QPixmap pm(size);
+    QImage pm = scaledCanvas(size, scale, QImage::Format_RGB32);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, size.height());
     bg.setColorAt(0, backdrop.lighter(130));
     bg.setColorAt(1, backdrop.darker(115));
-    p.fillRect(pm.rect(), bg);
+    p.fillRect(QRect(QPoint(0, 0), size), bg);
 
     const qreal w = size.width();
     const qreal h = size.height();
@@ -174,7 +176,8 @@ QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glas
     p.setPen(QPen(ink.portraitFrame, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 QLabel* makePicture(const char* name, const QRect& place, QWidget* parent) {
@@ -188,7 +191,7 @@ QLabel* makeArrow(const char* name, int x, int y, QWidget* parent) {
     auto* arrow = new QLabel(parent);
     arrow->setObjectName(QString::fromLatin1(name));
     arrow->setGeometry(x, y, 17, 17);
-    arrow->setPixmap(arrowPicture(Ink));
+    arrow->setPixmap(arrowPicture(Ink, parent->devicePixelRatioF()));
     return arrow;
 }
 
@@ -447,7 +450,7 @@ void TFormAbout::changeEvent(QEvent* event) {
     // The arrows are pictures: drawn again in the text colour of a new skin.
     if (event->type() == QEvent::PaletteChange)
         for (QLabel* arrow : {label3_, label4_})
-            if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText)));
+            if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText), devicePixelRatioF()));
     if (becameActive(*this, *event)) FormActivate();
 }
 
@@ -463,8 +466,8 @@ void TFormAbout::finishForShow() {
         heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
         maxGradLabel1_->setFont(heading);
     }
-    image1_->setPixmap(portrait(QSize(100, 104), theme::pictures().sitters[0], true));
-    image2_->setPixmap(portrait(QSize(100, 94), theme::pictures().sitters[1], false));
+    image1_->setPixmap(portrait(QSize(100, 104), theme::pictures().sitters[0], true, devicePixelRatioF()));
+    image2_->setPixmap(portrait(QSize(100, 94), theme::pictures().sitters[1], false, devicePixelRatioF()));
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {
