@@ -274,6 +274,11 @@ QPainterPath digitStrokes(int digit, const DigitGrid& g) {
     return p;
 }
 
+// A digit's stroke at a scale, two art pixels, and the contrast skin's step to the right for its
+// second drawing, one art pixel: each whole device pixels.
+int scaledStrokeWidth(qreal scale) { return std::max(1, int(std::lround(2 * scale))); }
+int scaledBoldShift(qreal scale) { return std::max(1, int(std::lround(scale))); }
+
 QImage makeScaledTile(const theme::Skin& skin, int index, qreal scale) {
     auto [tile, done, dash, colours] = startTile(skin, index, int(std::ceil(kTileSize * scale)));
     if (done) return tile;
@@ -290,17 +295,20 @@ QImage makeScaledTile(const theme::Skin& skin, int index, qreal scale) {
                    QColor::fromRgb(colours.ink));
         return tile;
     }
-    // The contrast skin's digits are a pixel wider and three pixels bold, under a thicker frame.
+    // The contrast skin's digits are a pixel wider and, as at 1x, drawn twice a pixel apart, so
+    // their upright strokes are three pixels wide and the level ones two high.
     const bool large = skin.largeDigits;
     const qreal left = large ? kLargeDigitLeft : kDigitLeft;
     const qreal top = large ? skin.tileFrameWidth + 1 : kDigitTop;
     const qreal unitX = scale * (large ? qreal(kLargeDigitWidth) / kDigitWidth : 1.0);
-    const int pen = std::max(1, int(std::lround((large ? 3 : 2) * scale)));
+    const int pen = scaledStrokeWidth(scale);
     const DigitGrid grid(std::round(left * scale), std::round(top * scale), unitX, scale, pen);
+    const QPainterPath strokes = digitStrokes(index % 10, grid);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor::fromRgb(colours.ink), pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(digitStrokes(index % 10, grid));
+    p.drawPath(strokes);
+    if (large) p.drawPath(strokes.translated(scaledBoldShift(scale), 0));
     return tile;
 }
 

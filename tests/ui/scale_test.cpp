@@ -65,9 +65,9 @@ private slots:
     void cleanup() { form_.reset(); }
 
     // Every "1" of the default lay-out, in each skin: on each row through the stem, the stem is
-    // exactly as many device pixels wide as two art pixels at the scale (three in the contrast
-    // skin), in the ink's own colour, with nothing half-tone beside it; and the tile's top frame
-    // line is as wide in every cell.
+    // exactly as many device pixels wide as two art pixels at the scale (and one more in the
+    // contrast skin), in the ink's own colour, with nothing half-tone beside it; and the tile's
+    // top frame line is as wide in every cell.
     void digitStrokesAreEvenInEveryCell() {
         newGame();
         child<QTimer>("Timer1")->stop();
@@ -76,7 +76,8 @@ private slots:
         for (const char* skinAction : {"MViewSkinClassic", "MViewSkinDark", "MViewSkinContrast"}) {
             child<QAction>(skinAction)->trigger();
             const theme::Skin& skin = theme::skin();
-            const int pen = std::max(1, devicePixels(skin.largeDigits ? 3 : 2, s));
+            // Two art pixels; the contrast skin's digit is drawn a second time one pixel right.
+            const int pen = std::max(1, devicePixels(2, s)) + (skin.largeDigits ? std::max(1, devicePixels(1, s)) : 0);
             const int frame = std::max(1, devicePixels(skin.tileFrameWidth, s));
             const int digitTop = skin.largeDigits ? skin.tileFrameWidth + 1 : kDigitTop;
             const QImage shot = grabWindow();
