@@ -81,11 +81,6 @@ private slots:
             const int frame = std::max(1, devicePixels(skin.tileFrameWidth, s));
             const int digitTop = skin.largeDigits ? skin.tileFrameWidth + 1 : kDigitTop;
             const QImage shot = grabWindow();
-            if (qEnvironmentVariableIsSet("SCALE_DEBUG")) {
-                shot.save(QStringLiteral("/tmp/scale_%1.png").arg(QLatin1String(skinAction)));
-                const QRect c = deviceCell(0, 1);
-                qInfo("cell %d %d %d %d", c.x(), c.y(), c.width(), c.height());
-            }
             QCOMPARE(qreal(shot.width()), std::round(form().width() * s));
             const pipkorn::Board& board = game().board();
             int ones = 0, rows = 0;
