@@ -9,6 +9,8 @@
 #include <QLabel>
 
 #include "core/rules.h"
+#include "ui/widgets/led_switch.h"
+#include "ui/widgets/url_label.h"
 
 namespace pipkorn::ui {
 
@@ -87,7 +89,57 @@ private:
     }
 };
 
+// A lamp of the settings dialog: a check box that says whether it is lit, toggled by its action.
+class SwitchLamp : public QAccessibleWidget {
+public:
+    explicit SwitchLamp(LedSwitch* lamp) : QAccessibleWidget(lamp, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = lamp()->isLit();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) lamp()->toggle();
+    }
+
+private:
+    LedSwitch* lamp() const { return static_cast<LedSwitch*>(widget()); }
+};
+
+// A link label: a link that opens its address, or one of the help window's page tabs, which
+// says whether its page is the one shown.
+class LinkLabel : public QAccessibleWidget {
+public:
+    explicit LinkLabel(UrlLabel* label)
+        : QAccessibleWidget(label, label->isPageTab() ? QAccessible::PageTab : QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return link()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (link()->isPageTab()) {
+            s.selectable = true;
+            s.selected = link()->isBold();
+        }
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) link()->activate();
+    }
+
+private:
+    UrlLabel* link() const { return static_cast<UrlLabel*>(widget()); }
+};
+
 QAccessibleInterface* ourInterface(const QString&, QObject* object) {
+    if (auto* lamp = qobject_cast<LedSwitch*>(object)) return new SwitchLamp(lamp);
+    if (auto* link = qobject_cast<UrlLabel*>(object)) return new LinkLabel(link);
     auto* label = qobject_cast<QLabel*>(object);
     if (!label) return nullptr;
     if (label->property(kStatisticCaption).isValid()) return new StatisticValue(label);

@@ -155,9 +155,23 @@ void BoardModel::sync() {
 void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QRect r = option.rect;
     const QVariant tile = index.data(BoardModel::TileRole);
-    const QImage picture = boardTile(tile.isValid() ? tile.toInt() : -1);
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QImage picture = boardTile(tile.isValid() ? tile.toInt() : -1, scale);
+    const QTransform device = painter->deviceTransform();
     if (picture.isNull()) {
         painter->fillRect(r, QColor::fromRgb(theme::skin().board));
+    } else if (scale > 1.0 + 1e-6 && device.type() <= QTransform::TxScale) {
+        // At a scale the picture is drawn pixel for pixel, from the device pixel where the cell
+        // begins to the one where the next begins: every cell shows the same pixels, and
+        // neighbours meet without a gap or an overlap whatever fraction the scale leaves.
+        const QPoint from = device.map(QPointF(r.topLeft())).toPoint();
+        const QPoint to = device.map(QPointF(r.left() + r.width(), r.top() + r.height())).toPoint();
+        painter->save();
+        painter->setWorldTransform(device.inverted() * painter->worldTransform());
+        painter->drawImage(from, picture,
+                           QRect(0, 0, std::min(to.x() - from.x(), int(picture.width())),
+                                 std::min(to.y() - from.y(), int(picture.height()))));
+        painter->restore();
     } else {
         // A cell shows only the picture's top-left part: its top and left frame lines and field.
         painter->drawImage(r.topLeft(), picture,

@@ -17,6 +17,8 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include <QShortcut>
+
 #include "core/version.h"
 #include "ui/activation.h"
 
@@ -67,6 +69,8 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     stat1_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     stat1_->setSelectionBehavior(QAbstractItemView::SelectItems);
     stat1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the notepad; the arrows move from cell to cell.
+    stat1_->setTabKeyNavigation(false);
     stat1_->setWordWrap(false);
     stat1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stat1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -88,6 +92,8 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setAccessibleName(QStringLiteral("Заметки"));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab leaves the notepad, so the keyboard reaches the table too.
+    memo1_->setTabChangesFocus(true);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -99,6 +105,10 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(200);
     connect(timer1_, &QTimer::timeout, this, &TFormTest::Timer1Timer);
+
+    // A window that is not modal closes on Esc as a dialog does, wherever its focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WindowShortcut);
+    escape->setObjectName(QStringLiteral("CloseShortcut"));
 
     // FormCreate
     memo1_->clear();

@@ -21,6 +21,7 @@
 #include "ui/activation.h"
 #include "ui/event_wait.h"
 #include "ui/help_texts.h"
+#include "ui/pictures.h"
 #include "ui/readme_viewer.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
@@ -67,6 +68,9 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
     memo->setGeometry(8, 0, 329, 337);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setReadOnly(true);
+    // A caret to read by, line by line, and Tab on to the next control.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,6 +89,7 @@ UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width,
     label->setAlignment(Qt::AlignCenter);
     label->setNormalColor(Ink);
     label->setActiveColor(PagePressed);
+    label->setPageTab(true);
     return label;
 }
 
@@ -100,8 +105,8 @@ UrlLabel* makeNameLink(const char* name, const QString& text, const QString& mai
 }
 
 // A thick arrow pointing left, at the portrait beside its name.
-QPixmap arrowPicture(const QColor& ink) {
-    QPixmap pm(17, 17);
+QPixmap arrowPicture(const QColor& ink, qreal scale) {
+    QImage pm = scaledCanvas(QSize(17, 17), scale, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,22 +114,23 @@ QPixmap arrowPicture(const QColor& ink) {
     p.setBrush(ink);
     const QPointF pts[] = {{1, 8.5}, {8, 2}, {8, 6}, {16, 6}, {16, 11}, {8, 11}, {8, 15}};
     p.drawPolygon(pts, 7);
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 // Our own drawing of a team member at work: a cartoon head and shoulders.
-QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glasses) {
+QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glasses, qreal scale) {
     const theme::PictureInks& ink = theme::pictures();
     const QColor& backdrop = sitter.backdrop;
     const QColor& shirt = sitter.shirt;
     const QColor& hair = sitter.hair;
-    QPixmap pm(size);
+    QImage pm = scaledCanvas(size, scale, QImage::Format_RGB32);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, size.height());
     bg.setColorAt(0, backdrop.lighter(130));
     bg.setColorAt(1, backdrop.darker(115));
-    p.fillRect(pm.rect(), bg);
+    p.fillRect(QRect(QPoint(0, 0), size), bg);
 
     const qreal w = size.width();
     const qreal h = size.height();
@@ -170,7 +176,8 @@ QPixmap portrait(QSize size, const theme::PictureInks::Sitter& sitter, bool glas
     p.setPen(QPen(ink.portraitFrame, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 QLabel* makePicture(const char* name, const QRect& place, QWidget* parent) {
@@ -184,7 +191,7 @@ QLabel* makeArrow(const char* name, int x, int y, QWidget* parent) {
     auto* arrow = new QLabel(parent);
     arrow->setObjectName(QString::fromLatin1(name));
     arrow->setGeometry(x, y, 17, 17);
-    arrow->setPixmap(arrowPicture(Ink));
+    arrow->setPixmap(arrowPicture(Ink, parent->devicePixelRatioF()));
     return arrow;
 }
 
@@ -225,6 +232,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     // The About page; its portraits are drawn when the window is first shown.
     image1_ = makePicture("Image1", QRect(8, 8, 100, 104), panelAbout_);
     image2_ = makePicture("Image2", QRect(8, 120, 100, 94), panelAbout_);
+    image1_->setAccessibleName(QStringLiteral("Портрет разработчика"));
+    image2_->setAccessibleName(QStringLiteral("Портрет руководителя проекта"));
 
     maxGradLabel1_ = new GradLabel(QStringLiteral("PIPKORN"), panelAbout_);
     maxGradLabel1_->setObjectName(QStringLiteral("MaxGradLabel1"));
@@ -266,6 +275,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     color95Button1_->setFaceColor(FormColor);
     color95Button1_->setTextColor(theme::classic().readmeButtonText);
     color95Button1_->setHoverLightening(24);
+    // Its focus shows in the caption's colour, whatever the style does with the focus.
+    color95Button1_->setTextColorFocusFrame(true);
     connect(color95Button1_, &QPushButton::clicked, this, &TFormAbout::Color95Button1Click);
 
     auto* clrBevel2 = new Bevel(Bevel::Shape::Box, BevelStyle::Lowered, panelAbout_);
@@ -279,6 +290,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     labelt_->setFont(uiFont(11, true));
     labelt_->setShadowColor(theme::classic().creditsShadow);
     labelt_->setTextColor(Ink);
+    // The credits type themselves letter by letter; a reader gets them whole, not each letter.
+    labelt_->setAccessibleName(QStringLiteral("Благодарности"));
+    labelt_->setAccessibleDescription(CreditTexts().join(u' '));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -317,11 +331,10 @@ int TFormAbout::MHelpStoryClick() { return execOnPage(Page::History); }
 
 void TFormAbout::showPage(Page page) {
     page_ = page;
-    switch (page) {
-        case Page::About: panelAbout_->raise(); break;
-        case Page::Pravila: panelPravila_->raise(); break;
-        case Page::History: panelHistory_->raise(); break;
-    }
+    QWidget* shown = page == Page::About ? panelAbout_ : page == Page::Pravila ? panelPravila_ : panelHistory_;
+    shown->raise();
+    // The pages under it are hidden too, so that Tab and a screen reader find only the one shown.
+    for (QWidget* panel : {panelAbout_, panelPravila_, panelHistory_}) panel->setVisible(panel == shown);
 }
 
 void TFormAbout::RemoveBold() {
@@ -437,7 +450,7 @@ void TFormAbout::changeEvent(QEvent* event) {
     // The arrows are pictures: drawn again in the text colour of a new skin.
     if (event->type() == QEvent::PaletteChange)
         for (QLabel* arrow : {label3_, label4_})
-            if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText)));
+            if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText), devicePixelRatioF()));
     if (becameActive(*this, *event)) FormActivate();
 }
 
@@ -453,8 +466,8 @@ void TFormAbout::finishForShow() {
         heading.setStretch((maxGradLabel1_->width() - 4) * 100 / advance);
         maxGradLabel1_->setFont(heading);
     }
-    image1_->setPixmap(portrait(QSize(100, 104), theme::pictures().sitters[0], true));
-    image2_->setPixmap(portrait(QSize(100, 94), theme::pictures().sitters[1], false));
+    image1_->setPixmap(portrait(QSize(100, 104), theme::pictures().sitters[0], true, devicePixelRatioF()));
+    image2_->setPixmap(portrait(QSize(100, 94), theme::pictures().sitters[1], false, devicePixelRatioF()));
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

@@ -2,13 +2,17 @@
 // the size asked for, on first use.
 #include "ui/pictures.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <map>
+#include <utility>
 
 #include "ui/theme.h"
 
@@ -522,25 +526,40 @@ QImage menuIconImage(int index, int size) {
 
 namespace {
 
-// The drawn icon of one index, made once on first use.
-const QIcon& drawnMenuIcon(int index) {
-    static std::array<QIcon, kMenuIconCount> cache;
-    QIcon& icon = cache[std::size_t(index)];
-    if (icon.isNull()) icon = QIcon(QPixmap::fromImage(menuIconImage(index)));
+// The drawn icon of one index at one size in device pixels, made once on first use.
+const QIcon& drawnMenuIcon(int index, int size = kMenuIconSize) {
+    static std::map<std::pair<int, int>, QIcon> cache;
+    QIcon& icon = cache[{index, size}];
+    if (icon.isNull()) icon = QIcon(QPixmap::fromImage(menuIconImage(index, size)));
     return icon;
 }
 
 // Draws its icon only when something first asks for pixels: most menu icons are not on screen
-// at start-up, and drawing all of them there cost a good share of it.
+// at start-up, and drawing all of them there cost a good share of it. On a screen that scales,
+// the icon is drawn again at the screen's pixels rather than enlarged from 16 x 16.
 class LazyMenuIconEngine : public QIconEngine {
 public:
     explicit LazyMenuIconEngine(int index) : index_(index) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        drawnMenuIcon(index_).paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (scale <= 1.0) {
+            drawnMenuIcon(index_).paint(painter, rect, Qt::AlignCenter, mode, state);
+            return;
+        }
+        const int side = std::min(rect.width(), rect.height());
+        QPixmap pm = scaledPixmap(QSize(side, side) * scale, mode, state, scale);
+        pm.setDevicePixelRatio(scale);
+        painter->drawPixmap(QRect(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side), pm);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return drawnMenuIcon(index_).pixmap(size, 1.0, mode, state);
+    }
+    // `size` is in device pixels: the logical size times `scale`.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        if (scale <= 1.0) return pixmap(size, mode, state);
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        return drawnMenuIcon(index_, side).pixmap(QSize(side, side), 1.0, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return drawnMenuIcon(index_).actualSize(size, mode, state);
@@ -572,8 +591,14 @@ int toolBarPictureSize(int index) {
     }
 }
 
-QPixmap toolBarPicture(int index) {
-    return QPixmap::fromImage(menuIconImage(index, toolBarPictureSize(index)));
+QPixmap toolBarPicture(int index, qreal scale) {
+    if (scale <= 0) scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const int size = toolBarPictureSize(index);
+    if (scale <= 1.0) return QPixmap::fromImage(menuIconImage(index, size));
+    // Drawn at the screen's pixels; its logical size stays the picture's.
+    QImage image = menuIconImage(index, int(std::lround(size * scale)));
+    image.setDevicePixelRatio(qreal(image.width()) / size);
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace pipkorn::ui

@@ -17,8 +17,11 @@ inline constexpr int kTileHinted = 20;
 inline constexpr int kTileCrossed = 30;
 inline constexpr int kTileBeyond = 31;
 
-// The tile picture, built once and shared; a null image for an index outside 0..31.
-QImage boardTile(int index);
+// The tile picture, built once and shared; a null image for an index outside 0..31. At a scale
+// above 1 (the screen's device pixel ratio) the picture is ceil(24 x scale) device pixels square,
+// drawn at that resolution; its device pixel ratio is left at 1, for the board draws it pixel for
+// pixel on the device grid.
+QImage boardTile(int index, qreal scale = 1.0);
 
 // Digit figures: kDigitWidth x kDigitHeight bitmaps drawn at (kDigitLeft, kDigitTop) of a tile.
 inline constexpr int kDigitWidth = 12;
@@ -62,14 +65,20 @@ QIcon menuIcon(int index);
 QImage menuIconImage(int index, int size = kMenuIconSize);
 
 // Tool-bar picture of the command whose menu icon is `index`: the same drawing at the tool
-// bar's size, 16 x 16 except Save (14 x 14), Add and Undo (15 x 15).
+// bar's size, 16 x 16 except Save (14 x 14), Add and Undo (15 x 15). Drawn at `scale` device
+// pixels a pixel (the application's device pixel ratio when left out).
 int toolBarPictureSize(int index);
-QPixmap toolBarPicture(int index);
+QPixmap toolBarPicture(int index, qreal scale = 0);
+
+// A picture of `logical` size in pixels at `scale` device pixels a pixel (1 below 1), not yet
+// filled: a painter on it draws in logical pixels at the device's resolution.
+QImage scaledCanvas(QSize logical, qreal scale, QImage::Format format);
 
 // Background of the main window: a 128 x 128 paper texture that tiles seamlessly, in the
-// current skin's paper colours (beige in the classic one).
+// current skin's paper colours (beige in the classic one). At a scale above 1 it is 128 x scale
+// device pixels square with that device pixel ratio (the application's when left out).
 inline constexpr int kTextureSize = 128;
-QImage backgroundTextureImage();
-QPixmap backgroundTexture();
+QImage backgroundTextureImage(qreal scale = 1.0);
+QPixmap backgroundTexture(qreal scale = 0);
 
 }  // namespace pipkorn::ui

@@ -85,7 +85,8 @@ protected:
 
 SettingsButton::SettingsButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption_(caption) {
     setFlat(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     // Enter in a number field must not press a button.
     setAutoDefault(false);
     setDefault(false);
@@ -125,6 +126,10 @@ void SettingsButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(hot_ ? theme::skin().maroon : theme::skin().text);
     p.drawText(r.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
+    if (hasFocus()) {
+        p.setPen(QPen(theme::skin().text, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
 }
 
 // ---- the dialog ----
@@ -197,16 +202,19 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     LedDelH = lamp("LedDelH", "Сокращать подсказанные клетки", 120);
     LedFlash = lamp("LedFlash", "Моргать при этом убираемыми клетками", 144);
 
-    auto button = [&](const char* name, const char* caption, int x, void (TFormSettings::*handler)()) {
+    // The captions are one word, upper case under the mouse; the spoken names say what they do.
+    auto button = [&](const char* name, const char* caption, const char* spoken, int x,
+                      void (TFormSettings::*handler)()) {
         auto* b = new SettingsButton(u(caption), client_);
         b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(u(spoken));
         b->setGeometry(x, 184, 85, 25);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    ButtonDefault = button("ButtonDefault", "сброс", 8, &TFormSettings::ButtonDefaultClick);
-    ButtonCancel = button("ButtonCancel", "отмена", 94, &TFormSettings::ButtonCancelClick);
-    ButtonSave = button("ButtonSave", "сохранить", 180, &TFormSettings::ButtonSaveClick);
+    ButtonDefault = button("ButtonDefault", "сброс", "Сбросить к исходным", 8, &TFormSettings::ButtonDefaultClick);
+    ButtonCancel = button("ButtonCancel", "отмена", "Отменить изменения", 94, &TFormSettings::ButtonCancelClick);
+    ButtonSave = button("ButtonSave", "сохранить", "Сохранить настройки", 180, &TFormSettings::ButtonSaveClick);
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {

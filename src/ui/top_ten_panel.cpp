@@ -2,7 +2,9 @@
 // with a short animation while the button "Продолжим !" slides in and out.
 #include "ui/top_ten_panel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QShortcut>
 #include <QWidget>
 
 #include "ui/theme.h"
@@ -11,7 +13,14 @@
 namespace pipkorn::ui {
 
 TopTenPanel::TopTenPanel(QWidget* background, QWidget* closeButton, Hooks hooks, QObject* parent)
-    : QObject(parent), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {}
+    : QObject(parent), background_(background), closeButton_(closeButton), hooks_(std::move(hooks)) {
+    // Esc while the panel is open is its close button, which waits for an animation to end.
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), background, this, [this] {
+        if (auto* button = qobject_cast<QAbstractButton*>(closeButton_)) button->click();
+    }, Qt::WindowShortcut);
+    escape_->setObjectName(QStringLiteral("TopTenEscape"));
+    escape_->setEnabled(false);
+}
 
 QColor TopTenPanel::placeColor(int place) {
     const theme::Skin& skin = theme::skin();
@@ -39,6 +48,7 @@ void TopTenPanel::open(const QString& caption) {
     hooks_.placeCloseButton(false);
     hooks_.showGameArea(false);
     hooks_.setStatus(caption);
+    escape_->setEnabled(true);
 }
 
 void TopTenPanel::addPlace(int place, const QString& name) {
@@ -72,6 +82,7 @@ void TopTenPanel::removePlace() {
 void TopTenPanel::close(const QString& caption) {
     for (const auto& l : labels_) delete l.data();
     labels_.clear();
+    escape_->setEnabled(false);
     hooks_.showGameArea(true);
     hooks_.setStatus(caption);
     hooks_.placeCloseButton(false);

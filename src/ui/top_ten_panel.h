@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QShortcut;
 class QWidget;
 
 namespace pipkorn::ui {
@@ -50,6 +51,7 @@ private:
     QWidget* closeButton_;
     Hooks hooks_;
     QList<QPointer<ArtLabel>> labels_;
+    QShortcut* escape_;
 };
 
 }  // namespace pipkorn::ui

@@ -16,6 +16,7 @@
 
 #include "storage/cp1251.h"
 #include "core/texts.h"
+#include "ui/pictures.h"
 #include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 
@@ -113,8 +114,8 @@ void WinnerAnimation::stop() { timer_->stop(); }
 
 bool WinnerAnimation::isPlaying() const { return timer_->isActive(); }
 
-QImage WinnerAnimation::frameImage(int frame) {
-    QImage img(66, 96, QImage::Format_ARGB32_Premultiplied);
+QImage WinnerAnimation::frameImage(int frame, qreal scale) {
+    QImage img = scaledCanvas(QSize(66, 96), scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -175,13 +176,13 @@ QImage WinnerAnimation::frameImage(int frame) {
 
 void WinnerAnimation::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, frameImage(frame_));
+    p.drawImage(0, 0, frameImage(frame_, devicePixelRatioF()));
 }
 
 // ---- the still pictures ----
 
-QImage TFormWin::backgroundImage() {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+QImage TFormWin::backgroundImage(qreal scale) {
+    QImage img = scaledCanvas(QSize(kWidth, kHeight), scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const theme::PictureInks& ink = theme::pictures();
@@ -211,8 +212,8 @@ QImage TFormWin::backgroundImage() {
     return img;
 }
 
-QImage TFormWin::bannerImage() {
-    QImage img(393, 100, QImage::Format_ARGB32_Premultiplied);
+QImage TFormWin::bannerImage(qreal scale) {
+    QImage img = scaledCanvas(QSize(393, 100), scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -260,10 +261,12 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     banner_ = new QLabel(this);
     banner_->setObjectName(QStringLiteral("ImageBanner"));
     banner_->setGeometry(24, 2, 393, 100);
+    banner_->setAccessibleName(u("Слава победителю"));
 
     animation_ = new WinnerAnimation(this);
     animation_->setObjectName(QStringLiteral("ImageCup"));
     animation_->setGeometry(193, 73, 66, 96);
+    animation_->setAccessibleName(u("Кубок победителя"));
 
     auto text = [&](const char* name, const char* caption, int x, int y, int px, const QColor& color) {
         auto* l = new ArtLabel(this);
@@ -304,7 +307,9 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 }
 
 void TFormWin::showEvent(QShowEvent* event) {
-    if (banner_->pixmap().isNull()) banner_->setPixmap(QPixmap::fromImage(bannerImage()));
+    // The pictures are drawn at the screen's pixels.
+    if (banner_->pixmap().isNull() || banner_->pixmap().devicePixelRatio() != devicePixelRatioF())
+        banner_->setPixmap(QPixmap::fromImage(bannerImage(devicePixelRatioF())));
     centreOnScreen(*this);
     FormActivate();
     QDialog::showEvent(event);
@@ -336,7 +341,9 @@ void TFormWin::done(int result) {
 }
 
 void TFormWin::paintEvent(QPaintEvent*) {
-    static const QImage background = backgroundImage();
+    static QImage background;
+    if (background.isNull() || background.devicePixelRatio() != devicePixelRatioF())
+        background = backgroundImage(devicePixelRatioF());
     QPainter p(this);
     p.drawImage(0, 0, background);
 }

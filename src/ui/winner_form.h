@@ -34,7 +34,7 @@ public:
     bool isPlaying() const;
     int frame() const { return frame_; }
     // The picture of one frame, 66 x 96.
-    static QImage frameImage(int frame);
+    static QImage frameImage(int frame, qreal scale = 1.0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,8 +61,8 @@ public:
     void done(int result) override;
 
     // The still pictures, our own drawings.
-    static QImage backgroundImage();
-    static QImage bannerImage();
+    static QImage backgroundImage(qreal scale = 1.0);
+    static QImage bannerImage(qreal scale = 1.0);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,7 +2,10 @@
 # Starts the game under Xvfb on a D-Bus session bus of its own with the AT-SPI registry, and
 # reads it through AT-SPI as a screen reader would: the window, the big buttons by name, the
 # board as a table of cells that say their state, a pair played by keys, and the caption line's
-# announcement of it.
+# announcement of it. Then every other window, opened by its key: the state inspector (started
+# in debug mode), a question box, the settings, the help pages, the README viewer, the top ten,
+# and the winner's form after the machine has played the game to its end; each read by names,
+# roles and states, and closed with Esc.
 set -euo pipefail
 
 exe=${1:?usage: screen_reader_e2e.sh path/to/pipkorn}
@@ -17,6 +20,8 @@ if [ "${2:-}" != "--inside" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp "$exe" "$work/pipkorn"
+  # The README viewer shows the readme.txt beside the program.
+  cp "$(dirname "$0")/../../assets/readme.txt" "$work/readme.txt"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$work/pipkorn" --inside
@@ -26,12 +31,14 @@ fi
 work=$(dirname "$exe")
 cd "$work"
 # Qt's AT-SPI bridge starts only when a screen reader is said to run; no desktop says so here.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" >"$work/stdout.log" 2>&1 &
+# TEST: debug mode, so that the state inspector shows too.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" TEST >"$work/stdout.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 status=0
 /usr/bin/python3 - "$pid" <<'PY' || status=$?
+import os
 import subprocess
 import sys
 import time
@@ -197,6 +204,231 @@ pair = "Пара зачёркнута. Текущая клетка — стро�
 check(pair in heard, "announced the pair")
 text = status_bar.queryText()
 check(text.getText(0, -1) == pair, "the status bar's text is the last announcement")
+
+# ---- the other windows ----
+
+
+def top_level(name):
+    for w in app:
+        if w is not None and w.name == name:
+            try:
+                if w.getState().contains(pyatspi.STATE_SHOWING):
+                    return w
+            except Exception:
+                pass
+    return None
+
+
+def wait_for(what, seconds=10):
+    end = time.time() + seconds
+    while time.time() < end:
+        got = what()
+        if got:
+            return got
+        time.sleep(0.2)
+    return what()
+
+
+def press(*names):
+    for k in names:
+        subprocess.run(["xdotool", "key", k])
+        time.sleep(0.3)
+
+
+def laid_out_pair():
+    t = board.queryTable()
+    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "ряд 1, столбец 1: 5" and t.getAccessibleAt(0, 1).name == "ряд 1, столбец 2: 5"
+
+
+def states(acc):
+    s = acc.getState()
+    return {n for n, st in (("checked", pyatspi.STATE_CHECKED), ("selected", pyatspi.STATE_SELECTED),
+                            ("focusable", pyatspi.STATE_FOCUSABLE), ("focused", pyatspi.STATE_FOCUSED))
+            if s.contains(st)}
+
+
+def all_of(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRole() == role)
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def closes_on_escape(title):
+    press("Escape")
+    check(wait_for(lambda: top_level(title) is None, 5), "Esc closes '%s'" % title)
+
+
+def focus_window(title):
+    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                         capture_output=True, text=True).stdout.split()
+    if wid:
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], capture_output=True)
+    time.sleep(0.3)
+
+
+def focus_main():
+    focus_window(TITLE)
+
+
+# The state inspector, shown at start in debug mode: its table of the game's fields by name, the
+# notepad beside it; Esc closes it from its table.
+inspector = top_level("Типа, отладка")
+check(inspector is not None, "the state inspector 'Типа, отладка' is shown")
+if inspector is not None:
+    fields = find(inspector, pyatspi.ROLE_TABLE, "Переменные игры")
+    check(fields is not None, "table 'Переменные игры'")
+    if fields is not None:
+        cells = fields.queryTable()
+        keys_shown = [cells.getAccessibleAt(r, 0).name for r in range(cells.nRows)]
+        check("fplaying" in keys_shown and "CntDig" in keys_shown, "the inspector's rows name the fields (%r)" % keys_shown[:6])
+    check(find(inspector, pyatspi.ROLE_TEXT, "Заметки") is not None, "text 'Заметки'")
+    focus_window("Типа, отладка")
+    if fields is not None:
+        fields.queryComponent().grabFocus()
+        time.sleep(0.3)
+    closes_on_escape("Типа, отладка")
+
+# A question: F2 while a game runs asks before the game is given up; Esc answers no.
+focus_main()
+press("F2")
+box = wait_for(lambda: top_level("Внимание!"))
+check(box is not None, "the question 'Внимание!' is shown")
+if box is not None:
+    check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), "the question is an alert (%s)" % box.getRoleName())
+    said = " ".join(a.name for a in all_of(box, pyatspi.ROLE_LABEL))
+    check("прекратить игру" in said, "the question's text is read: %r" % said)
+    buttons = sorted(b.name for b in all_of(box, pyatspi.ROLE_PUSH_BUTTON))
+    check(buttons == ["Да", "Нет"], "the question's buttons %r" % buttons)
+    closes_on_escape("Внимание!")
+check(cell(1, 0) == "ряд 2, столбец 1: зачёркнута", "the game goes on after 'Нет'")
+
+# The settings: number fields named by their captions, the switches as check boxes in their
+# state, the buttons by what they do.
+focus_main()
+press("F9")
+settings = wait_for(lambda: top_level("Настройки программы"))
+check(settings is not None, "the settings window is shown")
+if settings is not None:
+    for name in ("Число клеток при старте:", "Число столбцов:"):
+        field = find(settings, pyatspi.ROLE_TEXT, name)
+        check(field is not None and "focusable" in states(field), "text field '%s'" % name)
+    lamps = {b.name: states(b) for b in all_of(settings, pyatspi.ROLE_CHECK_BOX)}
+    check(set(lamps) == {"Произвольные числа при старте", "Удалять пустые строки", "Сокращать подсказанные клетки",
+                         "Моргать при этом убираемыми клетками"}, "four switches %r" % sorted(lamps))
+    check("checked" not in lamps.get("Удалять пустые строки", {"checked"}), "'Удалять пустые строки' reads unchecked")
+    # A reader's toggle lights it, and it says so; Esc then leaves the settings as they were.
+    lamp = find(settings, pyatspi.ROLE_CHECK_BOX, "Удалять пустые строки")
+    if lamp is not None:
+        lamp.queryAction().doAction(0)
+        check(wait_for(lambda: "checked" in states(lamp), 3), "'Удалять пустые строки' reads checked once toggled")
+    check(all("focusable" in st for st in lamps.values()), "the switches take the focus")
+    buttons = sorted(b.name for b in all_of(settings, pyatspi.ROLE_PUSH_BUTTON))
+    check({"Сбросить к исходным", "Отменить изменения", "Сохранить настройки", "Закрыть"} <= set(buttons),
+          "the settings' buttons %r" % buttons)
+    closes_on_escape("Настройки программы")
+
+# The help window on the rules (F1): three page tabs, the rules' page selected, its text there to
+# read; then the history (Alt+F1) and the About page (Ctrl+F1) with its links, the README button
+# and the README itself.
+focus_main()
+press("F1")
+helpw = wait_for(lambda: top_level("Справка"))
+check(helpw is not None, "the help window 'Справка' is shown")
+if helpw is not None:
+    tabs = {t.name: states(t) for t in all_of(helpw, pyatspi.ROLE_PAGE_TAB)}
+    check(set(tabs) == {"О программе", "Правила игры", "История версий"}, "three page tabs %r" % sorted(tabs))
+    check("selected" in tabs.get("Правила игры", ()) and "selected" not in tabs.get("О программе", {"selected"}),
+          "the rules' tab reads selected")
+    rules = [t for t in all_of(helpw, pyatspi.ROLE_TEXT) if t.name == "Правила игры" and t.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(rules) == 1 and len(text_of(rules[0])) > 500, "the rules' text is readable")
+    if rules:
+        print("   rules begin: %r" % text_of(rules[0])[:60])
+    closes_on_escape("Справка")
+
+focus_main()
+press("ctrl+F1")
+helpw = wait_for(lambda: top_level("Справка"))
+if helpw is not None:
+    links = sorted(l.name for l in all_of(helpw, pyatspi.ROLE_LINK))
+    check(links == ["Разработчик Pipkorn", "Руководитель проекта"], "the About page's links %r" % links)
+    shown = [t.name for t in all_of(helpw, pyatspi.ROLE_TEXT) if t.getState().contains(pyatspi.STATE_SHOWING)]
+    check(shown == [], "no hidden page's text is on view (%r)" % shown)
+    readme_button = find(helpw, pyatspi.ROLE_PUSH_BUTTON, "Прочитай меня !")
+    check(readme_button is not None, "push button 'Прочитай меня !'")
+    if readme_button is not None:
+        readme_button.queryComponent().grabFocus()
+        time.sleep(0.3)
+        press("space")
+        viewer = wait_for(lambda: top_level("Pipkorn README.txt"))
+        check(viewer is not None, "the README viewer is shown")
+        if viewer is not None:
+            body = find(viewer, pyatspi.ROLE_TEXT, "Описание программы")
+            words = text_of(body) if body is not None else ""
+            check(len(words) > 1000 and "Pipkorn" in words, "the README's text is readable (%d characters)" % len(words))
+            closes_on_escape("Pipkorn README.txt")
+    closes_on_escape("Справка")
+else:
+    check(False, "the About page opens on Ctrl+F1")
+
+# The top ten (F3): its lines as they are shown, its button; Esc closes it.
+focus_main()
+press("F3")
+lines = wait_for(lambda: [l.name for l in all_of(frame, pyatspi.ROLE_LABEL) if l.name[:3] == "10."], 10)
+shown = sorted((l.name for l in all_of(frame, pyatspi.ROLE_LABEL) if l.name.split(".")[0].isdigit()),
+               key=lambda n: int(n.split(".")[0]))
+check(len(shown) == 10 and shown[0].startswith("1."), "the top ten's ten lines: %r" % shown[:2])
+check(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Продолжим !") is not None, "push button 'Продолжим !'")
+press("Escape")
+check(wait_for(lambda: not [l for l in all_of(frame, pyatspi.ROLE_LABEL) if l.name.startswith("1.")], 10),
+      "Esc closes the top ten")
+
+# The winner's form: a saved game with one pair left is opened (Ctrl+O, after the question
+# about the game under way) and played out by keys; the form asks the name, Enter takes it,
+# and the top ten shows it.
+with open("last_pair.pkn", "wb") as f:
+    f.write(b"\r\n".join([b"0104", b"0", b"2", b"2", b"0", b"0", b"0", b"0", b"1", b"0", b"2", b"2",
+                            b"5", b"+", b"5", b"+"]) + b"\r\n")
+focus_main()
+press("ctrl+o")
+if wait_for(lambda: top_level("Внимание!"), 5):
+    press("Return")
+opener = wait_for(lambda: top_level("Восстановление игры"), 10)
+check(opener is not None, "the file dialog 'Восстановление игры' is shown")
+if opener is not None:
+    focus_window("Восстановление игры")
+    subprocess.run(["xdotool", "type", "--delay", "20", os.path.abspath("last_pair.pkn")])
+    press("Return")
+    check(wait_for(lambda: laid_out_pair(), 10), "the saved game with one pair is open")
+    focus_main()
+    board.queryComponent().grabFocus()
+    time.sleep(0.3)
+    # The current cell may be where the last game left it: to the top-left first.
+    # The current cell may be where the last game left it: to the top-left first. A press that
+    # comes as the board takes the focus can be lost: Space again on whichever cell is unselected.
+    press("Up", "Left", "space", "Right", "space")
+    for attempt in range(3):
+        if wait_for(lambda: top_level("Слава победителю!!!"), 2):
+            break
+        names = [board.queryTable().getAccessibleAt(0, c).name for c in range(2)]
+        print("   no win yet: %r" % names)
+        press("Right" if "выбрана" in names[0] else "Left", "space")
+winner = wait_for(lambda: top_level("Слава победителю!!!"), 15)
+check(winner is not None, "the winner's form is shown after the last pair (status: %r, cells %r)"
+      % (status_bar.name, [board.queryTable().getAccessibleAt(0, c).name for c in range(2)]))
+if winner is not None:
+    field = find(winner, pyatspi.ROLE_TEXT, "Ваше имя, герой:")
+    check(field is not None and "focused" in states(field), "the focused field 'Ваше имя, герой:'")
+    said = [a.name for a in all_of(winner, pyatspi.ROLE_LABEL)]
+    check("ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!" in said, "the form's lines are read: %r" % said)
+    focus_window("Слава победителю!!!")
+    subprocess.run(["xdotool", "type", "--delay", "50", "Robot"])
+    press("Return")
+    check(wait_for(lambda: top_level("Слава победителю!!!") is None, 5), "Enter closes the winner's form")
+    first = wait_for(lambda: [l.name for l in all_of(frame, pyatspi.ROLE_LABEL) if l.name.startswith("1.")], 15)
+    check(bool(first) and "Robot" in first[0], "the top ten reads the winner: %r" % first)
 
 sys.exit(1 if failures else 0)
 PY

@@ -8,15 +8,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/null_shell.h"
 #include "support/form_fixture.h"
+#include "support/modal_watch.h"
 #include "support/test_classes.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
@@ -25,6 +29,7 @@
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
 #include "ui/settings_dialog.h"
+#include "ui/theme.h"
 #include "ui/winner_form.h"
 #include "ui/widgets/color_button.h"
 #include "ui/widgets/led_switch.h"
@@ -55,6 +60,45 @@ bool reachable(QWidget* w) {
 
 bool isRussian(const QString& s) {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Shows a window as the active one, as a user would find it.
+bool showActive(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
+}
+
+// The object names the focus visits from `first` on, `count` presses of Tab.
+QStringList tabWalk(QWidget* first, int count) {
+    first->setFocus(Qt::TabFocusReason);
+    QStringList seen{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return seen;
+}
+
+// Pixels where two grabs of one widget differ, and those of them that stand out from what they
+// covered by the WCAG ratio of 3:1 that a focus indicator needs.
+struct Change {
+    int pixels = 0;
+    int standing = 0;
+};
+
+Change changeBetween(const QImage& before, const QImage& after) {
+    Change c;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            if (a == b) continue;
+            ++c.pixels;
+            c.standing += theme::contrastRatio(a, b) >= 3.0;
+        }
+    return c;
 }
 
 QAccessibleInterface* cellOf(QTableView* view, int col, int row) {
@@ -164,6 +208,185 @@ private slots:
         QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("EditNumCol"))), QStringLiteral("Число столбцов:"));
         QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("LedDel"))), QStringLiteral("Удалять пустые строки"));
         QCOMPARE(nameOf(winner.findChild<QWidget*>(QStringLiteral("Edit1"))), QStringLiteral("Ваше имя, герой:"));
+        // The one-word captions of the settings' buttons are read as what they do.
+        QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("ButtonDefault"))), QStringLiteral("Сбросить к исходным"));
+        QCOMPARE(nameOf(settings.findChild<QWidget*>(QStringLiteral("ButtonSave"))), QStringLiteral("Сохранить настройки"));
+    }
+
+    // Each switch reads as a check box in its state, follows a change, and a reader can toggle
+    // it; the help window's page names read as tabs, the selected one being the page shown, and
+    // its names of people as links.
+    void switchesAndTabsReadTheirState() {
+        TFormSettings settings(&form());
+        auto* lamp = settings.findChild<LedSwitch*>(QStringLiteral("LedRandom"));
+        QVERIFY(lamp);
+        QAccessibleInterface* iface = accessible(lamp);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QVERIFY(iface->state().checkable);
+        lamp->setLit(false);
+        QVERIFY(!iface->state().checked);
+        lamp->setLit(true);
+        QVERIFY(iface->state().checked);
+        QVERIFY(iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!lamp->isLit());
+        QVERIFY(!iface->state().checked);
+
+        TFormAbout about(&form());
+        about.LabelPravilaClick();
+        const std::pair<const char*, bool> tabs[] = {{"LabelAbout", false}, {"LabelPravila", true}, {"LabelHistory", false}};
+        for (const auto& [name, selected] : tabs) {
+            QAccessibleInterface* tab = accessible(about.findChild<UrlLabel*>(QString::fromLatin1(name)));
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QVERIFY2(tab->state().selected == selected, name);
+        }
+        // The page is picked from the tab as a reader does it; the rules text is there to read.
+        accessible(about.findChild<UrlLabel*>(QStringLiteral("LabelHistory")))
+            ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(accessible(about.findChild<UrlLabel*>(QStringLiteral("LabelHistory")))->state().selected);
+        QAccessibleInterface* history = accessible(about.findChild<QPlainTextEdit*>(QStringLiteral("Memo2")));
+        QVERIFY(history->textInterface());
+        QVERIFY(history->textInterface()->characterCount() > 500);
+        const QString read = history->textInterface()->text(0, history->textInterface()->characterCount());
+        QVERIFY2(read.startsWith(QStringLiteral("1.04.1")) && read.contains(QStringLiteral("Убрана забытая ошибка")),
+                 qPrintable(read.left(80)));
+        QCOMPARE(accessible(about.findChild<UrlLabel*>(QStringLiteral("UrlLabel1")))->role(), QAccessible::Link);
+    }
+
+    // Tab goes through every control of a window in reading order and comes round to the first;
+    // the pages of the help window not shown are not in the way.
+    void tabWalksEachWindowInOrder() {
+        newGame();
+        TFormSettings settings(&form());
+        TFormAbout about(&form());
+        TFormTest inspector(game());
+        TFormWin winner(&form());
+        TForm6 readme(&form());
+        const auto names = [](const char* list) { return QString::fromLatin1(list).split(u' '); };
+        struct Walk {
+            QWidget* window;
+            std::function<void()> page;
+            const char* first;
+            QStringList order;
+        };
+        const Walk walks[] = {
+            {&settings, {}, "EditNumKlet",
+             names("EditNumKlet EditNumCol LedRandom LedDel LedDelH LedFlash ButtonDefault ButtonCancel ButtonSave "
+                   "EditNumKlet")},
+            {&about, [&] { about.LabelAboutClick(); }, "LabelAbout",
+             names("LabelAbout LabelPravila LabelHistory UrlLabel1 UrlLabel2 Color95Button1 LabelAbout")},
+            {&about, [&] { about.LabelPravilaClick(); }, "LabelAbout",
+             names("LabelAbout LabelPravila LabelHistory Memo1 LabelAbout")},
+            {&about, [&] { about.LabelHistoryClick(); }, "LabelAbout",
+             names("LabelAbout LabelPravila LabelHistory Memo2 LabelAbout")},
+            {&inspector, {}, "stat1", names("stat1 Memo1 stat1")},
+            {&winner, {}, "Edit1", names("Edit1 Edit1")},
+            {&readme, {}, "RichEdit1", names("RichEdit1 RichEdit1")},
+        };
+        for (const Walk& walk : walks) {
+            QVERIFY(showActive(walk.window));
+            if (walk.page) walk.page();
+            auto* first = walk.window->findChild<QWidget*>(QString::fromLatin1(walk.first));
+            QVERIFY(first);
+            const QStringList seen = tabWalk(first, int(walk.order.size()) - 1);
+            QVERIFY2(seen == walk.order, qPrintable(walk.window->objectName() + QStringLiteral(": ") + seen.join(u' ')));
+            walk.window->hide();
+        }
+    }
+
+    // Esc closes the windows that do not hold the game up (the inspector wherever its focus is,
+    // the top-ten panel) as it closes the modal ones.
+    void escapeClosesEachWindow() {
+        newGame();
+        TFormTest inspector(game());
+        for (const char* focus : {"stat1", "Memo1"}) {
+            QVERIFY(showActive(&inspector));
+            auto* w = inspector.findChild<QWidget*>(QString::fromLatin1(focus));
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY2(!inspector.isVisible(), focus);
+        }
+
+        QVERIFY(showActive(&form()));
+        child<QAction>("MGameWinners")->trigger();
+        QTRY_VERIFY(form().findChild<QWidget*>(QStringLiteral("ScoreLabel10")));
+        QTest::keyClick(&form(), Qt::Key_Escape);
+        QTRY_VERIFY(!form().findChild<QWidget*>(QStringLiteral("ScoreLabel1")));
+        QVERIFY(grid()->isVisible());
+        // With the panel closed, Esc is the board's again, and opens nothing.
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QVERIFY(!form().findChild<QWidget*>(QStringLiteral("ScoreLabel1")));
+
+        TFormSettings settings(&form());
+        TFormAbout about(&form());
+        TForm6 readme(&form());
+        for (QWidget* window : std::initializer_list<QWidget*>{&settings, &about, &readme}) {
+            QVERIFY(showActive(window));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+    }
+
+    // The focus frame of each kind of control stands out from what it covers in every skin.
+    void focusFrameShowsInEverySkin() {
+        newGame();
+        TFormSettings settings(&form());
+        TFormAbout about(&form());
+        theme::followSkin(&settings);
+        theme::followSkin(&about);
+        QVERIFY(showActive(&settings));
+        const std::pair<QWidget*, const char*> controls[] = {
+            {&settings, "LedDel"}, {&settings, "ButtonSave"}, {&about, "LabelPravila"}, {&about, "Color95Button1"},
+            {form_.get(), "ButtonNext"}};
+        for (const char* skin : {"MViewSkinClassic", "MViewSkinDark", "MViewSkinContrast"}) {
+            child<QAction>(skin)->trigger();
+            for (const auto& [window, name] : controls) {
+                QVERIFY(showActive(window));
+                auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+                QVERIFY(w);
+                if (window == form_.get()) grid()->setFocus(); else window->setFocus();
+                QVERIFY(!w->hasFocus());
+                // Grabbed from its window, over what lies behind it there.
+                const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+                const QImage unfocused = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+                w->setFocus(Qt::TabFocusReason);
+                QVERIFY(w->hasFocus());
+                const QImage focused = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+                const Change c = changeBetween(unfocused, focused);
+                const QString what = QLatin1String(skin) + u' ' + QLatin1String(name) +
+                                     QStringLiteral(": %1 pixels changed, %2 of them at 3:1").arg(c.pixels).arg(c.standing);
+                QVERIFY2(c.standing >= 12, qPrintable(what));
+                window->hide();
+            }
+        }
+        child<QAction>("MViewSkinClassic")->trigger();
+    }
+
+    // The game's question as a reader meets it: an alert named by its caption, its text, and
+    // buttons that Tab reaches, named by their Russian words.
+    void messageBoxIsRead() {
+        newGame();
+        QAccessible::Role role = QAccessible::NoRole;
+        QString caption, text;
+        QStringList buttons;
+        ModalWatch<QMessageBox> watch{[&](QMessageBox* box) {
+            QAccessibleInterface* iface = accessible(box);
+            role = iface->role();
+            caption = iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                if (iface->child(i)->role() == QAccessible::StaticText) text += iface->child(i)->text(QAccessible::Name);
+            for (QAbstractButton* b : box->buttons())
+                if (b->focusPolicy() & Qt::TabFocus) buttons << nameOf(b);
+            box->button(QMessageBox::No)->click();
+        }};
+        child<QPushButton>("ButtonNew")->click();
+        QTRY_VERIFY(!caption.isEmpty());
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(caption, QStringLiteral("Внимание!"));
+        QVERIFY2(text.contains(QStringLiteral("прекратить игру")), qPrintable(text));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+        QVERIFY(state().fplaying);
     }
 
     // Each state of a cell in words, on a board of its own (two rows of five).

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(dialog_->ButtonSave->geometry(), QRect(180, 184, 85, 25));
         for (QPushButton* b : {static_cast<QPushButton*>(dialog_->ButtonDefault), static_cast<QPushButton*>(dialog_->ButtonCancel),
                                static_cast<QPushButton*>(dialog_->ButtonSave)})
-            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(b->focusPolicy(), Qt::TabFocus);  // Tab reaches them; a click leaves the focus in its field
         QCOMPARE(dialog_->EditNumKlet->parentWidget()->size(), QSize(273, 216));
 
         // Enter in a number field presses no button; Esc closes without saving.

@@ -9,6 +9,8 @@
 namespace pipkorn::ui {
 
 // A grey disc 2 px inside the square; when lit, a pale inner disc 3 px smaller on every side.
+// Tab reaches it and Space toggles it; with the focus it shows a dotted ring in the text colour.
+// A screen reader reads it as a check box with its state (access.cpp).
 class LedSwitch : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit WRITE setLit NOTIFY toggled)
@@ -31,6 +33,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool lit_ = false;

@@ -3,6 +3,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/theme.h"
 
 namespace pipkorn::ui {
@@ -44,7 +47,9 @@ void SolvableLamp::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(theme::skin().lampRim, 1));
+    // The rim is whole device pixels wide on a scaled screen: one logical pixel would blur there.
+    const qreal scale = devicePixelRatioF();
+    p.setPen(QPen(theme::skin().lampRim, std::max(1.0, std::round(scale)) / scale));
     p.setBrush(light);
     p.drawEllipse(disc);
     // A glint, so the lamp reads as a lamp and not a dot.

@@ -6,14 +6,17 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace pipkorn::ui {
 
 UrlLabel::UrlLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent), menu_(new QMenu(this)), copy_(menu_->addAction(QStringLiteral("Copy"))) {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     copy_->setObjectName(QStringLiteral("CopyAction"));
     connect(copy_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(this->text()); });
     applyColor(normalColor_);
@@ -60,10 +63,30 @@ void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     applyColor(normalColor_);
     // A click counts only when the button comes up over the label, as with any button.
-    if (rect().contains(event->position().toPoint())) {
-        if (url_.isValid() && !url_.isEmpty()) QDesktopServices::openUrl(url_);
-        emit clicked();
+    if (rect().contains(event->position().toPoint())) activate();
+}
+
+void UrlLabel::activate() {
+    if (url_.isValid() && !url_.isEmpty()) QDesktopServices::openUrl(url_);
+    emit clicked();
+}
+
+void UrlLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        activate();
+        event->accept();
+        return;
     }
+    QLabel::keyPressEvent(event);
+}
+
+void UrlLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(currentColor(), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void UrlLabel::contextMenuEvent(QContextMenuEvent* event) { menu_->exec(event->globalPos()); }

@@ -34,6 +34,14 @@ public:
     void setUrl(const QUrl& url) { url_ = url; }
     QUrl url() const { return url_; }
 
+    // One of a window's page tabs rather than a link: a screen reader reads it as a tab, selected
+    // while it is bold (its page is shown).
+    void setPageTab(bool on) { pageTab_ = on; }
+    bool isPageTab() const { return pageTab_; }
+
+    // What a click does: opens the URL, if any, and tells.
+    void activate();
+
     // The context menu and its single item, which copies the label's text to the clipboard.
     QMenu* contextMenu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -45,6 +53,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Space or Enter with the focus is a click; the focus shows as a dotted frame in the text colour.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColor(const QColor& color);
@@ -52,6 +63,7 @@ private:
     QColor normalColor_ = theme::skin().text;
     QColor activeColor_ = theme::skin().text;
     bool pressed_ = false;
+    bool pageTab_ = false;
     QUrl url_;
     QMenu* menu_;
     QAction* copy_;

@@ -23,8 +23,10 @@ void Wallpaper::paintEvent(QPaintEvent* event) {
         return;
     }
     // Offsetting by the exposed rect keeps the tiles anchored at the panel's origin.
+    // The picture's size in logical pixels: a picture drawn for a scaled screen has more of its own.
     const QRect r = event->rect();
-    p.drawTiledPixmap(r, picture_, QPoint(r.x() % picture_.width(), r.y() % picture_.height()));
+    const QSize tile = (QSizeF(picture_.size()) / picture_.devicePixelRatio()).toSize();
+    p.drawTiledPixmap(r, picture_, QPoint(r.x() % tile.width(), r.y() % tile.height()));
 }
 
 }  // namespace pipkorn::ui
