@@ -237,7 +237,7 @@ def press(*names):
 
 def laid_out_pair():
     t = board.queryTable()
-    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "ряд 1, столбец 1: 5" and t.getAccessibleAt(0, 1).name == "ряд 1, столбец 2: 5"
+    return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "строка 1, столбец 1: 5" and t.getAccessibleAt(0, 1).name == "строка 1, столбец 2: 5"
 
 
 def states(acc):
@@ -303,7 +303,7 @@ if box is not None:
     buttons = sorted(b.name for b in all_of(box, pyatspi.ROLE_PUSH_BUTTON))
     check(buttons == ["Да", "Нет"], "the question's buttons %r" % buttons)
     closes_on_escape("Внимание!")
-check(cell(1, 0) == "ряд 2, столбец 1: зачёркнута", "the game goes on after 'Нет'")
+check(cell(1, 0) == "строка 2, столбец 1: зачёркнута", "the game goes on after 'Нет'")
 
 # The settings: number fields named by their captions, the switches as check boxes in their
 # state, the buttons by what they do.
