@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's pictures (docs/screenshot.png, solution.png, lamp.png, skin-*.png) from the
+# Takes the README's pictures (docs/screenshot.png, solution.png, lamp.png, skin-*.png, scale-*.png) from the
 # real program under Xvfb, each from a fresh copy with its own settings file and a home folder of
 # its own, played with the game's keys. Run it after a change to the window and look at the
 # pictures before committing them.
@@ -47,7 +47,7 @@ start() {
   mkdir -p "$dir"
   cp "$exe" "$dir/pipkorn"
   printf "$six$2" >"$dir/pipkorn.INI"
-  (cd "$dir" && QT_QPA_PLATFORM=xcb exec ./pipkorn >"$dir/out.log" 2>&1) &
+  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${scale:-1} exec ./pipkorn >"$dir/out.log" 2>&1) &
   pid=$!
   wid=""
   for _ in $(seq 100); do
@@ -110,3 +110,15 @@ for skin in classic:0 dark:1 contrast:2; do
   keys Down space
   shoot "skin-${skin%:*}"
 done
+
+# Each skin at 150 % and 200 %: a new game with a cell selected.
+for percent in 150:1.5 200:2; do
+  scale=${percent#*:}
+  for skin in classic:0 dark:1 contrast:2; do
+    name="scale-${percent%:*}-${skin%:*}"
+    start "$name" "fWatch=0\r\nfSound=0\r\nSkin=${skin#*:}\r\n"
+    keys F2 Down space
+    shoot "$name"
+  done
+done
+scale=1
