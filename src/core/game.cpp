@@ -240,9 +240,12 @@ void Game::Otboy() {
 // ---- Add ----
 
 void Game::MGameNextClick() {
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
+    onBoard([this](const Hold& hold) {
+        if (hold.stillCurrent()) addOnBoard();
+    });
+}
+
+void Game::addOnBoard() {
     ClearHint();
     if (s_.CntAll + s_.CntDig > maxklet) {
         sound(Sound::Limit);
@@ -299,18 +302,18 @@ void Game::DeleteEmpty(int row) {
 void Game::MGameNewClick() {
     bigButtons_ = true;
     UpdateUndoButton();
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
-    ClearHint();
-    if (s_.fplaying) {
-        const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
-        if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
-    } else {
-        InitGame();
-        UpdateStat();
-        UpdateUndoButton();
-    }
+    onBoard([this](const Hold& hold) {
+        if (!hold.stillCurrent()) return;
+        ClearHint();
+        if (s_.fplaying) {
+            const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
+            if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
+        } else {
+            InitGame();
+            UpdateStat();
+            UpdateUndoButton();
+        }
+    });
 }
 
 void Game::StopPlaying() {
@@ -419,6 +422,53 @@ void Game::tick() {
         if (stop && hold.stillCurrent()) StopPlaying();
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
+}
+
+// ---- time ----
+
+void Game::advance() {
+    if (advancing_) return;
+    {
+        ScopedFlag advancing(advancing_);
+        if (readyAfterScores_) {
+            std::exchange(readyAfterScores_, nullptr)();
+        } else if (scoresMoving()) {
+            const bool commandWaits = afterScores_ != nullptr;
+            scoresStep();
+            // What the animation held up goes on at once, as if it had waited for the panel
+            // (a command that waited has gone on already).
+            if (!scoresMoving() && !commandWaits) stepHeldUp();
+        } else {
+            stepHeldUp();
+        }
+    }
+    wake();
+}
+
+void Game::stepHeldUp() {
+    if (blink_)
+        blinkStep();
+    else if (machine_)
+        machineStep();
+    else if (replay_)
+        ReplayStep();
+}
+
+void Game::wake() {
+    if (advancing_) return;
+    if (readyAfterScores_) {
+        shell_.schedule(0);
+    } else if (scoresMoving()) {
+        shell_.schedule(TopTenStepMs);
+    } else if (blink_) {
+        shell_.schedule(BlinkStepMs);
+    } else if (machine_) {
+        shell_.schedule(0);
+    } else if (replay_) {
+        shell_.schedule(replayPace());
+    } else {
+        shell_.schedule(-1);
+    }
 }
 
 // ---- sounds ----

@@ -76,11 +76,12 @@ void Game::MFileSaveClick() {
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Save);
     // The game may have ended, or a cell been selected, while the dialog was open.
     if (!path || !hold.stillCurrent() || s_.fSelect > 0) return;
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
-    const std::vector<std::string> lines = SnapshotForSave();
-    if (lines.empty()) return;
-    if (const auto problem = files_.writeSavedGame(*path, lines, CourseForSave(lines))) showFileProblem(*problem);
+    onBoard([this, path = *path, hold](const Hold&) {
+        if (!hold.stillCurrent()) return;
+        const std::vector<std::string> lines = SnapshotForSave();
+        if (lines.empty()) return;
+        if (const auto problem = files_.writeSavedGame(path, lines, CourseForSave(lines))) showFileProblem(*problem);
+    });
 }
 
 void Game::MFileOpenClick() {
@@ -88,16 +89,17 @@ void Game::MFileOpenClick() {
         shell_.ask(text::CapAttention, text::AskOpen, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     // Whatever ran during the question, the panel's closing or the dialog, the file replaces it.
-    CheckShowScores();
-    const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
-    if (!path) return;
-    // Read and checked whole before the running game is given up.
-    const SavedGameRead read = files_.readSavedGame(*path);
-    if (!read.ok()) {
-        shell_.ask(read.refusal->caption, read.refusal->text, read.refusal->icon, Buttons::Ok);
-        return;
-    }
-    OpenSnapshot(read.lines, read.course);
+    onBoard([this](const Hold&) {
+        const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
+        if (!path) return;
+        // Read and checked whole before the running game is given up.
+        const SavedGameRead read = files_.readSavedGame(*path);
+        if (!read.ok()) {
+            shell_.ask(read.refusal->caption, read.refusal->text, read.refusal->icon, Buttons::Ok);
+            return;
+        }
+        OpenSnapshot(read.lines, read.course);
+    });
 }
 
 void Game::MGameSoundClick(bool on) {

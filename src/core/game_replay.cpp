@@ -40,6 +40,7 @@ bool Game::MGameReplayClick() {
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();
+    wake();
     return true;
 }
 
@@ -82,6 +83,7 @@ void Game::EndReplay() {
     if (s_.fplaying) shell_.setClockRunning(true);
     shell_.repaintBoard();
     refreshWatch();
+    wake();
 }
 
 }  // namespace pipkorn

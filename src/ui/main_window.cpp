@@ -44,6 +44,9 @@ namespace pipkorn::ui {
 
 namespace {
 
+// How often a step held by a modal box looks again whether the box has closed.
+constexpr int kModalRetryMs = 50;
+
 
 // Board and statistics panels: green, raised outer and lowered inner bevel.
 ColorPanel* greenPanel(QWidget* parent) {
@@ -93,9 +96,10 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    TimerReplay = new QTimer(this);
-    TimerReplay->setObjectName(QStringLiteral("TimerReplay"));
-    connect(TimerReplay, &QTimer::timeout, this, &TForm1::TimerReplayTimer);
+    TimerStep = new QTimer(this);
+    TimerStep->setObjectName(QStringLiteral("TimerStep"));
+    TimerStep->setSingleShot(true);
+    connect(TimerStep, &QTimer::timeout, this, &TForm1::TimerStepTimer);
 
     search_ = new SolveSearch(this);
     sounds_ = new SoundPlayer(this);
@@ -496,7 +500,6 @@ bool TForm1::interrupt() {
 }
 
 void TForm1::stopReplay() {
-    TimerReplay->stop();
     run([this] { game_->EndReplay(); });
 }
 
@@ -515,15 +518,17 @@ void TForm1::MGameReplayClick() {
         return;
     }
     interrupt();
-    bool started = false;
-    run([&] { started = game_->MGameReplayClick(); });
-    if (started) TimerReplay->start(game_->replayPace());
+    run([&] { game_->MGameReplayClick(); });
 }
 
-void TForm1::TimerReplayTimer() {
-    bool more = false;
-    run([&] { more = game_->ReplayStep(); });
-    if (!more) TimerReplay->stop();
+void TForm1::TimerStepTimer() {
+    // A modal box or dialog holds the game's time still, as a question holds the player: the
+    // step is looked at again shortly.
+    if (QApplication::activeModalWidget()) {
+        TimerStep->start(kModalRetryMs);
+        return;
+    }
+    run([this] { game_->advance(); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

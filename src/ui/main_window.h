@@ -127,7 +127,8 @@ public:
     void MGameWatchClick();
     void MGameSoundClick();
     void MViewSkinClick(int skin);
-    void TimerReplayTimer();
+    // The game's next step is due (TimerStep).
+    void TimerStepTimer();
     bool searching() const { return game_->searching(); }
 
     // Shell
@@ -146,8 +147,7 @@ public:
     void setCursor(pipkorn::Cursor shape) override;
     void repaintWindow() override;
     void repaintBoard() override;
-    void processEvents() override;
-    void wait(int ms) override;
+    void schedule(int ms) override;
     void openTopTen(const std::string& caption) override;
     void addTopTenPlace(int place, const std::string& name) override;
     void topTenOpened() override;
@@ -236,7 +236,8 @@ private:
     UndoArrayModel* undoModel_ = nullptr;
     BoardModel* boardModel_ = nullptr;
     QTimer* Timer1 = nullptr;
-    QTimer* TimerReplay = nullptr;
+    // The one timer of the game's steps: single-shot, started by schedule().
+    QTimer* TimerStep = nullptr;
     SolveSearch* search_ = nullptr;
     SoundPlayer* sounds_ = nullptr;
     SolvableLamp* SolvableLamp1 = nullptr;

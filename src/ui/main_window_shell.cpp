@@ -20,7 +20,6 @@
 #include "core/texts.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
-#include "ui/event_wait.h"
 #include "ui/qt_text.h"
 #include "ui/settings_dialog.h"
 #include "ui/solve_search.h"
@@ -307,14 +306,12 @@ void TForm1::repaintBoard() {
     Grid1->viewport()->repaint();
 }
 
-void TForm1::processEvents() {
-    syncViews();
-    QApplication::processEvents();
-}
-
-void TForm1::wait(int ms) {
-    syncViews();
-    waitWithEvents(ms);
+void TForm1::schedule(int ms) {
+    // Each step ends in run(), which brings the views up to date.
+    if (ms < 0)
+        TimerStep->stop();
+    else
+        TimerStep->start(ms);
 }
 
 }  // namespace pipkorn::ui

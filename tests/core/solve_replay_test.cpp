@@ -12,6 +12,7 @@ namespace {
 
 // The default start: 27 cells in order, nine columns, no flashing.
 struct SolveFixture : testing::Test {
+    SolveFixture() { shell.attach(game); }
     FakeShell shell;
     Game game{shell};
 
@@ -348,6 +349,7 @@ TEST_F(SolveFixture, LampWaitsForAutomaticPlayAndLooksOnceAtItsEnd) {
 }
 
 TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
+    shell.manualTime = true;  // each frame is looked at before the next
     click(8);
     click(9);  // 9 and 1 across the row's end
     game.MGameNextClick();
@@ -389,6 +391,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
 }
 
 TEST_F(SolveFixture, ReplayRunsToThePresentWithAnyHistory) {
+    shell.manualTime = true;  // each frame is looked at before the next
     // No move yet: one frame, the present, then the end.
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");
