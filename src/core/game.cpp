@@ -145,6 +145,13 @@ void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
 // ---- a move ----
 
 void Game::press(MouseButton button, int col, int row) {
+    // The player was looking at the past, or at the machine's play: the click only ends it.
+    if (replay_) {
+        EndReplay();
+        return;
+    }
+    if (stopShow()) return;
+    StopSearch();
     // A click while automatic play or a blink waits would act on a pair they are working on.
     if (!s_.fplaying || busy()) return;
     if (button == MouseButton::Right) {
@@ -240,6 +247,11 @@ void Game::Otboy() {
 // ---- Add ----
 
 void Game::MGameNextClick() {
+    giveWay();
+    nextClick();
+}
+
+void Game::nextClick() {
     onBoard([this](const Hold& hold) {
         if (hold.stillCurrent()) addOnBoard();
     });
@@ -300,6 +312,7 @@ void Game::DeleteEmpty(int row) {
 // ---- game flow ----
 
 void Game::MGameNewClick() {
+    giveWay();
     bigButtons_ = true;
     UpdateUndoButton();
     onBoard([this](const Hold& hold) {
@@ -422,6 +435,28 @@ void Game::tick() {
         if (stop && hold.stillCurrent()) StopPlaying();
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
+}
+
+// ---- what a command interrupts ----
+
+void Game::giveWay() {
+    StopSearch();
+    if (replay_) EndReplay();
+}
+
+bool Game::stopShow() {
+    if (!machine_ || !machine_->solution) return false;
+    finishMachinePlay();
+    wake();
+    return true;
+}
+
+bool Game::escape() {
+    if (replay_) {
+        EndReplay();
+        return true;
+    }
+    return StopSearch() || stopShow();
 }
 
 // ---- time ----

@@ -59,7 +59,8 @@ public:
 
     // Rules
     void InitGame();
-    // A mouse button pressed on a board cell (the window's Grid1MouseDown).
+    // A mouse button pressed on a board cell (the window's Grid1MouseDown): it ends a replay or
+    // a shown solution and does nothing else; it stops a search and is then taken as a move.
     void press(MouseButton button, int col, int row);
     void CheckCell(int col, int row);
     void Otboy();
@@ -93,6 +94,8 @@ public:
     bool FormCloseQuery();
     // Closing: a running game is stopped and the top ten written.
     void FormClose();
+    // Debug mode, decided once from the command line.
+    void setTestMode(bool on) { s_.fTest = on; }
 
     // ---- the top-ten panel (game_top_ten.cpp) ----
 
@@ -176,9 +179,15 @@ public:
     // "Показать решение": plays the best line known as automatic play plays, each move
     // undoable; with none known, plays the line a search finds.
     void MGameSolveShowClick();
-    // Esc, or any other command first: the player's search stops, keeping the best line found.
-    // True when one was running.
+    // The player's search stops, keeping the best line found. True when one was running.
     bool StopSearch();
+    // Esc: a search, a replay or a shown solution stops where it stands (the solution's moves so
+    // far stay and can be undone). True when one did.
+    bool escape();
+    // Every command but the solution commands, the replay and the two switches comes here first:
+    // a search stops, keeping its best line, and a replay ends with the present shown again.
+    // The window's own commands (the settings dialog, help, exit) ask it too.
+    void giveWay();
     bool searching() const { return search_ && search_->forPlayer; }
     // The reports of the search started under `ticket`; those of an ended search are dropped.
     void SearchProgress(std::uint64_t ticket, const SolverProgress& progress);
@@ -234,6 +243,10 @@ private:
     // or the blink comes first, and hintEnded gets the end.
     enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved, Waiting };
     HintRun runHint();
+    // Add without giving way first: the machine's own.
+    void nextClick();
+    // Ends a shown solution where it stands; true when one ran.
+    bool stopShow();
     // The commands' work once the board is back (see onBoard).
     void addOnBoard();
     void undoOnBoard();

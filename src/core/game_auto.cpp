@@ -22,6 +22,7 @@ std::uint64_t Game::positionKey() const {
 }
 
 void Game::MGameAutoClick() {
+    giveWay();
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
     startMachinePlay(text::StatAuto, false);
@@ -72,7 +73,7 @@ void Game::autoHints() {
         finishMachinePlay();
         return;
     }
-    MGameNextClick();
+    nextClick();
     // With empty rows taken out the sequence can shrink as fast as Add grows it, and play
     // then goes round the same positions for ever: stop at the first repeat.
     if (!machine_->hold.stillCurrent() || !machine_->seen.insert(positionKey()).second) finishMachinePlay();
@@ -94,7 +95,7 @@ void Game::startMachinePlay(const char* status, bool solution) {
     // The lamp waits for the machine: a search on every move would only slow it down.
     if (search_ && !search_->forPlayer) endSearch();
     watched_.reset();
-    if (prefs_.watch) setLamp(LampAnswer::Unknown, text::LampPaused);
+    if (prefs_.watch) setLamp(LampAnswer::Unknown, solution ? text::LampPausedShow : text::LampPaused);
     machine_.emplace(Machine{solution, Hold(*this), {}, solution ? solutionStep() : -1, {}});
     wake();
 }

@@ -67,6 +67,7 @@ void Game::SaveWinners() {
 // ---- saved games ----
 
 void Game::MFileSaveClick() {
+    giveWay();
     if (!s_.fplaying) {
         shell_.ask(text::CapNothingToSave, text::NothingToSave, Icon::Information, Buttons::Ok);
         return;
@@ -85,6 +86,7 @@ void Game::MFileSaveClick() {
 }
 
 void Game::MFileOpenClick() {
+    giveWay();
     if (s_.fplaying &&
         shell_.ask(text::CapAttention, text::AskOpen, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;

@@ -73,6 +73,7 @@ void Game::markPair(int first, int second) {
 }
 
 void Game::MGameHintClick() {
+    giveWay();
     if (runHint() != HintRun::Waiting) refreshWatch();
 }
 

@@ -246,7 +246,7 @@ void Game::solutionMove() {
             finishMachinePlay();
             return;
         }
-        MGameNextClick();
+        nextClick();
         solutionMoved();
         return;
     }

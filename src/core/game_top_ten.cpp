@@ -7,10 +7,12 @@
 namespace pipkorn {
 
 void Game::MGameWinnersClick() {
+    giveWay();
     if (!scoresMoving()) ShowScores();
 }
 
 void Game::ButtonCloseWinClick() {
+    giveWay();
     if (!scoresMoving()) HideScores();
 }
 

@@ -61,6 +61,7 @@ void Game::RestoreUndo() {
 }
 
 void Game::MGameUndoClick() {
+    giveWay();
     onBoard([this](const Hold& hold) {
         if (hold.stillCurrent()) undoOnBoard();
     });

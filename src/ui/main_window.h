@@ -189,10 +189,6 @@ private:
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
     void syncViews();
-    // A search or a replay gives way to whatever the player does next: the search is
-    // cancelled, the replay ends with the present shown again. True when either ran.
-    bool interrupt();
-    void stopReplay();
 
     // The top-ten panel, the file dialogs and the settings dialog (main_window_shell.cpp).
     void setUpPersistence();
@@ -219,6 +215,16 @@ private:
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     bool placingDebug_ = false;
+    // Modal calls under way: the game's steps wait until the last one has returned, even while
+    // its box is already gone but its event loop still runs.
+    int modal_ = 0;
+    struct ModalCall {
+        explicit ModalCall(int& depth) : depth_(depth) { ++depth_; }
+        ~ModalCall() { --depth_; }
+        ModalCall(const ModalCall&) = delete;
+        ModalCall& operator=(const ModalCall&) = delete;
+        int& depth_;
+    };
     bool shownBefore_ = false;
 
     QWidget* Wallpaper1 = nullptr;

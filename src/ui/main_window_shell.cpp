@@ -98,6 +98,7 @@ QString TForm1::iniPath() const { return fromPath(files_.settingsPath()); }
 // ---- boxes and file dialogs ----
 
 void TForm1::showError(const std::string& message) {
+    const ModalCall modal(modal_);
     syncViews();
     showErrorBox(this, QString::fromStdString(message));
 }
@@ -107,6 +108,7 @@ void TForm1::tellWhenShown(const std::string& caption, const std::string& text, 
 }
 
 std::optional<std::string> TForm1::chooseFile(pipkorn::FileChoice purpose) {
+    const ModalCall modal(modal_);
     syncViews();
     QFileDialog* dialog = purpose == pipkorn::FileChoice::Save ? saveDialog() : openDialog();
     clearFileName(dialog);
@@ -141,6 +143,8 @@ void TForm1::setSettingsForm(TFormSettings* form) {
 }
 
 void TForm1::MGameSettingsClick() {
+    run([this] { game_->giveWay(); });
+    const ModalCall modal(modal_);
     if (settingsForm_) settingsForm_->exec();
 }
 
@@ -169,6 +173,7 @@ void TForm1::removeTopTenPlace() { scores_->removePlace(); }
 void TForm1::closeTopTen(const std::string& caption) { scores_->close(qs(caption)); }
 
 std::string TForm1::askWinnerName() {
+    const ModalCall modal(modal_);
     syncViews();
     if (!winForm_) return pipkorn::text::ModestGenius;
     winForm_->exec();
@@ -262,6 +267,7 @@ void TForm1::showLamp(const pipkorn::Lamp& lamp) {
 }
 
 Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
+    const ModalCall modal(modal_);
     syncViews();
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {

@@ -49,6 +49,9 @@ void FormFixture::newGame() { child<QPushButton>("ButtonNew")->click(); }
 void FormFixture::runSteps(int at, const std::function<void()>& command) {
     auto* timer = child<QTimer>("TimerStep");
     for (int step = 0;; ++step) {
+        // What an event loop does between two timer shots: the widgets let go of (a top-ten line)
+        // go too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (step == at && command) command();
         if (!timer->isActive()) return;
