@@ -259,7 +259,7 @@ void Game::nextClick() {
 
 void Game::addOnBoard() {
     ClearHint();
-    if (s_.CntAll + s_.CntDig > maxklet) {
+    if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
         sound(Sound::Limit);
         shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
         return;

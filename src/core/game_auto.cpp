@@ -1,6 +1,7 @@
 // Automatic play: the machine takes hints until the board is clear or a position comes back, and
 // the start and end that automatic play and a shown solution share.
 #include "core/game.h"
+#include "core/rules.h"
 
 #include "core/texts.h"
 
@@ -69,7 +70,7 @@ void Game::autoHints() {
         if (!autoGoesOn(run)) return;
     }
     shell_.repaintBoard();
-    if (s_.CntAll + s_.CntDig > maxklet) {
+    if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
         finishMachinePlay();
         return;
     }

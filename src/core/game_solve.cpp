@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/rules.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -242,7 +243,7 @@ void Game::solutionMove() {
     }
     m.move = solution_->moves[static_cast<std::size_t>(step)];
     if (m.move.add) {
-        if (s_.CntAll + s_.CntDig > maxklet) {
+        if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
             finishMachinePlay();
             return;
         }
