@@ -113,7 +113,7 @@ void Game::MGameSoundClick(bool on) {
 
 // The skin is the window's business; the game only keeps the choice.
 void Game::MViewSkinClick(int skin) {
-    prefs_.skin = skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic;
+    prefs_.skin = KnownSkin(skin);
     if (filesBroken_) return;
     if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
 }
