@@ -83,6 +83,7 @@ void BM_AutoPlayWholeGame(benchmark::State& state) {
     for (auto _ : state) {
         f.game.InitGame();
         f.game.MGameAutoClick();
+        f.shell.settle(f.game);
         moves += f.game.state().CntMoves;
         if (f.game.state().fplaying) f.game.StopPlaying();
     }

@@ -153,16 +153,25 @@ protected:
     }
 };
 
+// Runs the window's events while automatic play goes on, one step a timer shot.
+void untilTheMachineEnds(TForm1& form) {
+    while (form.game().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Passes of automatic play, counted on the core alone with the same settings.
 int corePasses() {
     struct Counting : pipkorn::NullShell {
         int passes = 0;
-        void processEvents() override { ++passes; }
+        void schedule(int ms) override {
+            if (ms == 0) ++passes;
+            NullShell::schedule(ms);
+        }
     } shell;
     pipkorn::Game game(shell);
     game.ApplySettings({9, 27, 0, 0, 0, 0});
     game.InitGame();
     game.MGameAutoClick();
+    shell.settle(game);
     return shell.passes;
 }
 
@@ -188,6 +197,7 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
         counter.paints = 0;
         state.ResumeTiming();
         form.MGameAutoClick();
+        untilTheMachineEnds(form);
         state.PauseTiming();
         paints += counter.paints;
         state.ResumeTiming();

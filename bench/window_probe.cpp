@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
                 form.game().ApplySettings({9, 27, 0, 0, 0, 0});
                 form.MGameNewClick();
                 form.MGameAutoClick();
+                while (form.game().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 QApplication::processEvents();
                 if (form.game().state().CntAll + form.game().state().CntDig <= pipkorn::maxklet)
                     std::fprintf(stderr, "automatic play stopped short of the limit\n");

@@ -145,6 +145,13 @@ void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
 // ---- a move ----
 
 void Game::press(MouseButton button, int col, int row) {
+    // The player was looking at the past, or at the machine's play: the click only ends it.
+    if (replay_) {
+        EndReplay();
+        return;
+    }
+    if (stopShow()) return;
+    StopSearch();
     // A click while automatic play or a blink waits would act on a pair they are working on.
     if (!s_.fplaying || busy()) return;
     if (button == MouseButton::Right) {
@@ -240,11 +247,19 @@ void Game::Otboy() {
 // ---- Add ----
 
 void Game::MGameNextClick() {
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
+    giveWay();
+    nextClick();
+}
+
+void Game::nextClick() {
+    onBoard([this](const Hold& hold) {
+        if (hold.stillCurrent()) addOnBoard();
+    });
+}
+
+void Game::addOnBoard() {
     ClearHint();
-    if (s_.CntAll + s_.CntDig > maxklet) {
+    if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
         sound(Sound::Limit);
         shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
         return;
@@ -298,20 +313,21 @@ void Game::DeleteEmpty(int row) {
 // ---- game flow ----
 
 void Game::MGameNewClick() {
+    giveWay();
     bigButtons_ = true;
     UpdateUndoButton();
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
-    ClearHint();
-    if (s_.fplaying) {
-        const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
-        if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
-    } else {
-        InitGame();
-        UpdateStat();
-        UpdateUndoButton();
-    }
+    onBoard([this](const Hold& hold) {
+        if (!hold.stillCurrent()) return;
+        ClearHint();
+        if (s_.fplaying) {
+            const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
+            if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
+        } else {
+            InitGame();
+            UpdateStat();
+            UpdateUndoButton();
+        }
+    });
 }
 
 void Game::StopPlaying() {
@@ -420,6 +436,75 @@ void Game::tick() {
         if (stop && hold.stillCurrent()) StopPlaying();
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
+}
+
+// ---- what a command interrupts ----
+
+void Game::giveWay() {
+    StopSearch();
+    if (replay_) EndReplay();
+}
+
+bool Game::stopShow() {
+    if (!machine_ || !machine_->solution) return false;
+    finishMachinePlay();
+    wake();
+    return true;
+}
+
+bool Game::escape() {
+    if (replay_) {
+        EndReplay();
+        return true;
+    }
+    return StopSearch() || stopShow();
+}
+
+// ---- time ----
+
+void Game::advance() {
+    if (advancing_) return;
+    {
+        ScopedFlag advancing(advancing_);
+        if (readyAfterScores_) {
+            std::exchange(readyAfterScores_, nullptr)();
+        } else if (scoresMoving()) {
+            const bool commandWaits = afterScores_ != nullptr;
+            scoresStep();
+            // What the animation held up goes on at once, as if it had waited for the panel
+            // (a command that waited has gone on already).
+            if (!scoresMoving() && !commandWaits) stepHeldUp();
+        } else {
+            stepHeldUp();
+        }
+    }
+    wake();
+}
+
+void Game::stepHeldUp() {
+    if (blink_)
+        blinkStep();
+    else if (machine_)
+        machineStep();
+    else if (replay_)
+        ReplayStep();
+}
+
+void Game::wake() {
+    if (advancing_) return;
+    if (readyAfterScores_) {
+        shell_.schedule(0);
+    } else if (scoresMoving()) {
+        shell_.schedule(TopTenStepMs);
+    } else if (blink_) {
+        shell_.schedule(BlinkStepMs);
+    } else if (machine_) {
+        shell_.schedule(0);
+    } else if (replay_) {
+        shell_.schedule(replayPace());
+    } else {
+        shell_.schedule(-1);
+    }
 }
 
 // ---- sounds ----

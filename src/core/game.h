@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/board.h"
@@ -57,7 +59,8 @@ public:
 
     // Rules
     void InitGame();
-    // A mouse button pressed on a board cell (the window's Grid1MouseDown).
+    // A mouse button pressed on a board cell (the window's Grid1MouseDown): it ends a replay or
+    // a shown solution and does nothing else; it stops a search and is then taken as a move.
     void press(MouseButton button, int col, int row);
     void CheckCell(int col, int row);
     void Otboy();
@@ -83,10 +86,16 @@ public:
     void MGameAutoClick();
     // One second of the game clock (the window's Timer1Timer).
     void tick();
+    // One step of what the game does over time, when the time it asked for with
+    // Shell::schedule has passed: the panel's animation first, then a blink, then the machine's
+    // play, then the replay; each does one pass of its work and asks for the next step.
+    void advance();
     // The close question; true when the window may close.
     bool FormCloseQuery();
     // Closing: a running game is stopped and the top ten written.
     void FormClose();
+    // Debug mode, decided once from the command line.
+    void setTestMode(bool on) { s_.fTest = on; }
 
     // ---- the top-ten panel (game_top_ten.cpp) ----
 
@@ -99,14 +108,13 @@ public:
     // Opens the panel with the table as it stands; a panel still closing is closed at once first.
     void ShowScores();
     void HideScores();
-    // A game command must find the board back at once: a moving panel is closed on the spot, an
-    // open one with its animation (which lets events through, as a wait does).
-    void CheckShowScores();
-    // True while the panel's opening or closing waits on the window's events.
+    // True while the panel's opening or closing is under way.
     bool scoresMoving() const { return scoresRunning_ != 0 && scoresRunning_ == scoresSerial_; }
     // Milliseconds of one step of either animation: ten steps make it long enough to be seen,
     // short enough not to hold the player up.
     static constexpr int TopTenStepMs = 30;
+    // Milliseconds between two steps of the hint's blink.
+    static constexpr int BlinkStepMs = 90;
 
     // ---- the flows that reach the files (game_flows.cpp) ----
 
@@ -155,9 +163,9 @@ public:
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
     // The hint-removal setting the player chose: automatic play holds fDeleteH on while it runs.
-    int playerDeleteH() const { return autoRunning_ ? autoSavedDeleteH_ : s_.fDeleteH; }
-    // True while automatic play or the hint's blink waits on the window's events.
-    bool busy() const { return autoRunning_ || blinking_; }
+    int playerDeleteH() const { return machine_ ? autoSavedDeleteH_ : s_.fDeleteH; }
+    // True while automatic play, a shown solution or the hint's blink runs.
+    bool busy() const { return machine_.has_value() || blink_.has_value(); }
     // Columns the game in play counts by: the board's own, which is numcols unless a game
     // saved under another column setting was opened.
     int cols() const { return board_.colCount(); }
@@ -171,9 +179,15 @@ public:
     // "Показать решение": plays the best line known as automatic play plays, each move
     // undoable; with none known, plays the line a search finds.
     void MGameSolveShowClick();
-    // Esc, or any other command first: the player's search stops, keeping the best line found.
-    // True when one was running.
+    // The player's search stops, keeping the best line found. True when one was running.
     bool StopSearch();
+    // Esc: a search, a replay or a shown solution stops where it stands (the solution's moves so
+    // far stay and can be undone). True when one did.
+    bool escape();
+    // Every command but the solution commands, the replay and the two switches comes here first:
+    // a search stops, keeping its best line, and a replay ends with the present shown again.
+    // The window's own commands (the settings dialog, help, exit) ask it too.
+    void giveWay();
     bool searching() const { return search_ && search_->forPlayer; }
     // The reports of the search started under `ticket`; those of an ended search are dropped.
     void SearchProgress(std::uint64_t ticket, const SolverProgress& progress);
@@ -205,10 +219,11 @@ public:
     const Board& shownBoard() const { return replay_ ? replay_->frame : board_; }
 
 private:
-    // A command's hold on the game it runs in, taken before a call into the shell that lets
-    // events through (see Shell) and asked right after each such call. Whatever ran meanwhile
-    // may have stopped the game, laid out or opened another (both bump gameSerial_) or changed
-    // the position (changeSerial_).
+    // A hold on the game a piece of work belongs to: taken by a command before a modal call
+    // (see Shell), or before it waits for the top-ten panel to close, and asked afterwards; kept
+    // by a timed state and asked at each of its steps. Whatever ran meanwhile may have stopped
+    // the game, laid out or opened another (both bump gameSerial_) or changed the position
+    // (changeSerial_).
     class Hold {
     public:
         explicit Hold(const Game& game)
@@ -224,9 +239,33 @@ private:
         std::uint64_t changeSerial_;
     };
 
-    // How one run of the hint ended; automatic play decides on it.
-    enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved };
+    // How one run of the hint ended; automatic play decides on it. Waiting: the panel's closing
+    // or the blink comes first, and hintEnded gets the end.
+    enum class HintRun { Refused, NoPair, Marked, Interrupted, Removed, NotRemoved, Waiting };
     HintRun runHint();
+    // Add without giving way first: the machine's own.
+    void nextClick();
+    // Ends a shown solution where it stands; true when one ran.
+    bool stopShow();
+    // The commands' work once the board is back (see onBoard).
+    void addOnBoard();
+    void undoOnBoard();
+    HintRun hintOnBoard(const Hold& hold, Cursor previous);
+    // Takes the pair the hint marked (and blinked), as "Удалять подсказанные" asks.
+    HintRun removeHintPair(int i, int j);
+    void hintEnded(HintRun run);
+
+    // A command finds the board back first: a moving top-ten panel is closed on the spot, an
+    // open one with its animation, after which `rest` runs (a later command that closes the
+    // panel at once lets it run at the next step). `rest` gets the command's hold.
+    void onBoard(std::function<void(const Hold&)> rest);
+    // True when onBoard would wait for the panel's closing animation.
+    bool panelInTheWay() const { return s_.fScores && scoresPlaces_ > 0 && !scoresMoving(); }
+    // Asks the shell for the next step of whatever runs on time; nothing while advance() runs,
+    // which asks once at its end.
+    void wake();
+    // The step of a blink, the machine's play or the replay, in that order.
+    void stepHeldUp();
 
     const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
     bool findPair(int& first, int& second) const;
@@ -239,15 +278,28 @@ private:
     void record(const CourseMove& move);
     // Puts the hint mark on the cells at two sequence indices.
     void markPair(int first, int second);
-    bool blinkPair(int i, int j);
+    // The blink of a marked pair: four steps, the mark off and on twice; for the hint or for a
+    // shown solution's move. A change of position meanwhile cuts it short.
+    enum class BlinkFor { Hint, Solution };
+    void startBlink(int i, int j, BlinkFor owner);
+    void blinkStep();
     void touch() { ++changeSerial_; }
     // Fingerprint of the sequence, to see automatic play come back to a position.
     std::uint64_t positionKey() const;
     template <class Put>
     void writeSnapshot(Put&& put) const;
     // The steps automatic play and a shown solution share: the controls hidden and put back.
-    void startMachinePlay(const char* status);
-    void finishMachinePlay(const Hold& hold);
+    void startMachinePlay(const char* status, bool solution);
+    void finishMachinePlay();
+    // One step of the machine's play: a pass of automatic play, a move of the shown solution.
+    void machineStep();
+    // Automatic play's pass: hints until none is left (a blink takes steps of its own), then Add.
+    void autoHints();
+    // False when automatic play ended on this run of the hint.
+    bool autoGoesOn(HintRun run);
+    void solutionMove();
+    // After a move of the shown solution: the next one, or the end.
+    void solutionMoved();
 
     // A line found by the solver and the position before each of its moves.
     struct Solution {
@@ -292,6 +344,22 @@ private:
     // Cells of the board from column `column` of the undo store.
     void readSnapshotBoard(int column, Board& board) const;
 
+    // Automatic play or a shown solution under way.
+    struct Machine {
+        bool solution = false;
+        Hold hold;  // the game played
+        std::unordered_set<std::uint64_t> seen;  // automatic play: positions after each Add
+        int expected = -1;  // a shown solution: the move of the line to play next
+        SolverMove move;    // ...and the one being played
+    };
+    struct Blink {
+        int i = 0;
+        int j = 0;
+        int phase = 0;  // steps done, of four
+        Hold hold;      // the position blinked on
+        BlinkFor owner = BlinkFor::Hint;
+    };
+
     struct Replay {
         Hold hold;  // the game replayed
         int frames = 0;  // frames before the present: the course's moves, or the undo depth
@@ -305,6 +373,7 @@ private:
 
     // The top-ten panel closed without its animation.
     void closeScoresNow();
+    void scoresStep();
     // The status line: the game's caption, or the panel's in its place.
     void showStatusLine(const std::string& text);
 
@@ -325,14 +394,19 @@ private:
     std::uint64_t changeSerial_ = 0;
     // Bumped whenever a game ends or another takes its place.
     std::uint64_t gameSerial_ = 0;
-    bool autoRunning_ = false;
     // What UpdateUndoButton hands over beside the state: the machine playing, the big buttons.
     bool machinePlaying_ = false;
     bool bigButtons_ = true;
     bool autoFinished_ = false;  // the automatic player removed the last pair itself
     int autoSavedDeleteH_ = 0;
-    bool blinking_ = false;
     bool hintRunning_ = false;
+    Cursor hintCursor_ = Cursor::Default;  // the cursor the running hint put back
+    std::optional<Machine> machine_;
+    std::optional<Blink> blink_;
+    // A command waiting for the top-ten panel to close; ready, one whose panel was closed at once.
+    std::function<void()> afterScores_;
+    std::function<void()> readyAfterScores_;
+    bool advancing_ = false;
     bool askingHours_ = false;
     std::optional<Solution> solution_;
     std::optional<Search> search_;

@@ -1,10 +1,8 @@
 // Automatic play: the machine takes hints until the board is clear or a position comes back, and
 // the start and end that automatic play and a shown solution share.
 #include "core/game.h"
+#include "core/rules.h"
 
-#include <unordered_set>
-
-#include "core/scoped_flag.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -25,46 +23,65 @@ std::uint64_t Game::positionKey() const {
 }
 
 void Game::MGameAutoClick() {
+    giveWay();
     // Started from inside a hint's blink it would run its passes under the blinking pair.
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    ScopedFlag running(autoRunning_);
-    startMachinePlay(text::StatAuto);
-
-    // The player may stop the game, open another or save new settings whenever events are
-    // handled; automatic play then ends at once and leaves the new state alone.
-    const Hold hold(*this);
-    std::unordered_set<std::uint64_t> seen;
-    for (bool playing = true; playing;) {
-        shell_.processEvents();
-        if (!hold.stillCurrent()) break;
-        s_.fHintFound = 1;
-        while (s_.fHintFound == 1) {
-            const HintRun run = runHint();
-            if (!hold.stillCurrent()) {
-                playing = false;
-                break;
-            }
-            // A run that refused, or found a pair it could not take away, would be asked
-            // again and again without end: the automatic player gives up instead.
-            if (run == HintRun::Refused || run == HintRun::NotRemoved || run == HintRun::Marked) {
-                playing = false;
-                break;
-            }
-        }
-        if (!playing) break;
-        shell_.repaintBoard();
-        if (s_.CntAll + s_.CntDig > maxklet) break;
-        MGameNextClick();
-        if (!hold.stillCurrent()) break;
-        // With empty rows taken out the sequence can shrink as fast as Add grows it, and
-        // play then goes round the same positions for ever: stop at the first repeat.
-        if (!seen.insert(positionKey()).second) break;
-    }
-
-    finishMachinePlay(hold);
+    startMachinePlay(text::StatAuto, false);
 }
 
-void Game::startMachinePlay(const char* status) {
+void Game::machineStep() {
+    // The player may stop the game, open another or save new settings between two steps;
+    // the machine then ends at once and leaves the new state alone.
+    if (!machine_->hold.stillCurrent()) {
+        finishMachinePlay();
+        return;
+    }
+    if (machine_->solution) {
+        solutionMove();
+        return;
+    }
+    // A pass: the top-ten panel opened meanwhile closes first, then the hints.
+    onBoard([this](const Hold&) {
+        if (!machine_) return;
+        if (!machine_->hold.stillCurrent()) {
+            finishMachinePlay();
+            return;
+        }
+        s_.fHintFound = 1;
+        autoHints();
+    });
+}
+
+bool Game::autoGoesOn(HintRun run) {
+    // A run that refused, or found a pair it could not take away, would be asked again and
+    // again without end: the automatic player gives up instead.
+    if (!machine_->hold.stillCurrent() || run == HintRun::Refused || run == HintRun::NotRemoved ||
+        run == HintRun::Marked) {
+        finishMachinePlay();
+        return false;
+    }
+    return true;
+}
+
+void Game::autoHints() {
+    while (s_.fHintFound == 1) {
+        const HintRun run = runHint();
+        if (run == HintRun::Waiting) return;  // the blink's end comes back here
+        if (!autoGoesOn(run)) return;
+    }
+    shell_.repaintBoard();
+    if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
+        finishMachinePlay();
+        return;
+    }
+    nextClick();
+    // With empty rows taken out the sequence can shrink as fast as Add grows it, and play
+    // then goes round the same positions for ever: stop at the first repeat.
+    if (!machine_->hold.stillCurrent() || !machine_->seen.insert(positionKey()).second) finishMachinePlay();
+    // Otherwise the next pass is the next step.
+}
+
+void Game::startMachinePlay(const char* status, bool solution) {
     Stat(status);
     shell_.repaintWindow();
     shell_.setCursor(Cursor::AppStarting);
@@ -79,10 +96,14 @@ void Game::startMachinePlay(const char* status) {
     // The lamp waits for the machine: a search on every move would only slow it down.
     if (search_ && !search_->forPlayer) endSearch();
     watched_.reset();
-    if (prefs_.watch) setLamp(LampAnswer::Unknown, text::LampPaused);
+    if (prefs_.watch) setLamp(LampAnswer::Unknown, solution ? text::LampPausedShow : text::LampPaused);
+    machine_.emplace(Machine{solution, Hold(*this), {}, solution ? solutionStep() : -1, {}});
+    wake();
 }
 
-void Game::finishMachinePlay(const Hold& hold) {
+void Game::finishMachinePlay() {
+    const Hold hold = machine_->hold;
+    machine_.reset();
     machinePlaying_ = false;
     // A board the machine cleared keeps its big buttons away until "Начнём!" (or "Стоп!") is pressed.
     if (!autoFinished_) bigButtons_ = true;
@@ -101,6 +122,7 @@ void Game::finishMachinePlay(const Hold& hold) {
     s_.fDeleteH = autoSavedDeleteH_;
     shell_.setCursor(Cursor::Default);
     refreshWatch();
+    wake();
 }
 
 }  // namespace pipkorn

@@ -37,7 +37,7 @@ bool Game::PlayCourseMove(const CourseMove& move) {
     if (!s_.fplaying || s_.fSelect != 0 || s_.CntDig <= 0) return false;
     if (move.add) {
         // The limit MGameNextClick keeps to.
-        if (s_.CntAll + s_.CntDig > maxklet) return false;
+        if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) return false;
         s_.fDelete = move.fDelete ? 1 : 0;
         AddNumbers();
         touch();

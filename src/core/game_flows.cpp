@@ -67,6 +67,7 @@ void Game::SaveWinners() {
 // ---- saved games ----
 
 void Game::MFileSaveClick() {
+    giveWay();
     if (!s_.fplaying) {
         shell_.ask(text::CapNothingToSave, text::NothingToSave, Icon::Information, Buttons::Ok);
         return;
@@ -76,28 +77,31 @@ void Game::MFileSaveClick() {
     const std::optional<std::string> path = shell_.chooseFile(FileChoice::Save);
     // The game may have ended, or a cell been selected, while the dialog was open.
     if (!path || !hold.stillCurrent() || s_.fSelect > 0) return;
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
-    const std::vector<std::string> lines = SnapshotForSave();
-    if (lines.empty()) return;
-    if (const auto problem = files_.writeSavedGame(*path, lines, CourseForSave(lines))) showFileProblem(*problem);
+    onBoard([this, path = *path, hold](const Hold&) {
+        if (!hold.stillCurrent()) return;
+        const std::vector<std::string> lines = SnapshotForSave();
+        if (lines.empty()) return;
+        if (const auto problem = files_.writeSavedGame(path, lines, CourseForSave(lines))) showFileProblem(*problem);
+    });
 }
 
 void Game::MFileOpenClick() {
+    giveWay();
     if (s_.fplaying &&
         shell_.ask(text::CapAttention, text::AskOpen, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     // Whatever ran during the question, the panel's closing or the dialog, the file replaces it.
-    CheckShowScores();
-    const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
-    if (!path) return;
-    // Read and checked whole before the running game is given up.
-    const SavedGameRead read = files_.readSavedGame(*path);
-    if (!read.ok()) {
-        shell_.ask(read.refusal->caption, read.refusal->text, read.refusal->icon, Buttons::Ok);
-        return;
-    }
-    OpenSnapshot(read.lines, read.course);
+    onBoard([this](const Hold&) {
+        const std::optional<std::string> path = shell_.chooseFile(FileChoice::Open);
+        if (!path) return;
+        // Read and checked whole before the running game is given up.
+        const SavedGameRead read = files_.readSavedGame(*path);
+        if (!read.ok()) {
+            shell_.ask(read.refusal->caption, read.refusal->text, read.refusal->icon, Buttons::Ok);
+            return;
+        }
+        OpenSnapshot(read.lines, read.course);
+    });
 }
 
 void Game::MGameSoundClick(bool on) {
@@ -109,7 +113,7 @@ void Game::MGameSoundClick(bool on) {
 
 // The skin is the window's business; the game only keeps the choice.
 void Game::MViewSkinClick(int skin) {
-    prefs_.skin = skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic;
+    prefs_.skin = KnownSkin(skin);
     if (filesBroken_) return;
     if (const auto problem = files_.savePreferences(prefs_)) showFileProblem(*problem);
 }

@@ -6,16 +6,9 @@
 
 #include "core/convert.h"
 #include "core/rules.h"
-#include "core/scoped_flag.h"
 #include "core/texts.h"
 
 namespace pipkorn {
-
-namespace {
-
-constexpr int kBlinkMs = 90;
-
-}  // namespace
 
 bool Game::findPair(int& first, int& second) const {
     static_assert(kMaxCols <= kMaxScanCols);
@@ -44,25 +37,33 @@ bool Game::findPair(int& first, int& second) const {
     return found;
 }
 
-bool Game::blinkPair(int i, int j) {
-    ScopedFlag blinking(blinking_);
-    const Hold hold(*this);
-    const int n = cols();
-    auto setBoth = [&](bool marked) {
-        for (int k : {i, j}) {
+void Game::startBlink(int i, int j, BlinkFor owner) {
+    blink_.emplace(Blink{i, j, 0, Hold(*this), owner});
+    wake();
+}
+
+void Game::blinkStep() {
+    Blink& b = *blink_;
+    const Blink done = b;
+    // Whatever the player did meanwhile (Undo, Add, New, Open...) wins over the blink.
+    const bool whole = b.hold.unchanged();
+    if (whole) {
+        const int n = cols();
+        const bool marked = b.phase % 2 == 1;
+        for (int k : {b.i, b.j}) {
             const std::string digits = LeaveDigits(textAt(k));
             board_.setText(k % n, k / n, marked ? digits + std::string(CELLhint) : digits);
         }
-    };
-    for (int blink = 0; blink < 2; ++blink) {
-        for (bool marked : {false, true}) {
-            shell_.wait(kBlinkMs);
-            // Whatever the player did meanwhile (Undo, Add, New, Open...) wins over the blink.
-            if (!hold.unchanged()) return false;
-            setBoth(marked);
-        }
+        if (++b.phase < 4) return;
     }
-    return true;
+    blink_.reset();
+    if (done.owner == BlinkFor::Hint) {
+        hintEnded(whole ? removeHintPair(done.i, done.j) : HintRun::Interrupted);
+    } else if (whole) {
+        solutionMoved();
+    } else {
+        finishMachinePlay();
+    }
 }
 
 void Game::markPair(int first, int second) {
@@ -72,15 +73,14 @@ void Game::markPair(int first, int second) {
 }
 
 void Game::MGameHintClick() {
-    runHint();
-    refreshWatch();
+    giveWay();
+    if (runHint() != HintRun::Waiting) refreshWatch();
 }
 
 Game::HintRun Game::runHint() {
     if (s_.fSelect > 0 || !s_.fplaying) return HintRun::Refused;
     // A hint pressed again while this one blinks would remove the pair under its feet.
     if (hintRunning_) return HintRun::Refused;
-    ScopedFlag running(hintRunning_);
 
     const bool quiet = s_.fAuto != 0;
     if (!quiet) {
@@ -91,10 +91,23 @@ Game::HintRun Game::runHint() {
         Stat(text::StatHint);
     }
     s_.fHintFound = 0;
+    hintRunning_ = true;
     const Cursor previous = shell_.cursor();
     if (!quiet) shell_.setCursor(Cursor::Busy);
-    const Hold hold(*this);
-    CheckShowScores();
+    if (panelInTheWay()) {
+        onBoard([this, previous](const Hold& hold) {
+            if (const HintRun run = hintOnBoard(hold, previous); run != HintRun::Waiting) hintEnded(run);
+        });
+        return HintRun::Waiting;
+    }
+    HintRun run = HintRun::Refused;
+    onBoard([&](const Hold& hold) { run = hintOnBoard(hold, previous); });
+    if (run != HintRun::Waiting) hintRunning_ = false;
+    return run;
+}
+
+Game::HintRun Game::hintOnBoard(const Hold& hold, Cursor previous) {
+    const bool quiet = s_.fAuto != 0;
     if (!hold.stillCurrent() || s_.fSelect > 0) {
         if (!quiet) shell_.setCursor(previous);
         return HintRun::Refused;
@@ -115,7 +128,14 @@ Game::HintRun Game::runHint() {
     if (!quiet) sound(Sound::Hint);
     UpdateStat();  // the hint counter is on the panel
     if (!s_.fDeleteH) return HintRun::Marked;
-    if (s_.fFlash && !blinkPair(i, j)) return HintRun::Interrupted;
+    if (s_.fFlash) {
+        startBlink(i, j, BlinkFor::Hint);
+        return HintRun::Waiting;
+    }
+    return removeHintPair(i, j);
+}
+
+Game::HintRun Game::removeHintPair(int i, int j) {
     const int n = cols();
     const int moves = s_.CntMoves;
     const Hold removal(*this);
@@ -123,6 +143,15 @@ Game::HintRun Game::runHint() {
     CheckCell(j % n, j / n);
     // The last pair ends the game through Winner, which lets events through on its own.
     return s_.CntMoves != moves || !removal.stillCurrent() ? HintRun::Removed : HintRun::NotRemoved;
+}
+
+void Game::hintEnded(HintRun run) {
+    hintRunning_ = false;
+    if (machine_ && !machine_->solution) {
+        if (autoGoesOn(run)) autoHints();
+        return;
+    }
+    refreshWatch();
 }
 
 }  // namespace pipkorn

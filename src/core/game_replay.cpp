@@ -26,6 +26,7 @@ bool Game::MGameReplayClick() {
         EndReplay();
         return false;
     }
+    StopSearch();
     if (!s_.fplaying || busy() || hintRunning_) return false;
     // The course is shown when it leads to the present; it always does unless the board was
     // set by other means than play (as tests set one).
@@ -40,6 +41,7 @@ bool Game::MGameReplayClick() {
     // The clock stands still while the past is shown.
     shell_.setClockRunning(false);
     ReplayStep();
+    wake();
     return true;
 }
 
@@ -82,6 +84,7 @@ void Game::EndReplay() {
     if (s_.fplaying) shell_.setClockRunning(true);
     shell_.repaintBoard();
     refreshWatch();
+    wake();
 }
 
 }  // namespace pipkorn

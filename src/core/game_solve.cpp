@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/scoped_flag.h"
+#include "core/rules.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -118,26 +118,26 @@ void Game::solveCommand(bool show) {
         return;
     }
     if (s_.fSelect > 0 || !s_.fplaying || busy() || hintRunning_) return;
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.unchanged()) return;
-    const int step = solutionStep();
-    if (step >= 0 && show) {
-        playSolution();
-        return;
-    }
-    if (step >= 0) {
-        markSolutionStep(step, true);
-        // A line not proven shortest may have a shorter one: the search looks for it.
-        if (solution_->proven) return;
-    }
-    const std::optional<SolverPosition> from = SolvePosition();
-    if (!from) return;
-    if (!startSearch(*from, true, show)) return;
-    if (step >= 0)
-        search_->marked = true;
-    else
-        Stat(text::StatSolving);
+    onBoard([this, show](const Hold& hold) {
+        if (!hold.unchanged()) return;
+        const int step = solutionStep();
+        if (step >= 0 && show) {
+            playSolution();
+            return;
+        }
+        if (step >= 0) {
+            markSolutionStep(step, true);
+            // A line not proven shortest may have a shorter one: the search looks for it.
+            if (solution_->proven) return;
+        }
+        const std::optional<SolverPosition> from = SolvePosition();
+        if (!from) return;
+        if (!startSearch(*from, true, show)) return;
+        if (step >= 0)
+            search_->marked = true;
+        else
+            Stat(text::StatSolving);
+    });
 }
 
 bool Game::StopSearch() {
@@ -242,37 +242,55 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
 }
 
 void Game::playSolution() {
-    int step = solutionStep();
-    if (step < 0) return;
-    ScopedFlag running(autoRunning_);
-    startMachinePlay(text::StatShowing);
+    if (solutionStep() < 0) return;
+    startMachinePlay(text::StatShowing, true);
+}
 
-    // As in automatic play: whatever the player does while events are handled (Stop, Open, new
-    // settings) ends the show at once and leaves the new state alone.
-    const Hold hold(*this);
-    auto ours = [&] { return s_.fAuto && hold.stillCurrent(); };
-    const int n = cols();
-    for (; step >= 0; step = solutionStep()) {
-        shell_.processEvents();
-        if (!ours() || solutionStep() != step) break;
-        const SolverMove move = solution_->moves[static_cast<std::size_t>(step)];
-        if (move.add) {
-            if (s_.CntAll + s_.CntDig > maxklet) break;
-            MGameNextClick();
-        } else {
-            ClearHint();
-            markPair(move.first, move.second);
-            ++s_.CntHints;
-            UpdateStat();
-            if (s_.fFlash && !blinkPair(move.first, move.second)) break;
-            if (!ours()) break;
-            CheckCell(move.first % n, move.first / n);
-            CheckCell(move.second % n, move.second / n);
-        }
-        if (!ours()) break;
-        shell_.repaintBoard();
+void Game::solutionMove() {
+    Machine& m = *machine_;
+    // As in automatic play: whatever the player did between two steps (Stop, Open, new
+    // settings, a move of their own) ends the show and leaves the new state alone.
+    const int step = solutionStep();
+    if (!s_.fAuto || step < 0 || step != m.expected) {
+        finishMachinePlay();
+        return;
     }
-    finishMachinePlay(hold);
+    m.move = solution_->moves[static_cast<std::size_t>(step)];
+    if (m.move.add) {
+        if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
+            finishMachinePlay();
+            return;
+        }
+        nextClick();
+        solutionMoved();
+        return;
+    }
+    ClearHint();
+    markPair(m.move.first, m.move.second);
+    ++s_.CntHints;
+    UpdateStat();
+    if (s_.fFlash) {
+        startBlink(m.move.first, m.move.second, BlinkFor::Solution);
+        return;
+    }
+    solutionMoved();
+}
+
+void Game::solutionMoved() {
+    Machine& m = *machine_;
+    auto ours = [&] { return s_.fAuto && m.hold.stillCurrent(); };
+    if (ours() && !m.move.add) {
+        const int n = cols();
+        CheckCell(m.move.first % n, m.move.first / n);
+        CheckCell(m.move.second % n, m.move.second / n);
+    }
+    if (!ours()) {
+        finishMachinePlay();
+        return;
+    }
+    shell_.repaintBoard();
+    m.expected = solutionStep();
+    if (m.expected < 0) finishMachinePlay();
 }
 
 // ---- the lamp ----
@@ -295,7 +313,7 @@ void Game::MGameWatchClick(bool on) {
 void Game::refreshWatch() {
     // Automatic play, a shown solution, a hint and a replay run without the lamp; it looks
     // again when they end.
-    if (!prefs_.watch || s_.fAuto || blinking_ || hintRunning_ || replay_) return;
+    if (!prefs_.watch || s_.fAuto || blink_ || hintRunning_ || replay_) return;
     // The player's search speaks for the lamp too.
     if (searching()) return;
     const std::optional<SolverPosition> now = playedPosition();

@@ -61,9 +61,13 @@ void Game::RestoreUndo() {
 }
 
 void Game::MGameUndoClick() {
-    const Hold hold(*this);
-    CheckShowScores();
-    if (!hold.stillCurrent()) return;
+    giveWay();
+    onBoard([this](const Hold& hold) {
+        if (hold.stillCurrent()) undoOnBoard();
+    });
+}
+
+void Game::undoOnBoard() {
     ClearHint();
     if (s_.fSelect > 0 || !s_.fplaying || s_.UndoCounter == 0) return;
     const int h = s_.CntTimeH;

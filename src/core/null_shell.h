@@ -1,6 +1,7 @@
 // A shell that shows nothing: the game played headless, by benchmarks, fuzzing and tests.
 #pragma once
 
+#include "core/game.h"
 #include "core/shell.h"
 
 namespace pipkorn {
@@ -30,8 +31,16 @@ public:
     void setCursor(Cursor shape) override { cursor_ = shape; }
     void repaintWindow() override {}
     void repaintBoard() override {}
-    void processEvents() override {}
-    void wait(int) override {}
+    // Headless time passes at once: the step asked for is due when settle() runs.
+    void schedule(int ms) override { due_ = ms >= 0; }
+    // Runs the game's steps one after the other until it asks for none: automatic play, a
+    // shown solution, a blink or the panel's animation ends before this returns.
+    void settle(Game& game) {
+        while (due_) {
+            due_ = false;
+            game.advance();
+        }
+    }
     void openTopTen(const std::string&) override {}
     void addTopTenPlace(int, const std::string&) override {}
     void topTenOpened() override {}
@@ -47,6 +56,7 @@ public:
 
 private:
     Answer yesNo_;
+    bool due_ = false;
     Cursor cursor_ = Cursor::Default;
 };
 

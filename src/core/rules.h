@@ -60,6 +60,10 @@ constexpr bool IsWellFormedCell(std::string_view text) {
 // Two digit values 1..9 pair when equal or adding up to ten.
 constexpr bool PairsByValue(int a, int b) { return a == b || a + b == 10; }
 
+// Add copies every live digit to the end: allowed while the sequence of `cells` cells and its
+// `live` digits stay within `limit` cells.
+constexpr bool CanAdd(int cells, int live, int limit) { return cells + live <= limit; }
+
 // The widest board the neighbour scan takes.
 inline constexpr int kMaxScanCols = 32;
 

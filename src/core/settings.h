@@ -26,6 +26,8 @@ struct Settings {
 inline constexpr int kSkinClassic = 0;
 inline constexpr int kSkinDark = 1;
 inline constexpr int kSkinContrast = 2;
+// A skin number as kept: one outside the range reads as classic.
+constexpr int KnownSkin(int skin) { return skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic; }
 
 struct Preferences {
     // "Следить за решаемостью": the lamp that says whether the board can still be cleared.

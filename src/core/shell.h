@@ -1,12 +1,16 @@
 // Shell: the only way the game reaches the window. The core decides; the shell shows.
 //
-// Re-entry: processEvents, wait, ask, showError, chooseFile and askWinnerName let the window's
-// events through (a modal box or dialog, a wait). Any command may then run inside the call and
-// re-enter Game: stop the game, lay out or open another, take a move back, add, save new
-// settings. So a Game command takes a Game::Hold before such a call and asks it right after:
-// when the game is no longer the same (stillCurrent) or, for work on a position it looked at, no
-// longer unchanged, the command ends without touching the game. The other calls only show state
-// and never let events through.
+// Time: the game never waits. What it does over time (automatic play, a shown solution, the hint's
+// blink, the top-ten panel's animation, the replay) is a state of Game moved on one step at a time:
+// the game asks for its next step with schedule(ms), and the shell calls Game::advance() once that
+// time has passed, never while a modal box or dialog is open.
+//
+// Re-entry: only the modal calls (ask, showError, chooseFile, askWinnerName) let the window's
+// events through. Any command may then run inside the call and re-enter Game: stop the game, lay
+// out or open another, take a move back, add, save new settings. So a Game command takes a
+// Game::Hold before such a call and asks it right after: when the game is no longer the same
+// (stillCurrent), the command ends without touching the game. The other calls only show state and
+// never let events through.
 #pragma once
 
 #include <cstdint>
@@ -97,13 +101,13 @@ public:
     virtual void setCursor(Cursor shape) = 0;
     virtual void repaintWindow() = 0;
     virtual void repaintBoard() = 0;
-    // Handle all pending window events.
-    virtual void processEvents() = 0;
-    // Wait at least ms milliseconds while handling window events.
-    virtual void wait(int ms) = 0;
+    // Game::advance() once, ms milliseconds from now (0: as soon as the window's pending events
+    // are handled), and not while a modal box or dialog is open. One step is pending at a time: a
+    // new call puts the pending one off; a negative ms drops it (nothing runs on time any more).
+    virtual void schedule(int ms) = 0;
 
-    // The top-ten panel, drawn in place of the game area. Game keeps its state and runs its
-    // animation, one place a step with a wait between two steps; these calls only draw a step.
+    // The top-ten panel, drawn in place of the game area. Game keeps its state and moves its
+    // animation one place a step; these calls only draw a step.
     // Opening: the game area (the board's panel, the big buttons, the statistics) hidden, the
     // close button out of sight beyond the right edge, `caption` on the status line.
     virtual void openTopTen(const std::string& caption) = 0;

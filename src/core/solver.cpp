@@ -236,7 +236,7 @@ struct Solver::Impl {
         bool allExact = true;
         // Pairs from the top of the board first: they were found from the bottom.
         std::reverse(list.begin(), list.end());
-        if ((!pos.paper || list.empty()) && n + live <= pos.limit) {
+        if ((!pos.paper || list.empty()) && CanAdd(n, live, pos.limit)) {
             // After an Add every class is even, so the live digits alone bound what is left.
             // Tried first: it fits the budget only when few digits are left, where it often leads.
             if (adds == 0 || live > pairs) {
@@ -387,7 +387,7 @@ struct Solver::Impl::Run {
             return finish();
         }
         // No pair and no Add: nothing can ever be played.
-        if (!anyPair(digits, im.pos.cols) && n0 + live0 > im.pos.limit) {
+        if (!anyPair(digits, im.pos.cols) && !CanAdd(n0, live0, im.pos.limit)) {
             im.nodes = 1;
             result.answer = SolverAnswer::Impossible;
             return finish();
@@ -584,7 +584,7 @@ bool PlayLine(SolverPosition& position, const std::vector<SolverMove>& line) {
         const int n = static_cast<int>(s.size());
         if (m.add) {
             const int live = static_cast<int>(std::count_if(s.begin(), s.end(), [](std::uint8_t d) { return d != 0; }));
-            if (n + live > position.limit || (position.paper && anyPair(s, position.cols))) return false;
+            if (!CanAdd(n, live, position.limit) || (position.paper && anyPair(s, position.cols))) return false;
             applyAdd(s);
             continue;
         }

@@ -50,6 +50,7 @@ inline constexpr const char* LampOff = "";
 inline constexpr const char* LampNoGame = "Игры нет";
 inline constexpr const char* LampSearching = "Ищу решение...";
 inline constexpr const char* LampPaused = "Проверю, когда закончится автоматическая игра";
+inline constexpr const char* LampPausedShow = "Проверю, когда закончится показ решения";
 inline constexpr const char* LampImpossible = "Отсюда поле уже не очистить";
 inline constexpr const char* LampUnknown = "Неизвестно, можно ли отсюда очистить поле";
 

@@ -174,8 +174,7 @@ Preferences LoadPreferences(const IniFile& ini) {
     Preferences p;
     p.watch = ini.ReadInteger(kSection, "fWatch", 0) != 0;
     p.sound = ini.ReadInteger(kSection, "fSound", 0) != 0;
-    const int skin = ini.ReadInteger(kSection, "Skin", kSkinClassic);
-    p.skin = skin >= kSkinClassic && skin <= kSkinContrast ? skin : kSkinClassic;
+    p.skin = KnownSkin(ini.ReadInteger(kSection, "Skin", kSkinClassic));
     return p;
 }
 

@@ -44,6 +44,9 @@ namespace pipkorn::ui {
 
 namespace {
 
+// How often a step held by a modal box looks again whether the box has closed.
+constexpr int kModalRetryMs = 50;
+
 
 // Board and statistics panels: green, raised outer and lowered inner bevel.
 ColorPanel* greenPanel(QWidget* parent) {
@@ -93,9 +96,10 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    TimerReplay = new QTimer(this);
-    TimerReplay->setObjectName(QStringLiteral("TimerReplay"));
-    connect(TimerReplay, &QTimer::timeout, this, &TForm1::TimerReplayTimer);
+    TimerStep = new QTimer(this);
+    TimerStep->setObjectName(QStringLiteral("TimerStep"));
+    TimerStep->setSingleShot(true);
+    connect(TimerStep, &QTimer::timeout, this, &TForm1::TimerStepTimer);
 
     search_ = new SolveSearch(this);
     sounds_ = new SoundPlayer(this);
@@ -140,13 +144,6 @@ void TForm1::buildMenu() {
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
-        // Connected first, so a search or a replay has given way when the command runs; the
-        // solution commands and the replay decide that themselves, and the switches of the lamp
-        // and of the sound change no game.
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a != MGameSolve && a != MGameSolveShow && a != MGameReplay && a != MGameWatch && a != MGameSound)
-                interrupt();
-        });
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
         return a;
@@ -231,7 +228,6 @@ void TForm1::buildToolBar(QWidget* parent) {
         b->setIconSize(QSize(16, 16));
         b->setIcon(QIcon(toolBarPicture(icon)));
         b->setToolTip(lines(hint));
-        connect(b, &QToolButton::clicked, this, &TForm1::interrupt);
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
@@ -261,13 +257,11 @@ void TForm1::buildGameArea(QWidget* parent) {
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 
-    // A big button: a search or a replay gives way before its command runs.
     auto commandButton = [&](const char* name, const QString& caption, const QColor& face, const QFont& font,
                              const QRect& place, void (TForm1::*command)()) {
         ColorButton* b = colorButton(caption, face, font, parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
-        connect(b, &QPushButton::clicked, this, &TForm1::interrupt);
         connect(b, &QPushButton::clicked, this, command);
         return b;
     };
@@ -286,12 +280,6 @@ void TForm1::buildGameArea(QWidget* parent) {
     boardModel_ = new BoardModel(*game_, Grid1);
     Grid1->hide();
     connect(Grid1, &BoardView::cellPressed, this, [this](pipkorn::MouseButton button, int col, int row) {
-        // A press that ends a replay does nothing else: the player was looking at the past.
-        if (game_->replaying()) {
-            stopReplay();
-            return;
-        }
-        interrupt();
         notePress();
         run([&] { game_->press(button, col, row); });
     });
@@ -438,7 +426,6 @@ void TForm1::FormCreate() {
 
     setWindowTitle(QString::fromUtf8(pipkorn::text::AppTitle));
 
-    game_->state().UndoCounter = 0;
     setUpPersistence();
     run([this] { game_->LoadSettingsAndWinners(); });
     MGameSound->setChecked(game_->preferences().sound);
@@ -457,7 +444,7 @@ void TForm1::showSettings(const pipkorn::Settings& s) {
 }
 
 void TForm1::setTestMode(bool on) {
-    game_->state().fTest = on;
+    game_->setTestMode(on);
     if (on && UndoArray->model() != undoModel_) UndoArray->setModel(undoModel_);
     UndoArray->setVisible(on);
     UndoArray->setEnabled(on);
@@ -485,21 +472,6 @@ void TForm1::syncViews() {
 
 // ---- the solution, its show and the replay ----
 
-bool TForm1::interrupt() {
-    bool ran = false;
-    run([&] { ran = game_->StopSearch(); });
-    if (game_->replaying()) {
-        stopReplay();
-        ran = true;
-    }
-    return ran;
-}
-
-void TForm1::stopReplay() {
-    TimerReplay->stop();
-    run([this] { game_->EndReplay(); });
-}
-
 void TForm1::MGameSolveClick() { run([this] { game_->MGameSolveClick(); }); }
 
 void TForm1::MGameSolveShowClick() { run([this] { game_->MGameSolveShowClick(); }); }
@@ -508,34 +480,34 @@ void TForm1::MGameWatchClick() { run([this] { game_->MGameWatchClick(MGameWatch-
 
 void TForm1::MGameSoundClick() { run([this] { game_->MGameSoundClick(MGameSound->isChecked()); }); }
 
-void TForm1::MGameReplayClick() {
-    // F7 during a replay only ends it.
-    if (game_->replaying()) {
-        stopReplay();
+void TForm1::MGameReplayClick() { run([this] { game_->MGameReplayClick(); }); }
+
+void TForm1::TimerStepTimer() {
+    // A modal box or dialog holds the game's time still, as a question holds the player: the
+    // step is looked at again shortly.
+    if (modal_ > 0 || QApplication::activeModalWidget()) {
+        TimerStep->start(kModalRetryMs);
         return;
     }
-    interrupt();
-    bool started = false;
-    run([&] { started = game_->MGameReplayClick(); });
-    if (started) TimerReplay->start(game_->replayPace());
-}
-
-void TForm1::TimerReplayTimer() {
-    bool more = false;
-    run([&] { more = game_->ReplayStep(); });
-    if (!more) TimerReplay->stop();
+    run([this] { game_->advance(); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Esc anywhere in the window stops a search or a replay (the board reads its own keys).
-    if (event->key() == Qt::Key_Escape && interrupt()) {
+    // Esc anywhere in the window goes to the game, which stops what it runs (the board reads
+    // its own keys).
+    bool stopped = false;
+    if (event->key() == Qt::Key_Escape) run([&] { stopped = game_->escape(); });
+    if (stopped) {
         event->accept();
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::MFileExitClick() { close(); }
+void TForm1::MFileExitClick() {
+    run([this] { game_->giveWay(); });
+    close();
+}
 void TForm1::MGameNewClick() { run([this] { game_->MGameNewClick(); }); }
 void TForm1::MGameNextClick() { run([this] { game_->MGameNextClick(); }); }
 void TForm1::MGameUndoClick() { run([this] { game_->MGameUndoClick(); }); }
@@ -543,16 +515,19 @@ void TForm1::MGameHintClick() { run([this] { game_->MGameHintClick(); }); }
 void TForm1::MGameAutoClick() { run([this] { game_->MGameAutoClick(); }); }
 void TForm1::MHelpPravClick() {
     run([this] {
+        game_->giveWay();
         if (helpWindow_) helpWindow_->MHelpPravClick();
     });
 }
 void TForm1::MHelpStoryClick() {
     run([this] {
+        game_->giveWay();
         if (helpWindow_) helpWindow_->MHelpStoryClick();
     });
 }
 void TForm1::MHelpAboutClick() {
     run([this] {
+        game_->giveWay();
         if (helpWindow_) helpWindow_->MHelpAboutClick();
     });
 }
@@ -566,8 +541,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    interrupt();
-    run([this] { game_->FormClose(); });
+    run([this] {
+        game_->giveWay();
+        game_->FormClose();
+    });
     event->accept();
 }
 

@@ -127,7 +127,8 @@ public:
     void MGameWatchClick();
     void MGameSoundClick();
     void MViewSkinClick(int skin);
-    void TimerReplayTimer();
+    // The game's next step is due (TimerStep).
+    void TimerStepTimer();
     bool searching() const { return game_->searching(); }
 
     // Shell
@@ -146,8 +147,7 @@ public:
     void setCursor(pipkorn::Cursor shape) override;
     void repaintWindow() override;
     void repaintBoard() override;
-    void processEvents() override;
-    void wait(int ms) override;
+    void schedule(int ms) override;
     void openTopTen(const std::string& caption) override;
     void addTopTenPlace(int place, const std::string& name) override;
     void topTenOpened() override;
@@ -189,10 +189,6 @@ private:
     // Runs a command: errors that escape it end it in the general error box; the views follow.
     void run(const std::function<void()>& command);
     void syncViews();
-    // A search or a replay gives way to whatever the player does next: the search is
-    // cancelled, the replay ends with the present shown again. True when either ran.
-    bool interrupt();
-    void stopReplay();
 
     // The top-ten panel, the file dialogs and the settings dialog (main_window_shell.cpp).
     void setUpPersistence();
@@ -224,6 +220,16 @@ private:
     // The folder of the game file chosen last in either dialog, this session; empty until then.
     QString gameFolder_;
     bool placingDebug_ = false;
+    // Modal calls under way: the game's steps wait until the last one has returned, even while
+    // its box is already gone but its event loop still runs.
+    int modal_ = 0;
+    struct ModalCall {
+        explicit ModalCall(int& depth) : depth_(depth) { ++depth_; }
+        ~ModalCall() { --depth_; }
+        ModalCall(const ModalCall&) = delete;
+        ModalCall& operator=(const ModalCall&) = delete;
+        int& depth_;
+    };
     bool shownBefore_ = false;
 
     QWidget* Wallpaper1 = nullptr;
@@ -241,7 +247,8 @@ private:
     UndoArrayModel* undoModel_ = nullptr;
     BoardModel* boardModel_ = nullptr;
     QTimer* Timer1 = nullptr;
-    QTimer* TimerReplay = nullptr;
+    // The one timer of the game's steps: single-shot, started by schedule().
+    QTimer* TimerStep = nullptr;
     SolveSearch* search_ = nullptr;
     SoundPlayer* sounds_ = nullptr;
     SolvableLamp* SolvableLamp1 = nullptr;

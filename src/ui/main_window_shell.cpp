@@ -23,7 +23,6 @@
 #include "core/texts.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
-#include "ui/event_wait.h"
 #include "ui/qt_text.h"
 #include "ui/settings_dialog.h"
 #include "ui/solve_search.h"
@@ -102,6 +101,7 @@ QString TForm1::iniPath() const { return fromPath(files_.settingsPath()); }
 // ---- boxes and file dialogs ----
 
 void TForm1::showError(const std::string& message) {
+    const ModalCall modal(modal_);
     syncViews();
     showErrorBox(this, QString::fromStdString(message));
 }
@@ -119,6 +119,7 @@ QString TForm1::startFolder() const {
 }
 
 std::optional<std::string> TForm1::chooseFile(pipkorn::FileChoice purpose) {
+    const ModalCall modal(modal_);
     syncViews();
     QFileDialog* dialog = purpose == pipkorn::FileChoice::Save ? saveDialog() : openDialog();
     clearFileName(dialog);
@@ -159,6 +160,8 @@ void TForm1::setSettingsForm(TFormSettings* form) {
 }
 
 void TForm1::MGameSettingsClick() {
+    run([this] { game_->giveWay(); });
+    const ModalCall modal(modal_);
     if (settingsForm_) settingsForm_->exec();
 }
 
@@ -187,6 +190,7 @@ void TForm1::removeTopTenPlace() { scores_->removePlace(); }
 void TForm1::closeTopTen(const std::string& caption) { scores_->close(qs(caption)); }
 
 std::string TForm1::askWinnerName() {
+    const ModalCall modal(modal_);
     syncViews();
     if (!winForm_) return pipkorn::text::ModestGenius;
     winForm_->exec();
@@ -280,6 +284,7 @@ void TForm1::showLamp(const pipkorn::Lamp& lamp) {
 }
 
 Answer TForm1::ask(const std::string& caption, const std::string& text, pipkorn::Icon icon, pipkorn::Buttons buttons) {
+    const ModalCall modal(modal_);
     syncViews();
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {
@@ -324,14 +329,12 @@ void TForm1::repaintBoard() {
     Grid1->viewport()->repaint();
 }
 
-void TForm1::processEvents() {
-    syncViews();
-    QApplication::processEvents();
-}
-
-void TForm1::wait(int ms) {
-    syncViews();
-    waitWithEvents(ms);
+void TForm1::schedule(int ms) {
+    // Each step ends in run(), which brings the views up to date.
+    if (ms < 0)
+        TimerStep->stop();
+    else
+        TimerStep->start(ms);
 }
 
 }  // namespace pipkorn::ui

@@ -113,6 +113,7 @@ TEST(SolveCli, DefaultLayoutJsonLineIsProvenShortestAndWinsTheGame) {
 
     FakeShell shell;
     Game game(shell);
+    shell.attach(game);
     game.ApplySettings({9, 27, 0, 0, 0, 0});
     game.InitGame();
     playInGame(game, shell, moves);
@@ -129,6 +130,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     // A game some moves in, with empty rows taken out, saved the way Save writes it.
     FakeShell shell;
     Game game(shell);
+    shell.attach(game);
     game.ApplySettings({9, 27, 0, 1, 0, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) {
@@ -151,6 +153,7 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
         // 1 and 2 alternating in nine columns never pair.
         FakeShell shell;
         Game game(shell);
+        shell.attach(game);
         setPosition(game, 9, {"12"});
         WriteSavedGame(dir / "stuck.pkn", game.SnapshotForSave());
     }
@@ -293,6 +296,7 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
     // Three pairs taken by hints from the default start, saved with the course and without.
     FakeShell shell;
     Game game(shell);
+    shell.attach(game);
     game.ApplySettings({9, 27, 0, 0, 1, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) game.MGameHintClick();
@@ -317,6 +321,7 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
         }
         FakeShell replayShell;
         Game replayed(replayShell);
+        replayShell.attach(replayed);
         replayed.ApplySettings({9, 27, 0, 0, 0, 0});
         replayed.InitGame();
         for (int k = 0; k < at; ++k) {

@@ -237,6 +237,7 @@ TEST_F(CourseTest, ShownSolutionPutsEveryMoveOfItsLineOnTheCourse) {
 // A course is kept up to kMaxCourseMoves moves and given up whole past them; the game then saves
 // none and replays from the undo store, as a game opened from a file without one.
 TEST_F(CourseTest, CourseTooLongIsGivenUp) {
+    shell.manualTime = true;  // each frame is looked at before the next
     // Two fives in one column with empty rows taken out: Add and the pair come round for ever.
     ASSERT_TRUE(game.LayOutCourse(Course{1, true, {5, 5}, {}}));
     while (game.course()->moves.size() < kMaxCourseMoves)
@@ -254,6 +255,7 @@ TEST_F(CourseTest, CourseTooLongIsGivenUp) {
 }
 
 TEST_F(CourseTest, ReplayAfterOpenRunsFromTheLayOutToThePresent) {
+    shell.manualTime = true;  // each frame is looked at before the next
     std::vector<std::vector<std::string>> frames{boardRows(game.board())};
     play(8, 0, 0, 1);
     frames.push_back(boardRows(game.board()));

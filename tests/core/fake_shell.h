@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_state.h"
 #include "core/settings.h"
 #include "core/shell.h"
@@ -81,18 +82,43 @@ public:
     }
     void repaintWindow() override { ++windowRepaints; }
     void repaintBoard() override { ++boardRepaints; }
-    void processEvents() override {
-        ++eventPasses;
-        if (onEvents) onEvents();
-        runInjected();
+    // The fake's time passes at once: each step the game asks for runs as soon as the command
+    // that asked is done with the shell, one after the other, with the hooks and the next
+    // injected command between two steps (a command that arrives while the game waits). With
+    // manualTime the test runs each step itself (step()).
+    void schedule(int ms) override {
+        if (ms < 0) {
+            dueMs.reset();
+            return;
+        }
+        if (ms == 0)
+            ++eventPasses;
+        else
+            waits.push_back(ms);
+        dueMs = ms;
+        if (game && !manualTime && !draining) {
+            draining = true;
+            while (dueMs) step();
+            draining = false;
+        }
     }
-    void wait(int ms) override {
-        waits.push_back(ms);
-        if (onWait) onWait();
-        if (topTenClosing && onHideScores) std::exchange(onHideScores, nullptr)();
-        topTenClosing = false;
+    // The step asked for, after what arrives before it; false when none was asked for.
+    bool step() {
+        if (!dueMs || !game) return false;
+        const int ms = *std::exchange(dueMs, std::nullopt);
+        if (ms == 0) {
+            if (onEvents) onEvents();
+        } else {
+            if (onWait) onWait();
+            if (topTenClosing && onHideScores) std::exchange(onHideScores, nullptr)();
+            topTenClosing = false;
+        }
         runInjected();
+        game->advance();
+        return true;
     }
+    // The game whose steps this shell runs.
+    void attach(Game& played) { game = &played; }
     void openTopTen(const std::string& caption) override {
         ++scoreShows;
         status = caption;
@@ -174,7 +200,7 @@ public:
         statRefreshes = 0;
     }
 
-    // Runs once, at the next event pass or wait, the commands queued by a test.
+    // Runs once, before the next step, the commands queued by a test.
     std::deque<std::function<void()>> injected;
     void runInjected() {
         if (injected.empty()) return;
@@ -212,8 +238,13 @@ public:
     std::vector<Cursor> cursors;
     int windowRepaints = 0;
     int boardRepaints = 0;
+    // Steps asked for at once (a pass of the machine's play) and after a delay, in ms.
     int eventPasses = 0;
     std::vector<int> waits;
+    Game* game = nullptr;
+    bool manualTime = false;
+    std::optional<int> dueMs;  // the step asked for and not yet run
+    bool draining = false;
     // The top-ten panel: the lines on view ("1. name"), its openings and closings.
     std::vector<std::string> topTen;
     bool topTenClosing = false;

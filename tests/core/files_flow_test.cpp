@@ -72,6 +72,7 @@ const FileProblem kCannotWrite{"Unable to write to /games/a.pkn", "Permission de
 
 class FilesFlowTest : public testing::Test {
 protected:
+    FilesFlowTest() { shell.attach(game); }
     void click(int col, int row) { game.press(MouseButton::Left, col, row); }
     // A running game with one pair taken, ready to be saved.
     void playSomething() {

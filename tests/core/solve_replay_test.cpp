@@ -2,6 +2,8 @@
 // the shown line, dropped answers, the past.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game.h"
 #include "core/solver.h"
 #include "core/texts.h"
@@ -12,6 +14,7 @@ namespace {
 
 // The default start: 27 cells in order, nine columns, no flashing.
 struct SolveFixture : testing::Test {
+    SolveFixture() { shell.attach(game); }
     FakeShell shell;
     Game game{shell};
 
@@ -159,9 +162,10 @@ TEST_F(SolveFixture, AnswerForAPositionLeftMeanwhileIsDropped) {
     game.MGameSolveClick();
     const std::uint64_t ticket = lastTicket();
     const SolverResult r = solve(*game.SolvePosition());
-    // The player removes 9 and 1 across the first row's end while the search ran.
-    click(8);
-    click(9);
+    // 9 and 1 across the first row's end are taken while the search ran, by a way that does not
+    // stop it (a board click now would: the game's own moves, as a hint's removal, do not).
+    game.CheckCell(8, 0);
+    game.CheckCell(0, 1);
     ASSERT_EQ(game.state().CntMoves, 1);
     shell.clearRecords();
     game.SearchAnswered(ticket, r);
@@ -253,6 +257,50 @@ TEST_F(SolveFixture, ShownSolutionStopsWhenAMoveIsTakenBack) {
     EXPECT_EQ(game.state().UndoCounter, 1);
     game.MGameUndoClick();
     EXPECT_EQ(positionOf(game), start);
+}
+
+// Esc or a click on the board between two moves of a shown solution stops it where it stands:
+// the moves so far stay and each can be undone; the click is no move of its own.
+TEST_F(SolveFixture, ShownSolutionStopsWhereItStandsOnEscOrABoardClick) {
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"Esc", [&] { EXPECT_TRUE(game.escape()); }},
+        {"a left click", [&] { game.press(MouseButton::Left, 4, 0); }},
+        {"a right click", [&] { game.press(MouseButton::Right, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.ApplySettings({9, 27, 0, 0, 0, 0});
+        if (game.state().fplaying) game.StopPlaying();
+        game.InitGame();
+        const Position start = positionOf(game);
+        game.MGameWatchClick(true);
+        if (shell.searchRunning) answerSearch();  // the lamp finds the line: the show plays it at once
+        std::string lampDuring;
+        int passes = 0;
+        shell.onEvents = [&] {
+            if (++passes != 4) return;
+            lampDuring = shell.lamp.words;
+            c.command();
+        };
+        game.MGameSolveShowClick();
+        shell.onEvents = nullptr;
+        EXPECT_EQ(lampDuring, text::LampPausedShow);
+        EXPECT_FALSE(game.busy());
+        EXPECT_EQ(game.state().fAuto, 0);
+        EXPECT_EQ(game.state().fplaying, 1);
+        EXPECT_EQ(game.state().fSelect, 0);
+        EXPECT_EQ(game.state().UndoCounter, 3) << "three moves were played before the command";
+        EXPECT_FALSE(shell.commands.machinePlaying);
+        EXPECT_TRUE(shell.commands.bigButtons);
+        EXPECT_TRUE(invariantsHold(game));
+        while (game.state().UndoCounter > 0) game.MGameUndoClick();
+        EXPECT_EQ(positionOf(game), start);
+        game.MGameWatchClick(false);
+    }
 }
 
 // ---- the lamp ----
@@ -395,6 +443,7 @@ TEST_F(SolveFixture, SearchThatCannotStartChangesNothingAndAnswersUnknown) {
 }
 
 TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
+    shell.manualTime = true;  // each frame is looked at before the next
     click(8);
     click(9);  // 9 and 1 across the row's end
     game.MGameNextClick();
@@ -436,6 +485,7 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
 }
 
 TEST_F(SolveFixture, ReplayRunsToThePresentWithAnyHistory) {
+    shell.manualTime = true;  // each frame is looked at before the next
     // No move yet: one frame, the present, then the end.
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");

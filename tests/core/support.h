@@ -91,6 +91,7 @@ inline std::vector<std::string> noPairRows(int n) {
 // A game on a fake window, with shortcuts for the player's clicks.
 class GameTest : public testing::Test {
 protected:
+    GameTest() { shell.attach(game); }
     void click(int col, int row) { game.press(MouseButton::Left, col, row); }
     void rightClick() { game.press(MouseButton::Right, 0, 0); }
     void play(int c1, int r1, int c2, int r2) {

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
 
     test::FakeShell shell;
     Game game(shell);
+    shell.attach(game);
     std::uint32_t layoutSeed = 0;
     game.setSeedSource([&] { return layoutSeed; });
     soak::MemoryCheck memory;

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
                 if (s.fplaying) game.StopPlaying();
                 form.MGameNewClick();
                 form.MGameAutoClick();
+                while (form.game().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 QApplication::processEvents();
                 moves += s.CntMoves;
                 auto fail = [&](const std::string& what) {

@@ -211,6 +211,7 @@ TEST(CourseLines, ReadBackAsWrittenWithEveryKindOfLine) {
 TEST(CourseLines, FileOfAThousandCellGameStaysSmall) {
     FakeShell shell;
     Game game(shell);
+    shell.attach(game);
     std::uint32_t seed = 0;
     game.setSeedSource([&] { return seed; });
     game.ApplySettings({9, 100, 1, 0, 1, 0});

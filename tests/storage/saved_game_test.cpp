@@ -59,6 +59,7 @@ Snap sequence(int cols, int cells) {
 Board boardOf(const std::vector<std::string>& lines) {
     FakeShell shell;
     Game g(shell);
+    shell.attach(g);
     g.InitGame();
     g.OpenSnapshot(lines);
     return g.board();
@@ -79,6 +80,7 @@ void expectSameGame(const Game& a, const Game& b) {
 TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     FakeShell shellA;
     Game a(shellA);
+    shellA.attach(a);
     a.setSeedSource([] { return 7u; });
     a.state().fRandom = 1;
     a.InitGame();
@@ -98,6 +100,7 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     ASSERT_TRUE(read.ok()) << read.refusal->text;
     FakeShell shellB;
     Game b(shellB);
+    shellB.attach(b);
     b.InitGame();
     b.state().CntHints = 5;
     b.OpenSnapshot(read.lines);
@@ -114,6 +117,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
     for (int round = 0; round < 60; ++round) {
         FakeShell shell;
         Game g(shell);
+        shell.attach(g);
         const auto seed = static_cast<std::uint32_t>(rng());
         g.setSeedSource([seed] { return seed; });
         g.ApplySettings({static_cast<std::uint16_t>(1 + round % 20), static_cast<std::uint16_t>(1 + rng() % 100),
@@ -135,6 +139,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
             ASSERT_TRUE(read.ok()) << read.refusal->text << " round " << round << " step " << step;
             FakeShell other;
             Game back(other);
+            other.attach(back);
             back.InitGame();
             back.OpenSnapshot(read.lines);
             expectSameGame(g, back);
@@ -150,6 +155,7 @@ TEST(SavedGame, SavesDuringAutomaticPlayLoad) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         FakeShell shell;
         Game g(shell);
+        shell.attach(g);
         g.setSeedSource([seed] { return seed; });
         g.ApplySettings({static_cast<std::uint16_t>(3 + seed % 9), 40, 1, static_cast<int>(seed % 2), 0,
                         static_cast<int>(seed % 3 == 0)});

@@ -366,6 +366,7 @@ private slots:
     void autoToItsEnd() {
         newGame();
         child<QAction>("MGameAuto")->trigger();
+        runSteps();
         const pipkorn::GameState& s = form().game().state();
         QCOMPARE(s.fAuto, 0);
         QVERIFY(!form().game().busy());
@@ -535,10 +536,12 @@ private slots:
 
         // With the top ten shown, its button rests 20 px in from the right edge, and follows it.
         child<QToolButton>("ToolButtonScore")->click();
+        runSteps();
         QTRY_VERIFY(!child<QPushButton>("ButtonCloseWin")->isHidden());
         form().resize(form().size() + QSize(40, 0));
         QTRY_COMPARE(geo("ButtonCloseWin"), QRect(client->width() + kFrameWidth - 125, 40, 105, 25));
         child<QToolButton>("ToolButtonScore")->click();
+        runSteps();
         form().resize(form().size() - QSize(40, 0));
         QTRY_VERIFY(geo("ButtonCloseWin").left() >= client->width());
     }

@@ -81,21 +81,31 @@ private:
             QVERIFY2(child<QAction>(name)->isVisible(), name);
     }
 
-    // Runs automatic play with `during` called once the play hands out its first events.
+    // Runs automatic play with `during` called before its first step.
     void autoWith(const std::function<void()>& during) {
         state().fFlash = 0;
         QTimer::singleShot(0, &form(), during);
         child<QAction>("MGameAuto")->trigger();
+        runSteps();
     }
 
     // Shows the top ten; `meanwhile` runs once, inside the animation of the next hide.
     void showPanelThen(const std::function<void()>& meanwhile) {
         child<QAction>("MGameWinners")->trigger();
         QVERIFY(state().fScores);
-        QVERIFY(!game().scoresMoving());
+        // The opening's steps up to the last line (automatic play goes on once it is open).
+        auto* timer = child<QTimer>("TimerStep");
+        while (!form().findChild<QObject*>(QStringLiteral("ScoreLabel10")) && timer->isActive()) {
+            timer->stop();
+            form().TimerStepTimer();
+        }
         // The hide takes the lines away from the last one up.
         connect(child<QObject>("ScoreLabel10"), &QObject::destroyed, &form(),
                 [this, meanwhile] { QTimer::singleShot(0, &form(), meanwhile); });
+        if (!game().busy()) {
+            runSteps();
+            QVERIFY(!game().scoresMoving());
+        }
     }
     void saveStartFile(const QString& file) {
         FileDialogAnswerer dialogs({file});
@@ -369,7 +379,8 @@ private slots:
         ModalAnswerer yes(QMessageBox::YesRole);
         showPanelThen([this] { child<QAction>("MGameNew")->trigger(); });
         child<QAction>("MGameHint")->trigger();
-        QTRY_VERIFY(!game().scoresMoving());
+        runSteps();
+        QVERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QCOMPARE(yes.seen()[0].caption, u("Внимание!"));
         QCOMPARE(state().fplaying, 0);
@@ -389,7 +400,7 @@ private slots:
         ModalAnswerer yes(QMessageBox::YesRole);
         FileDialogAnswerer dialogs({file});
         autoWith([this] { showPanelThen([this] { child<QToolButton>("ToolButtonOpen")->click(); }); });
-        QTRY_VERIFY(!game().scoresMoving());
+        QVERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(state().fplaying, 1);
@@ -413,7 +424,7 @@ private slots:
                 child<QToolButton>("ToolButtonSet")->click();
             });
         });
-        QTRY_VERIFY(!game().scoresMoving());
+        QVERIFY(!game().scoresMoving());
         QCOMPARE(yes.count(), 1);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(state().fplaying, 0);

@@ -230,6 +230,7 @@ private slots:
         start();
         newGame();
         child<QToolButton>("ToolButtonScore")->click();
+        runSteps();
         QVERIFY(state().fScores);
         open();
         type(dialog_->EditNumKlet, u("40"));
@@ -247,6 +248,7 @@ private slots:
         QCOMPARE(form_->topTen().labels().size(), 10);
         QCOMPARE(label("LabelStat"), u("Десятка лучших:"));
         child<QPushButton>("ButtonCloseWin")->click();
+        runSteps();
         QVERIFY(!state().fScores);
         QCOMPARE(label("LabelStat"), u("Начнем?"));
         // The next game is laid out with the saved count.
@@ -306,6 +308,7 @@ private slots:
             dialog_->ButtonSave->click();
         });
         child<QAction>("MGameAuto")->trigger();
+        runSteps();
         QVERIFY(autoWasOn);
         QVERIFY(!shownLit);
         QCOMPARE(state().fAuto, 0);

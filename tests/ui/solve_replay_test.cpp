@@ -250,6 +250,7 @@ private slots:
         });
         sampler.start();
         action("MGameSolveShow")->trigger();
+        runSteps();
         sampler.stop();
 
         QVERIFY(hiddenDuring);
@@ -299,10 +300,10 @@ private slots:
         action("MGameReplay")->trigger();
         QVERIFY(form().game().replaying());
         QVERIFY(!child<QTimer>("Timer1")->isActive());
-        QVERIFY(child<QTimer>("TimerReplay")->isActive());
+        QVERIFY(child<QTimer>("TimerStep")->isActive());
         QCOMPARE(status(), u("Повтор: шаг 0 из 3"));
         QCOMPARE(shownRows().first(), QStringLiteral("123456789"));
-        form().TimerReplayTimer();
+        form().TimerStepTimer();
         QCOMPARE(status(), u("Повтор: шаг 1 из 3"));
         QCOMPARE(shownRows().first(), QStringLiteral("123456780"));
         QCOMPARE(shownRows().size(), 4);
@@ -311,7 +312,8 @@ private slots:
         grid()->setFocus();
         end(how);
         QVERIFY(!form().game().replaying());
-        QVERIFY(!child<QTimer>("TimerReplay")->isActive());
+        runSteps();  // the top ten's opening, after F3; nothing of the replay is left to run
+        QVERIFY(!child<QTimer>("TimerStep")->isActive());
         QVERIFY(child<QTimer>("Timer1")->isActive());
         QVERIFY(present() == before);
         QCOMPARE(shownRows(), shownBefore);
@@ -322,9 +324,9 @@ private slots:
         newGame();
         action("MGameReplay")->trigger();
         QCOMPARE(status(), u("Повтор: шаг 0 из 0"));
-        form().TimerReplayTimer();
+        form().TimerStepTimer();
         QVERIFY(!form().game().replaying());
-        QVERIFY(!child<QTimer>("TimerReplay")->isActive());
+        QVERIFY(!child<QTimer>("TimerStep")->isActive());
         QCOMPARE(status(), u(pipkorn::text::StatChooseFirst));
     }
 
@@ -356,13 +358,13 @@ private slots:
         action("MGameReplay")->trigger();
         QCOMPARE(status(), u("Повтор: шаг 0 из 2"));
         QCOMPARE(shownRows(), layout);
-        form().TimerReplayTimer();
+        form().TimerStepTimer();
         QCOMPARE(status(), u("Повтор: шаг 1 из 2"));
         QCOMPARE(shownRows().first(), QStringLiteral("123456780"));
-        form().TimerReplayTimer();
+        form().TimerStepTimer();
         QCOMPARE(status(), u("Повтор: шаг 2 из 2"));
         QCOMPARE(shownRows(), saved);
-        form().TimerReplayTimer();
+        form().TimerStepTimer();
         QVERIFY(!form().game().replaying());
         QCOMPARE(shownRows(), saved);
     }

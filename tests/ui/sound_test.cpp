@@ -181,7 +181,10 @@ private slots:
 
         // The machine plays the rest without flashing (no sound until it ends), then three pairs
         // with flashing (one sound a move, the last its win).
-        QVERIFY(timed([&] { child<QAction>("MGameAuto")->trigger(); }) < 30000);
+        QVERIFY(timed([&] {
+                    child<QAction>("MGameAuto")->trigger();
+                    runSteps();
+                }) < 30000);
         QCOMPARE(state().fAuto, 0);
         game().ApplySettings({9, 27, 0, 0, 0, 1});
         freshGame();
@@ -192,7 +195,10 @@ private slots:
         board.setText(6, 0, "2");
         board.setText(7, 0, "8");
         state().CntDig = 6;
-        QVERIFY(timed([&] { child<QAction>("MGameAuto")->trigger(); }) < 30000);
+        QVERIFY(timed([&] {
+                    child<QAction>("MGameAuto")->trigger();
+                    runSteps();
+                }) < 30000);
         QCOMPARE(state().fAuto, 0);
         QCOMPARE(state().fplaying, 0);  // cleared by the machine
 

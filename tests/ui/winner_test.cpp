@@ -93,6 +93,7 @@ private:
         press(0, 0);
         press(1, 0);
         QCOMPARE(state().fplaying, 0);
+        runSteps();  // the top ten opens
     }
     QByteArray fullTable(int score) {
         QByteArray bytes("[TopTen]\r\n");
@@ -151,6 +152,7 @@ private slots:
         QCOMPARE(labels.at(0)->text(), u("1.   ") + stored);
         QCOMPARE(labels.at(1)->text(), u("2.   P1"));
         child<QPushButton>("ButtonCloseWin")->click();
+        runSteps();
         QVERIFY(!state().fScores);
         QCOMPARE(status(), u("Начнем?"));
     }
@@ -213,6 +215,7 @@ private slots:
         QVERIFY(close->x() >= client->width());
 
         tool->click();
+        runSteps();
         QVERIFY(state().fScores);
         QVERIFY(!game().scoresMoving());
         QCOMPARE(status(), u("Десятка лучших:"));
@@ -238,6 +241,7 @@ private slots:
         QCOMPARE(form_->topTen().labels().size(), 10);
 
         tool->click();  // the same button closes it
+        runSteps();
         QVERIFY(!state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 0);
         QCOMPARE(status(), u("Начнём?"));
@@ -252,12 +256,12 @@ private slots:
         auto* close = child<QPushButton>("ButtonCloseWin");
         const int rest = form_->centralWidget()->width() + pipkorn::ui::kFrameWidth - close->width() - 20;
         int slidingX = 0;
-        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+        child<QToolButton>("ToolButtonScore")->click();
+        runSteps(3, [&] {
             QVERIFY(game().scoresMoving());
             slidingX = close->x();
             child<QToolButton>("ToolButtonScore")->click();
         });
-        child<QToolButton>("ToolButtonScore")->click();
         QVERIFY(state().fScores);
         QCOMPARE(form_->topTen().labels().size(), 10);
         // Mid-way the button was still on its way in from the right; now it rests.
@@ -265,24 +269,24 @@ private slots:
         QCOMPARE(close->x(), rest);
 
         // A game command while the panel closes finds the board back at once.
-        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+        child<QPushButton>("ButtonCloseWin")->click();
+        runSteps(3, [&] {
             QVERIFY(game().scoresMoving());
             child<QAction>("MGameNew")->trigger();
             QVERIFY(child<QTableView>("Grid1")->isVisible());
         });
-        child<QPushButton>("ButtonCloseWin")->click();
         QCOMPARE(state().fplaying, 1);
         QCOMPARE(status(), u("Выбирайте 1-ю клетку"));
         QVERIFY(child<QWidget>("PanelGame")->isVisible());
         QCOMPARE(form_->topTen().labels().size(), 0);
 
         // And while it opens.
-        QTimer::singleShot(pipkorn::Game::TopTenStepMs * 3, this, [&] {
+        const int all = state().CntAll;
+        child<QAction>("MGameWinners")->trigger();
+        runSteps(3, [&] {
             QVERIFY(game().scoresMoving());
             child<QAction>("MGameNext")->trigger();
         });
-        const int all = state().CntAll;
-        child<QAction>("MGameWinners")->trigger();
         QVERIFY(!state().fScores);
         QVERIFY(!game().scoresMoving());
         QCOMPARE(form_->topTen().labels().size(), 0);
@@ -339,8 +343,10 @@ private slots:
         QCOMPARE(state().numklet, 27);
         QCOMPARE(child<QLabel>("LabelKlet")->text(), u("27"));
         child<QToolButton>("ToolButtonScore")->click();
+        runSteps();
         QCOMPARE(form_->topTen().labels().at(0)->text(), u("1.   "));
         child<QToolButton>("ToolButtonScore")->click();
+        runSteps();
         QVERIFY(form_->close());
         // The start-up box said the table would not be kept; closing says nothing more.
         QCOMPARE(ok.count(), 1);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QCoreApplication>
 #include <QTableView>
 #include <QTest>
 
@@ -43,3 +45,17 @@ void FormFixture::press(int col, int row, Qt::MouseButton button) {
 QString FormFixture::label(const char* name) { return child<QLabel>(name)->text(); }
 
 void FormFixture::newGame() { child<QPushButton>("ButtonNew")->click(); }
+
+void FormFixture::runSteps(int at, const std::function<void()>& command) {
+    auto* timer = child<QTimer>("TimerStep");
+    for (int step = 0;; ++step) {
+        // What an event loop does between two timer shots: the widgets let go of (a top-ten line)
+        // go too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (step == at && command) command();
+        if (!timer->isActive()) return;
+        timer->stop();
+        form_->TimerStepTimer();
+    }
+}

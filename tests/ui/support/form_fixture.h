@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 #include "support/file_bytes.h"
@@ -52,6 +53,11 @@ protected:
     void press(int col, int row, Qt::MouseButton button = Qt::LeftButton);
     // ButtonNew clicked, as the player starts a game.
     void newGame();
+    // The game's steps (TimerStep) one after the other without waiting for their time, the
+    // window's pending events handled before each, until the game asks for none: automatic
+    // play, a shown solution, a blink, the top-ten panel's animation, a replay run to their end.
+    // With a command: it arrives before step number `at` (0 the first), between two steps.
+    void runSteps(int at = -1, const std::function<void()>& command = {});
 
     std::unique_ptr<pipkorn::ui::TForm1> form_;
 };
