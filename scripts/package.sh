@@ -15,6 +15,10 @@ cmake --build "$build_dir" -j"$(nproc)"
 mkdir -p dist
 rm -f dist/pipkorn_*.deb
 dist=$PWD/dist
+# The package's time is its changelog's: every file in it carries that time, so that two builds
+# of one commit give the same bytes.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog.Debian -S Timestamp)
+export SOURCE_DATE_EPOCH
 (cd "$build_dir" && cpack -G DEB -B "$dist" >/dev/null)
 rm -rf dist/_CPack_Packages
 ls dist/pipkorn_*.deb

@@ -2,6 +2,7 @@
 // with sound on where there is no audio device and no sound server (as here, offscreen).
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
@@ -11,10 +12,14 @@
 #include <QMediaDevices>
 #include <QAudioDevice>
 #include <QSoundEffect>
+#include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <unistd.h>
 
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
@@ -26,6 +31,32 @@
 using namespace pipkorn::ui;
 
 static void initSoundResource() { Q_INIT_RESOURCE(sounds); }
+
+// What the process writes to standard error between its making and take().
+class StderrCapture {
+public:
+    StderrCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { take(); }
+    QByteArray take() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+        QFile written(file_.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
 
 class SoundTest : public QObject, private FormFixture {
     Q_OBJECT
@@ -136,6 +167,68 @@ private slots:
         }
     }
 
+    // The module built beside this test program, as the game's is beside the game: found there,
+    // loaded at the first sound with nothing on standard error (offscreen, it plays nothing).
+    void theModuleBesideTheProgramLoadsAtTheFirstSound() {
+        const QString dir = QCoreApplication::applicationDirPath();
+        QCOMPARE(SoundPlayer::modulePathFor(dir), dir + QStringLiteral("/pipkorn-sound.so"));
+        SoundPlayer sounds;
+        QVERIFY(!sounds.loaded());
+        StderrCapture errors;
+        for (int k = 0; k <= static_cast<int>(pipkorn::Sound::Limit); ++k) sounds.play(static_cast<pipkorn::Sound>(k));
+        QVERIFY(sounds.asked());
+        QVERIFY(sounds.loaded());
+        QCOMPARE(errors.take(), QByteArray());
+    }
+
+    // Without a module beside it, a program looks in the package's private library folder, reached
+    // from its own folder: /usr/games/pipkorn finds /usr/lib/<multiarch>/pipkorn/pipkorn-sound.so.
+    void anInstalledProgramFindsTheModuleInThePrivateLibraryFolder() {
+        QTemporaryDir root;
+        const QString games = root.filePath(QStringLiteral("usr/games"));
+        QVERIFY(QDir().mkpath(games));
+        const QString installed = SoundPlayer::modulePathFor(games);
+        QVERIFY2(installed.startsWith(root.filePath(QStringLiteral("usr/lib/"))), qPrintable(installed));
+        QVERIFY2(installed.endsWith(QStringLiteral("/pipkorn/pipkorn-sound.so")), qPrintable(installed));
+        QFile beside(games + QStringLiteral("/pipkorn-sound.so"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.close();
+        QCOMPARE(SoundPlayer::modulePathFor(games), beside.fileName());
+    }
+
+    // A module that is missing, or is no library, or lacks the entry: one line on standard error
+    // naming the file and the loader's reason, whatever the number of sounds; the game stays silent.
+    void aModuleThatDoesNotLoadSaysWhyOnceAndThePlayerStaysSilent() {
+        QTemporaryDir dir;
+        QFile text(dir.filePath(QStringLiteral("text.so")));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a library\n") > 0);
+        text.close();
+        struct Case {
+            QString path;
+            const char* reason;  // a word of the loader's own message
+        };
+        const Case cases[] = {
+            {dir.filePath(QStringLiteral("missing/pipkorn-sound.so")), "нет такого файла"},
+            {text.fileName(), "file too short"},
+            // A real library without the module's entry.
+            {QStringLiteral(QT6_CORE_LIBRARY), "pipkorn_make_sound_output"},
+        };
+        for (const Case& c : cases) {
+            SoundPlayer sounds(nullptr, c.path);
+            StderrCapture errors;
+            for (int round = 0; round < 3; ++round)
+                for (int k = 0; k <= static_cast<int>(pipkorn::Sound::Limit); ++k)
+                    sounds.play(static_cast<pipkorn::Sound>(k));
+            const QByteArray written = errors.take();
+            QVERIFY(sounds.asked());
+            QVERIFY(!sounds.loaded());
+            QVERIFY(!sounds.effect(pipkorn::Sound::Pair));
+            QCOMPARE(written.count('\n'), 1);
+            QVERIFY2(written.startsWith("pipkorn: ") && written.contains(c.path.toUtf8()) && written.contains(c.reason),
+                     written.constData());
+        }
+    }
+
     // Only where a sound server and device exist (never in the sandboxed test run): every sound
     // loads from the resource and plays.
     void whereThereIsADeviceEverySoundLoadsAndPlays() {
@@ -144,7 +237,7 @@ private slots:
         for (int k = 0; k <= static_cast<int>(pipkorn::Sound::Limit); ++k) {
             const auto sound = static_cast<pipkorn::Sound>(k);
             sounds.play(sound);
-            const QSoundEffect* effect = sounds.effect(sound);
+            const auto* effect = qobject_cast<const QSoundEffect*>(sounds.effect(sound));
             QVERIFY(effect);
             QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, 5000);
             QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
@@ -167,6 +260,7 @@ private slots:
                     press(2, 0);  // 1 and 3: refused
                 }) < kCommandMs);
         QVERIFY(player()->asked());
+        QVERIFY(player()->loaded());
         QCOMPARE(state().fSelect, 0);
         QVERIFY(timed([&] { child<QAction>("MGameHint")->trigger(); }) < kCommandMs);
         QCOMPARE(state().CntHints, 1);
