@@ -309,9 +309,11 @@ private slots:
 
         QVERIFY(showActive(&form()));
         child<QAction>("MGameWinners")->trigger();
-        QTRY_VERIFY(form().findChild<QWidget*>(QStringLiteral("ScoreLabel10")));
+        runSteps();
+        QVERIFY(form().findChild<QWidget*>(QStringLiteral("ScoreLabel10")));
         QTest::keyClick(&form(), Qt::Key_Escape);
-        QTRY_VERIFY(!form().findChild<QWidget*>(QStringLiteral("ScoreLabel1")));
+        runSteps();
+        QVERIFY(!form().findChild<QWidget*>(QStringLiteral("ScoreLabel1")));
         QVERIFY(grid()->isVisible());
         // With the panel closed, Esc is the board's again, and opens nothing.
         QTest::keyClick(grid(), Qt::Key_Escape);
