@@ -37,10 +37,6 @@ namespace pipkorn::ui {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-
 // Saved games. A plain pattern: on a change of filter the save dialog puts the pattern's suffix
 // in place of the typed one, so a bracket pattern would end up in the file name. The dialog's
 // listing matches it without regard to case, so "game.PKN" is listed too.
