@@ -1,23 +1,17 @@
 // Creates the six windows, wires them to each other and builds the hidden five after the first frame.
 #include "app/startup.h"
 
+#include "ui/qt_text.h"
 #include "ui/theme.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 #include <initializer_list>
 
 namespace pipkorn::app {
-namespace {
-
-QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-
-}  // namespace
-
 // The main window finds its settings file from the program's own path.
-Windows::Windows(const std::filesystem::path& exe, const QStringList& arguments) : form1(fromPath(exe)) {
+Windows::Windows(const std::filesystem::path& exe, const QStringList& arguments) : form1(ui::fromPath(exe)) {
     test_ = ui::debugModeRequested(arguments);
     form1.setTestMode(test_);
 }

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,9 @@ namespace pipkorn::ui {
 
 namespace {
 
+// A menu or menu item without a picture.
+constexpr int kNoIcon = -1;
+
 // How often a step held by a modal box looks again whether the box has closed.
 constexpr int kModalRetryMs = 50;
 
@@ -67,6 +71,23 @@ ColorButton* colorButton(const QString& caption, const QColor& face, const QFont
 }
 
 }  // namespace
+
+// A button that carries a menu item's command: it keeps its own picture or caption and tool-tip
+// (setDefaultAction would put the menu's on it), takes the action's enabled and checked state,
+// and its visibility where it has no other, and a click triggers the action. A hidden action
+// counts as disabled in Qt; a big button shown beside it asks whether the command may run.
+void carry(QAbstractButton* b, QAction* a, bool followVisible) {
+    auto follow = [b, a, followVisible] {
+        const QVariant allowed = a->property(kAllowed);
+        b->setEnabled(a->isVisible() || !allowed.isValid() ? a->isEnabled() : allowed.toBool());
+        b->setCheckable(a->isCheckable());
+        b->setChecked(a->isChecked());
+        if (followVisible) b->setVisible(a->isVisible());
+    };
+    follow();
+    QObject::connect(a, &QAction::changed, b, follow);
+    QObject::connect(b, &QAbstractButton::clicked, a, &QAction::trigger);
+}
 
 // The part a statistics label plays, which picks its colour from the skin.
 enum class StatPart { Heading, Caption, Value, Score };
@@ -130,16 +151,22 @@ void TForm1::buildMenu() {
     const QFont menuFont = theme::pixelFont({theme::kSans}, 11, true);
     bar->setFont(menuFont);
 
-    auto menu = [&](const char* name, const char* caption, MenuIconId icon) {
-        QMenu* m = bar->addMenu(menuIcon(icon), QString::fromUtf8(caption));
+    // Every menu, the submenu "Оформление" too, is named and drawn alike; kNoIcon leaves it bare.
+    auto named = [&](QMenu* m, const char* name) {
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         m->setStyle(&menuStyle());
         m->setFont(menuFont);
         return m;
     };
-    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, MenuIconId icon,
-                    void (TForm1::*handler)()) {
+    auto menu = [&](const char* name, const char* caption, int icon) {
+        return named(bar->addMenu(menuIcon(icon), QString::fromUtf8(caption)), name);
+    };
+    auto submenu = [&](QMenu* parent, const char* name, const char* caption) {
+        return named(parent->addMenu(QString::fromUtf8(caption)), name);
+    };
+    auto command = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
+                       const std::function<void()>& handler) {
         auto* a = new QAction(menuIcon(icon), QString::fromUtf8(caption), this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
@@ -147,6 +174,10 @@ void TForm1::buildMenu() {
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
         return a;
+    };
+    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
+                    void (TForm1::*handler)()) {
+        return command(m, name, caption, keys, icon, [this, handler] { (this->*handler)(); });
     };
 
     QMenu* file = menu("MFile", "Файл", IconFile);
@@ -180,30 +211,19 @@ void TForm1::buildMenu() {
     MGameSound->setCheckable(true);
 
     // "Вид": the skins, three exclusive choices; classic until the settings file says otherwise.
-    QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
-    view->setObjectName(QStringLiteral("MView"));
-    view->menuAction()->setObjectName(QStringLiteral("MView"));
-    view->setStyle(&menuStyle());
-    view->setFont(menuFont);
-    QMenu* skins = view->addMenu(QStringLiteral("Оформление"));
-    skins->setObjectName(QStringLiteral("MViewSkin"));
-    skins->menuAction()->setObjectName(QStringLiteral("MViewSkin"));
-    skins->setStyle(&menuStyle());
-    skins->setFont(menuFont);
+    QMenu* skins = submenu(menu("MView", "&Вид", kNoIcon), "MViewSkin", "Оформление");
     auto* skinGroup = new QActionGroup(this);
     skinGroup->setExclusive(true);
-    auto skinItem = [&](const char* name, const QString& caption, int skin) {
-        auto* a = new QAction(caption, skinGroup);
-        a->setObjectName(QString::fromLatin1(name));
+    auto skinItem = [&](const char* name, const char* caption, int skin) {
+        QAction* a = command(skins, name, caption, QKeySequence(), kNoIcon, [this, skin] { MViewSkinClick(skin); });
+        a->setActionGroup(skinGroup);
         a->setCheckable(true);
         a->setChecked(skin == pipkorn::kSkinClassic);
-        connect(a, &QAction::triggered, this, [this, skin] { MViewSkinClick(skin); });
-        skins->addAction(a);
         return a;
     };
-    MViewSkinClassic = skinItem("MViewSkinClassic", QStringLiteral("Классическое"), pipkorn::kSkinClassic);
-    MViewSkinDark = skinItem("MViewSkinDark", QStringLiteral("Тёмное"), pipkorn::kSkinDark);
-    MViewSkinContrast = skinItem("MViewSkinContrast", QStringLiteral("Контрастное"), pipkorn::kSkinContrast);
+    MViewSkinClassic = skinItem("MViewSkinClassic", "Классическое", pipkorn::kSkinClassic);
+    MViewSkinDark = skinItem("MViewSkinDark", "Тёмное", pipkorn::kSkinDark);
+    MViewSkinContrast = skinItem("MViewSkinContrast", "Контрастное", pipkorn::kSkinContrast);
 
     QMenu* help = menu("MHelp", "Справка", IconHelp);
     MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), IconHelp, &TForm1::MHelpPravClick);
@@ -219,7 +239,7 @@ void TForm1::buildToolBar(QWidget* parent) {
     ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
     ClrBevel2->setGeometry(1, 1, 453, 17);
 
-    auto button = [&](const char* name, int x, MenuIconId icon, const char* hint, void (TForm1::*handler)()) {
+    auto button = [&](const char* name, int x, MenuIconId icon, const char* hint) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, 4, 33, 25);
@@ -228,20 +248,27 @@ void TForm1::buildToolBar(QWidget* parent) {
         b->setIconSize(QSize(16, 16));
         b->setIcon(QIcon(toolBarPicture(icon)));
         b->setToolTip(lines(hint));
-        connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    ToolButtonNew = button("ToolButtonNew", 8, IconNew, "Новая игра\r\nF2", &TForm1::MGameNewClick);
-    ToolButtonOpen = button("ToolButtonOpen", 40, IconOpen, "Открыть сохраненную игру\r\nCtrl + O", &TForm1::MFileOpenClick);
-    ToolButtonSave = button("ToolButtonSave", 72, IconSave, "Сохранить текущую игру\r\nCtrl + S", &TForm1::MFileSaveClick);
-    ToolButtonNext = button("ToolButtonNext", 112, IconAdd, "Добавить\r\nF4", &TForm1::MGameNextClick);
-    ToolButtonUndo = button("ToolButtonUndo", 144, IconUndo, "Отменить ход\r\nCtrl + Z", &TForm1::MGameUndoClick);
-    ToolButtonHint = button("ToolButtonHint", 176, IconHint, "Подсказка\r\nF5", &TForm1::MGameHintClick);
-    ToolButtonAuto = button("ToolButtonAuto", 208, IconAuto, "Автоматическая игра\r\nCtrl+F5", &TForm1::MGameAutoClick);
-    ToolButtonScore = button("ToolButtonScore", 248, IconWinners, "Победители...\r\nF3", &TForm1::ToolButtonScoreClick);
-    ToolButtonSet = button("ToolButtonSet", 280, IconSettings, "Парамерты...\r\nF9", &TForm1::MGameSettingsClick);
-    ToolButtonHelp = button("ToolButtonHelp", 320, IconHelp, "Правила игры\r\nF1", &TForm1::MHelpPravClick);
-    ToolButtonAbout = button("ToolButtonAbout", 352, IconAbout, "О программе", &TForm1::MHelpAboutClick);
+    // The tool buttons of the menu's commands show and hide with their menu items.
+    auto tool = [&](const char* name, int x, MenuIconId icon, const char* hint, QAction* command) {
+        QToolButton* b = button(name, x, icon, hint);
+        carry(b, command, true);
+        return b;
+    };
+    ToolButtonNew = tool("ToolButtonNew", 8, IconNew, "Новая игра\r\nF2", MGameNew);
+    ToolButtonOpen = tool("ToolButtonOpen", 40, IconOpen, "Открыть сохраненную игру\r\nCtrl + O", MFileOpen);
+    ToolButtonSave = tool("ToolButtonSave", 72, IconSave, "Сохранить текущую игру\r\nCtrl + S", MFileSave);
+    ToolButtonNext = tool("ToolButtonNext", 112, IconAdd, "Добавить\r\nF4", MGameNext);
+    ToolButtonUndo = tool("ToolButtonUndo", 144, IconUndo, "Отменить ход\r\nCtrl + Z", MGameUndo);
+    ToolButtonHint = tool("ToolButtonHint", 176, IconHint, "Подсказка\r\nF5", MGameHint);
+    ToolButtonAuto = tool("ToolButtonAuto", 208, IconAuto, "Автоматическая игра\r\nCtrl+F5", MGameAuto);
+    // Its own command, which the menu has not: it opens the top ten or closes it.
+    ToolButtonScore = button("ToolButtonScore", 248, IconWinners, "Победители...\r\nF3");
+    connect(ToolButtonScore, &QToolButton::clicked, this, &TForm1::ToolButtonScoreClick);
+    ToolButtonSet = tool("ToolButtonSet", 280, IconSettings, "Парамерты...\r\nF9", MGameSettings);
+    ToolButtonHelp = tool("ToolButtonHelp", 320, IconHelp, "Правила игры\r\nF1", MHelpPrav);
+    ToolButtonAbout = tool("ToolButtonAbout", 352, IconAbout, "О программе", MHelpAbout);
 
     ClrBevel1 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
     ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
@@ -284,16 +311,23 @@ void TForm1::buildGameArea(QWidget* parent) {
         run([&] { game_->press(button, col, row); });
     });
 
+    // The big buttons carry their menu items' commands; the game shows and hides them apart
+    // from the menu (Commands::bigButtons), and so does the top-ten panel.
     const QFont big = theme::pixelFont({theme::kSans}, 13, true);
-    ButtonNew = commandButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::skin().buttonNew, big,
-                              QRect(285, 64, 161, 33), &TForm1::MGameNewClick);
-    ButtonUndo = commandButton("ButtonUndo", QStringLiteral("Отменить ход"), theme::skin().buttonUndo, big,
-                               QRect(285, 103, 161, 33), &TForm1::MGameUndoClick);
-    ButtonNext = commandButton("ButtonNext", QStringLiteral("Добавить"), theme::skin().buttonNext, big,
-                               QRect(285, 143, 161, 33), &TForm1::MGameNextClick);
-    for (ColorButton* b : {ButtonUndo, ButtonNext}) {
-        b->setEnabled(false);
-    }
+    auto bigButton = [&](const char* name, const QString& caption, const QColor& face, const QRect& place,
+                         QAction* command) {
+        ColorButton* b = colorButton(caption, face, big, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        carry(b, command, false);
+        return b;
+    };
+    ButtonNew = bigButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::skin().buttonNew,
+                          QRect(285, 64, 161, 33), MGameNew);
+    ButtonUndo = bigButton("ButtonUndo", QStringLiteral("Отменить ход"), theme::skin().buttonUndo,
+                           QRect(285, 103, 161, 33), MGameUndo);
+    ButtonNext = bigButton("ButtonNext", QStringLiteral("Добавить"), theme::skin().buttonNext,
+                           QRect(285, 143, 161, 33), MGameNext);
 
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));

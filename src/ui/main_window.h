@@ -16,6 +16,7 @@ struct SolverPosition;
 struct SolverResult;
 }  // namespace pipkorn
 
+class QAbstractButton;
 class QAction;
 class QFileDialog;
 class QApplication;
@@ -58,6 +59,11 @@ inline constexpr int kDesignWidth = 463;
 inline constexpr int kDesignHeight = 461;
 inline constexpr int kMinWidth = 466;
 inline constexpr int kMinHeight = 454;
+
+// The action's own word on whether its command may run, kept while the action is hidden.
+inline constexpr const char* kAllowed = "allowed";
+void carry(QAbstractButton* b, QAction* a, bool followVisible);
+void allow(QAction* a, bool on);
 
 class ArtLabel;
 class Bevel;

@@ -37,10 +37,6 @@ namespace pipkorn::ui {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QString fromPath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-
 // Saved games. A plain pattern: on a change of filter the save dialog puts the pattern's suffix
 // in place of the typed one, so a bracket pattern would end up in the file name. The dialog's
 // listing matches it without regard to case, so "game.PKN" is listed too.
@@ -219,21 +215,22 @@ void TForm1::showStatistics(const pipkorn::GameState& s) {
 
 void TForm1::showTime(const std::string& text) { LabelTime->setText(qs(text)); }
 
+void allow(QAction* a, bool on) {
+    a->setProperty(kAllowed, on);
+    a->setEnabled(on);
+    // A hidden action stays disabled and says nothing; the buttons that carry it still follow.
+    if (!a->isVisible()) emit a->changed();
+}
+
+// The actions only: their tool buttons and big buttons follow them (carry in main_window.cpp).
 void TForm1::showCommands(const pipkorn::Commands& c) {
-    for (QWidget* w : {static_cast<QWidget*>(ToolButtonUndo), static_cast<QWidget*>(ButtonUndo)}) w->setEnabled(c.undo);
-    MGameUndo->setEnabled(c.undo);
-    for (QWidget* w : {static_cast<QWidget*>(ToolButtonNext), static_cast<QWidget*>(ButtonNext),
-                       static_cast<QWidget*>(ToolButtonHint), static_cast<QWidget*>(ToolButtonAuto)})
-        w->setEnabled(c.play);
-    for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) a->setEnabled(c.play);
-    MGameReplay->setEnabled(c.replay);
+    allow(MGameUndo, c.undo);
+    for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) allow(a, c.play);
+    allow(MGameReplay, c.replay);
 
     // Shown or hidden only when that changes: the top-ten panel hides the big buttons too.
-    if (c.machinePlaying != commands_.machinePlaying) {
+    if (c.machinePlaying != commands_.machinePlaying)
         for (QAction* a : {MGameUndo, MGameNext, MGameHint, MGameAuto}) a->setVisible(!c.machinePlaying);
-        for (QToolButton* b : {ToolButtonUndo, ToolButtonNext, ToolButtonHint, ToolButtonAuto})
-            b->setVisible(!c.machinePlaying);
-    }
     if (c.bigButtons != commands_.bigButtons) {
         ButtonUndo->setVisible(c.bigButtons);
         ButtonNext->setVisible(c.bigButtons);

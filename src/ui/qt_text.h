@@ -1,11 +1,17 @@
 // The game's texts (UTF-8 std::string) as Qt strings.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <filesystem>
 #include <string>
 
 namespace pipkorn::ui {
+
+// Literals in the source are UTF-8.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -15,6 +21,11 @@ inline QString lines(const std::string& text) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+// A path as the file system spells it, in the locale's encoding.
+inline QString fromPath(const std::filesystem::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.string()));
 }
 
 }  // namespace pipkorn::ui

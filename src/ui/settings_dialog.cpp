@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "core/texts.h"
+#include "ui/qt_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/led_switch.h"
@@ -30,8 +31,6 @@ constexpr int kClientHeight = 216;
 // Our own title bar: the window manager's cannot show the gradient and the lime title.
 constexpr int kFrame = 3;
 constexpr int kTitle = 18;
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 QFont uiFont(int px, bool bold) { return theme::pixelFont({"MS Sans Serif"}, px, bold); }
 

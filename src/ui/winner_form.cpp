@@ -17,14 +17,13 @@
 #include "storage/cp1251.h"
 #include "core/texts.h"
 #include "ui/pictures.h"
+#include "ui/qt_text.h"
 #include "ui/theme.h"
 #include "ui/widgets/art_label.h"
 
 namespace pipkorn::ui {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kWidth = 446;
 constexpr int kHeight = 325;
