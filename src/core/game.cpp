@@ -192,8 +192,8 @@ void Game::CheckCell(int col, int row) {
             if (!quiet) Stat(text::StatChecking);
 
             const int n = cols();
-            const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
-            if (!CanPair(s_.firstrow * n + s_.firstcol, DigitOf(firstChar(s_.ffirst)), row * n + col, DigitOf(t), n, crossed)) {
+            const auto text = [&](int k) -> const std::string& { return textAt(k); };
+            if (!CanPairTexts(s_.firstrow * n + s_.firstcol, firstChar(s_.ffirst), row * n + col, t, n, text)) {
                 Otboy();
             } else {
                 board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);

@@ -110,4 +110,13 @@ bool CanPair(int a, int digitA, int b, int digitB, int cols, Crossed&& crossed) 
     return a != b && PairsByValue(digitA, digitB) && AreNeighbours(a, b, cols, crossed);
 }
 
+// The rule asked of a board's cell texts, as a click and a replayed move ask it: firstA/firstB
+// are the first characters of the two cells' own texts (a selected cell shows "a" or "b" on the
+// board, so the caller hands its digit), textAt(k) the text at sequence index k.
+template <class TextAt>
+bool CanPairTexts(int a, char firstA, int b, char firstB, int cols, TextAt&& textAt) {
+    const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
+    return CanPair(a, DigitOf(firstA), b, DigitOf(firstB), cols, crossed);
+}
+
 }  // namespace pipkorn
