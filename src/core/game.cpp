@@ -495,9 +495,9 @@ void Game::wake() {
     if (readyAfterScores_) {
         shell_.schedule(0);
     } else if (scoresMoving()) {
-        shell_.schedule(TopTenStepMs);
+        shell_.schedule(timing::TopTenStepMs);
     } else if (blink_) {
-        shell_.schedule(BlinkStepMs);
+        shell_.schedule(timing::BlinkStepMs);
     } else if (machine_) {
         shell_.schedule(0);
     } else if (replay_) {
