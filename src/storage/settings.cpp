@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <optional>
 
 #include "core/game_state.h"
 #include "storage/atomic_file.h"
@@ -28,13 +29,17 @@ std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
     return std::clamp(low, lo, hi);
 }
 
-// Neither XDG_CONFIG_HOME nor HOME names the user's folder: it lies in the system's temporary
-// folder, where any user may have laid out the same name first.
-bool userFolderShared() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    return !(xdg && *xdg == '/') && !(home && *home);
+// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else ~/.config; none when
+// neither names one.
+std::optional<std::filesystem::path> userConfigFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg);
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config";
+    return std::nullopt;
 }
+
+// No configuration folder of the user's own: the file lies in the system's temporary folder,
+// where any user may have laid out the same name first.
+bool userFolderShared() { return !userConfigFolder(); }
 
 // The user's folder made ready for the file. A folder in the temporary folder is taken only when
 // it is a real folder of this user that no one else can write, and the file in it only when it
@@ -67,14 +72,9 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
 }
 
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        base = std::filesystem::temp_directory_path();
-    }
+    // The temporary folder is asked only when needed: it throws when $TMPDIR names no folder.
+    const auto own = userConfigFolder();
+    const std::filesystem::path base = own ? *own : std::filesystem::temp_directory_path();
     return base / "Pipkorn" / SettingsPath(executable).filename();
 }
 
