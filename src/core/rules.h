@@ -55,6 +55,21 @@ constexpr bool IsWellFormedCell(std::string_view text) {
     return text.size() == 2 && isLiveDigit(text[0]) && HasHintMark(text);
 }
 
+// A cell as it is shown, whoever shows it (the board's tiles, the screen reader's words).
+struct CellFace {
+    CellKind kind;
+    int digit;    // DigitOf the cell; for a selected one, of its own text (ffirst or fsecond)
+    bool hinted;  // the text carries the hint mark
+};
+
+// text is the cell's text on the board; ffirst and fsecond the texts the two selected cells hold.
+constexpr CellFace FaceOf(std::string_view text, std::string_view ffirst, std::string_view fsecond) {
+    const char head = firstChar(text);
+    const CellKind kind = KindOf(head);
+    if (kind == CellKind::Selected) return {kind, DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond)), false};
+    return {kind, DigitOf(head), HasHintMark(text)};
+}
+
 // ---- the pair rule ----
 
 // Two digit values 1..9 pair when equal or adding up to ten.
