@@ -1,5 +1,5 @@
 // The "GameSettings" section: where the file lives, reading with the range rules, writing.
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,7 +99,7 @@ std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable
 bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) return false;
-    SaveSettings(path, Settings{});
+    SaveSettingsFile(path, Settings{});
     return true;
 }
 
@@ -147,7 +147,7 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
     }
 }
 
-Settings LoadSettings(const IniFile& ini) {
+Settings LoadSettingsFile(const IniFile& ini) {
     const Settings defaults;
     Settings s;
     s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
@@ -159,9 +159,9 @@ Settings LoadSettings(const IniFile& ini) {
     return s;
 }
 
-Settings LoadSettings(const std::filesystem::path& path) { return LoadSettings(IniFile(path)); }
+Settings LoadSettingsFile(const std::filesystem::path& path) { return LoadSettingsFile(IniFile(path)); }
 
-void SaveSettings(IniFile& ini, const Settings& s) {
+void SaveSettingsFile(IniFile& ini, const Settings& s) {
     ini.WriteInteger(kSection, "fFlash", s.fFlash);
     ini.WriteInteger(kSection, "fRandom", s.fRandom);
     ini.WriteInteger(kSection, "fDelete", s.fDelete);
@@ -196,9 +196,9 @@ bool GameFolderFits(const std::string& folder) {
 
 void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, "GameFolder", folder); }
 
-void SaveSettings(const std::filesystem::path& path, const Settings& settings) {
+void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);
-    SaveSettings(ini, settings);
+    SaveSettingsFile(ini, settings);
     ini.UpdateFile();
 }
 
