@@ -192,8 +192,8 @@ void Game::CheckCell(int col, int row) {
             if (!quiet) Stat(text::StatChecking);
 
             const int n = cols();
-            const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
-            if (!CanPair(s_.firstrow * n + s_.firstcol, DigitOf(firstChar(s_.ffirst)), row * n + col, DigitOf(t), n, crossed)) {
+            const auto text = [&](int k) -> const std::string& { return textAt(k); };
+            if (!CanPairTexts(s_.firstrow * n + s_.firstcol, firstChar(s_.ffirst), row * n + col, t, n, text)) {
                 Otboy();
             } else {
                 board_.setText(s_.firstcol, s_.firstrow, s_.ffirst);
@@ -495,9 +495,9 @@ void Game::wake() {
     if (readyAfterScores_) {
         shell_.schedule(0);
     } else if (scoresMoving()) {
-        shell_.schedule(TopTenStepMs);
+        shell_.schedule(timing::TopTenStepMs);
     } else if (blink_) {
-        shell_.schedule(BlinkStepMs);
+        shell_.schedule(timing::BlinkStepMs);
     } else if (machine_) {
         shell_.schedule(0);
     } else if (replay_) {

@@ -20,6 +20,7 @@
 #include "core/game_state.h"
 #include "core/shell.h"
 #include "core/solver.h"
+#include "core/timings.h"
 #include "core/undo_store.h"
 
 namespace pipkorn {
@@ -110,11 +111,6 @@ public:
     void HideScores();
     // True while the panel's opening or closing is under way.
     bool scoresMoving() const { return scoresRunning_ != 0 && scoresRunning_ == scoresSerial_; }
-    // Milliseconds of one step of either animation: ten steps make it long enough to be seen,
-    // short enough not to hold the player up.
-    static constexpr int TopTenStepMs = 30;
-    // Milliseconds between two steps of the hint's blink.
-    static constexpr int BlinkStepMs = 90;
 
     // ---- the flows that reach the files (game_flows.cpp) ----
 
@@ -214,7 +210,7 @@ public:
     void EndReplay();
     bool replaying() const { return replay_.has_value(); }
     // Milliseconds between two frames.
-    int replayPace() const { return s_.fFlash ? 400 : 150; }
+    int replayPace() const { return s_.fFlash ? timing::ReplayFlashFrameMs : timing::ReplayFrameMs; }
     // The board to show: a replay's frame while one runs, else the game's own.
     const Board& shownBoard() const { return replay_ ? replay_->frame : board_; }
 

@@ -49,8 +49,8 @@ bool Game::PlayCourseMove(const CourseMove& move) {
     const char ta = firstChar(textAt(a));
     const char tb = firstChar(textAt(b));
     if (!isLiveDigit(ta) || !isLiveDigit(tb)) return false;
-    const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
-    if (!CanPair(a, DigitOf(ta), b, DigitOf(tb), cols(), crossed)) return false;
+    const auto text = [&](int k) -> const std::string& { return textAt(k); };
+    if (!CanPairTexts(a, ta, b, tb, cols(), text)) return false;
     s_.fDelete = move.fDelete ? 1 : 0;
     takePair(a, b);
     touch();

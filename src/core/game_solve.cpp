@@ -159,7 +159,7 @@ bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
     // that cannot start leaves the game as it was, with the answer "unknown".
     Search started{searchTickets_ + 1, from, forPlayer, show, false};
     try {
-        shell_.startSearch(started.ticket, from, forPlayer ? text::SolveSeconds : text::WatchSeconds);
+        shell_.startSearch(started.ticket, from, forPlayer ? timing::SolveSeconds : timing::WatchSeconds);
     } catch (...) {
         if (forPlayer && solutionStep() < 0) Stat(text::SolveUnknown());
         if (prefs_.watch) {

@@ -55,6 +55,21 @@ constexpr bool IsWellFormedCell(std::string_view text) {
     return text.size() == 2 && isLiveDigit(text[0]) && HasHintMark(text);
 }
 
+// A cell as it is shown, whoever shows it (the board's tiles, the screen reader's words).
+struct CellFace {
+    CellKind kind;
+    int digit;    // DigitOf the cell; for a selected one, of its own text (ffirst or fsecond)
+    bool hinted;  // the text carries the hint mark
+};
+
+// text is the cell's text on the board; ffirst and fsecond the texts the two selected cells hold.
+constexpr CellFace FaceOf(std::string_view text, std::string_view ffirst, std::string_view fsecond) {
+    const char head = firstChar(text);
+    const CellKind kind = KindOf(head);
+    if (kind == CellKind::Selected) return {kind, DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond)), false};
+    return {kind, DigitOf(head), HasHintMark(text)};
+}
+
 // ---- the pair rule ----
 
 // Two digit values 1..9 pair when equal or adding up to ten.
@@ -108,6 +123,15 @@ bool AreNeighbours(int a, int b, int cols, Crossed&& crossed) {
 template <class Crossed>
 bool CanPair(int a, int digitA, int b, int digitB, int cols, Crossed&& crossed) {
     return a != b && PairsByValue(digitA, digitB) && AreNeighbours(a, b, cols, crossed);
+}
+
+// The rule asked of a board's cell texts, as a click and a replayed move ask it: firstA/firstB
+// are the first characters of the two cells' own texts (a selected cell shows "a" or "b" on the
+// board, so the caller hands its digit), textAt(k) the text at sequence index k.
+template <class TextAt>
+bool CanPairTexts(int a, char firstA, int b, char firstB, int cols, TextAt&& textAt) {
+    const auto crossed = [&](int k) { return KindOf(firstChar(textAt(k))) == CellKind::Crossed; };
+    return CanPair(a, DigitOf(firstA), b, DigitOf(firstB), cols, crossed);
 }
 
 }  // namespace pipkorn

@@ -21,6 +21,17 @@ struct Settings {
     int fFlash = 0;
 };
 
+// What the settings dialog's reset puts in its fields: the numbers and the random lay-out as at
+// first start, with empty rows deleted (the way most players play), and the two display switches
+// left as they are in force.
+constexpr Settings ResetSettings(const Settings& inForce) {
+    Settings v;
+    v.fDelete = 1;
+    v.fDeleteH = inForce.fDeleteH;
+    v.fFlash = inForce.fFlash;
+    return v;
+}
+
 // Choices made from the game menu, kept in the same section after the six. Off by default, so
 // a player who never touches them sees the game as it always was.
 inline constexpr int kSkinClassic = 0;

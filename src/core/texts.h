@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/timings.h"
 #include "core/version.h"
 
 namespace pipkorn::text {
@@ -34,10 +35,6 @@ inline constexpr const char* StatSolveCancelled = "Поиск решения п�
 inline constexpr const char* StatShowing = "Показываю решение...";
 inline constexpr const char* StatReplayPrefix = "Повтор: шаг ";
 inline constexpr const char* StatReplayOf = " из ";
-
-// Seconds the player's search may take, and the lamp's.
-inline constexpr int SolveSeconds = 5;
-inline constexpr int WatchSeconds = 1;
 
 // Seconds as the status line shows them: one decimal, a comma, "с".
 inline std::string Seconds(double seconds) {
@@ -106,7 +103,7 @@ inline std::string Pairs(int n) { return Counted(n, "пара", "пары", "п�
 // same in both cases.
 inline std::string PairsAfterZa(int n) { return Counted(n, "пару", "пары", "пар"); }
 inline std::string Adds(int n) { return Counted(n, "добавление", "добавления", "добавлений"); }
-inline std::string SolveUnknown(int seconds = SolveSeconds) {
+inline std::string SolveUnknown(int seconds = timing::SolveSeconds) {
     return "За " + Counted(seconds, "секунду", "секунды", "секунд") + " решения не нашлось";
 }
 // A line's length as pairs and Adds: "25 пар и 1 добавление", "13 пар" with no Add.

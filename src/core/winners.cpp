@@ -20,11 +20,15 @@ int MakeNewRecord(const WinnerTable& winners, int finalScore) {
     return 0;
 }
 
+std::string WinnerNameOf(std::string typed) {
+    return typed.empty() ? std::string(text::ModestGenius) : std::move(typed);
+}
+
 void EnterWinner(WinnerTable& winners, int place, std::string name, int score, std::string date) {
     if (place < 1 || place > 10) return;
     for (int n = 9; n >= place; --n) winners[n] = winners[n - 1];
     auto& w = winners[place - 1];
-    w.Name = name.empty() ? std::string(text::ModestGenius) : std::move(name);
+    w.Name = WinnerNameOf(std::move(name));
     w.Score = std::to_string(score);
     w.Date = std::move(date);
 }

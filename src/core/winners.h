@@ -11,8 +11,9 @@ namespace pipkorn {
 // The place 1..10 that finalScore earns, or 0 for none (also for a score of 0). A stored score
 // that is neither "--" nor a whole number counts as a free place.
 int MakeNewRecord(const WinnerTable& winners, int finalScore);
-// Moves places place..9 one down (the tenth drops out) and fills place; an empty name becomes
-// text::ModestGenius. A place outside 1..10 leaves the table as it is.
+// The name a winner goes down under: the one typed, or text::ModestGenius when none was.
+std::string WinnerNameOf(std::string typed);
+// Moves places place..9 one down (the tenth drops out) and fills place under WinnerNameOf(name). A place outside 1..10 leaves the table as it is.
 void EnterWinner(WinnerTable& winners, int place, std::string name, int score, std::string date);
 
 }  // namespace pipkorn

@@ -4,7 +4,7 @@
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
 #include "storage/saved_game.h"
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 #include "storage/top_ten.h"
 
 namespace pipkorn {
@@ -27,7 +27,7 @@ std::optional<FileProblem> DiskFiles::open() {
     return std::nullopt;
 }
 
-Settings DiskFiles::loadSettings() { return LoadSettings(settings_); }
+Settings DiskFiles::loadSettings() { return LoadSettingsFile(settings_); }
 
 WinnerTable DiskFiles::loadWinners() { return LoadWinners(settings_); }
 
@@ -46,7 +46,7 @@ std::optional<FileProblem> DiskFiles::update(Change&& change) {
 }
 
 std::optional<FileProblem> DiskFiles::saveSettings(const Settings& settings) {
-    return update([&](IniFile& ini) { SaveSettings(ini, settings); });
+    return update([&](IniFile& ini) { SaveSettingsFile(ini, settings); });
 }
 
 std::optional<FileProblem> DiskFiles::savePreferences(const Preferences& preferences) {

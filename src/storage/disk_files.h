@@ -1,6 +1,6 @@
 // DiskFiles: the game's files on disk. The settings file lives beside the program or, for a copy
 // installed under /usr or when the program's folder cannot be written, in the user's
-// configuration folder (storage/settings.h); saved games where the player chose.
+// configuration folder (storage/settings_file.h); saved games where the player chose.
 #pragma once
 
 #include <filesystem>

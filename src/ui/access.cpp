@@ -166,17 +166,15 @@ void endSentence(QString& text) {
 
 QString cellAccessibleText(int col, int row, std::string_view text, std::string_view ffirst, std::string_view fsecond) {
     QString state;
-    const char head = firstChar(text);
-    switch (KindOf(head)) {
+    const CellFace face = FaceOf(text, ffirst, fsecond);
+    switch (face.kind) {
     case CellKind::Live:
-        state = HasHintMark(text) ? QStringLiteral("подсказка, %1").arg(DigitOf(head)) : QString::number(DigitOf(head));
+        state = face.hinted ? QStringLiteral("подсказка, %1").arg(face.digit) : QString::number(face.digit);
         break;
     case CellKind::Crossed: state = QStringLiteral("зачёркнута"); break;
-    case CellKind::Selected: {
-        const int digit = DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond));
-        state = digit > 0 ? QStringLiteral("выбрана, %1").arg(digit) : QStringLiteral("выбрана");
+    case CellKind::Selected:
+        state = face.digit > 0 ? QStringLiteral("выбрана, %1").arg(face.digit) : QStringLiteral("выбрана");
         break;
-    }
     case CellKind::Past:
     case CellKind::Other: state = QStringLiteral("пусто"); break;
     }

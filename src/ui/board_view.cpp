@@ -24,18 +24,15 @@ constexpr int kSingleCellUpdates = 64;
 }  // namespace
 
 int tileForCell(std::string_view text, std::string_view ffirst, std::string_view fsecond) {
-    const char head = firstChar(text);
-    switch (KindOf(head)) {
+    const CellFace face = FaceOf(text, ffirst, fsecond);
+    switch (face.kind) {
     case CellKind::Live:
     case CellKind::Crossed: {
         // The hint mark counts only for a plain digit cell; an unmarked "0" is the dash.
-        const int tile = (HasHintMark(text) ? kTileHinted : 0) + DigitOf(head);
+        const int tile = (face.hinted ? kTileHinted : 0) + face.digit;
         return tile == 0 ? kTileCrossed : tile;
     }
-    case CellKind::Selected: {
-        const int d = DigitOf(firstChar(head == CELL1st[0] ? ffirst : fsecond));
-        return d < 0 ? -1 : kTileSelected + d;
-    }
+    case CellKind::Selected: return face.digit < 0 ? -1 : kTileSelected + face.digit;
     case CellKind::Past: return kTileBeyond;
     case CellKind::Other: break;
     }

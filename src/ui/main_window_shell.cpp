@@ -188,7 +188,7 @@ void TForm1::closeTopTen(const std::string& caption) { scores_->close(qs(caption
 std::string TForm1::askWinnerName() {
     const ModalCall modal(modal_);
     syncViews();
-    if (!winForm_) return pipkorn::text::ModestGenius;
+    if (!winForm_) return {};  // EnterWinner names it
     winForm_->exec();
     return winForm_->winnerName().toStdString();
 }

@@ -275,14 +275,7 @@ void TFormSettings::ButtonSaveClick() {
     accept();
 }
 
-void TFormSettings::ButtonDefaultClick() {
-    LedRandom->setLit(false);
-    LedDel->setLit(true);
-    EditNumKlet->setValue(pipkorn::Settings{}.numklet);
-    EditNumCol->setValue(pipkorn::Settings{}.numcols);
-    LedDelH->setLit(inForce_.fDeleteH != 0);
-    LedFlash->setLit(inForce_.fFlash != 0);
-}
+void TFormSettings::ButtonDefaultClick() { fill(pipkorn::ResetSettings(inForce_)); }
 
 void TFormSettings::ButtonCancelClick() { reject(); }
 

@@ -15,7 +15,7 @@
 #include <numbers>
 
 #include "storage/cp1251.h"
-#include "core/texts.h"
+#include "core/winners.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
@@ -335,7 +335,7 @@ bool TFormWin::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormWin::done(int result) {
     animation_->stop();
-    winnerName_ = Edit1->text().isEmpty() ? QString::fromUtf8(pipkorn::text::ModestGenius) : Edit1->text();
+    winnerName_ = QString::fromStdString(pipkorn::WinnerNameOf(Edit1->text().toStdString()));
     QDialog::done(result);
 }
 

@@ -52,7 +52,7 @@ public:
 
     explicit TFormWin(QWidget* parent = nullptr);
 
-    // WinnerName: the name typed, or "Скромный гений" when the field was left empty; set each
+    // WinnerName: WinnerNameOf the name typed (the modest genius for an empty field); set each
     // time the form closes.
     const QString& winnerName() const { return winnerName_; }
     QLineEdit* nameField() const { return Edit1; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/texts.h"
+#include "core/timings.h"
 #include "support.h"
 
 namespace pipkorn::test {
@@ -47,7 +48,7 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
         EXPECT_EQ(s.CntMoves, 0);
         EXPECT_EQ(s.CntHints, hints);
         // The panel's closing waited, the hint never blinked.
-        EXPECT_EQ(shell.waits, std::vector<int>(shell.waits.size(), Game::TopTenStepMs));
+        EXPECT_EQ(shell.waits, std::vector<int>(shell.waits.size(), timing::TopTenStepMs));
         EXPECT_EQ(shell.status, text::StatStopped);
         EXPECT_EQ(shell.cursorShape, Cursor::Default);
         EXPECT_FALSE(game.busy());

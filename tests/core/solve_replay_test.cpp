@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/solver.h"
 #include "core/texts.h"
+#include "core/timings.h"
 #include "support.h"
 
 namespace pipkorn::test {
@@ -54,7 +55,7 @@ struct SolveFixture : testing::Test {
 TEST_F(SolveFixture, SolutionMarksTheLineMoveByMoveAndCountsHints) {
     game.MGameSolveClick();
     ASSERT_EQ(shell.searches.size(), 1u);
-    EXPECT_EQ(shell.searches[0].seconds, text::SolveSeconds);
+    EXPECT_EQ(shell.searches[0].seconds, timing::SolveSeconds);
     EXPECT_EQ(shell.status, text::StatSolving);
     EXPECT_TRUE(shell.boardBusy);
     const SolverResult r = answerSearch();
@@ -317,7 +318,7 @@ TEST_F(SolveFixture, LampIsOffByDefaultAndSearchesNothing) {
 TEST_F(SolveFixture, LampTurnsGreenOnTheDefaultStartAndItsLineServesF6) {
     game.MGameWatchClick(true);
     ASSERT_EQ(shell.searches.size(), 1u);
-    EXPECT_EQ(shell.searches[0].seconds, text::WatchSeconds);
+    EXPECT_EQ(shell.searches[0].seconds, timing::WatchSeconds);
     EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Searching, text::LampSearching}));
     EXPECT_FALSE(shell.boardBusy);
     answerSearch();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/texts.h"
+#include "core/timings.h"
 #include "support.h"
 
 namespace pipkorn::test {
@@ -26,7 +27,7 @@ protected:
             run();
         };
     }
-    std::vector<int> steps(int n) const { return std::vector<int>(static_cast<std::size_t>(n), Game::TopTenStepMs); }
+    std::vector<int> steps(int n) const { return std::vector<int>(static_cast<std::size_t>(n), timing::TopTenStepMs); }
 };
 
 TEST_F(TopTenTest, OpensOnePlaceAStepAndPutsTheHiddenCaptionBack) {

@@ -8,7 +8,7 @@
 #include "core/winners.h"
 #include "storage/cp1251.h"
 #include "storage/ini_file.h"
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 #include "storage/top_ten.h"
 #include "fuzz_check.h"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(Utf8ToCp1251(Cp1251ToUtf8(bytes)).size() == size);
 
     IniFile ini = IniFile::FromBytes(bytes);
-    const Settings settings = LoadSettings(ini);
+    const Settings settings = LoadSettingsFile(ini);
     check(settings.numcols >= 1 && settings.numcols <= 20 && settings.numklet >= 1 && settings.numklet <= 100);
     Preferences preferences = LoadPreferences(ini);
     check(preferences.skin >= kSkinClassic && preferences.skin <= kSkinContrast);
@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(place >= 0 && place <= 10);
     EnterWinner(winners, place, "Ёж", 7, "01.01.2027");
 
-    SaveSettings(ini, settings);
+    SaveSettingsFile(ini, settings);
     SavePreferences(ini, preferences);
     SaveWinners(ini, winners);
     const std::string once = ini.Bytes();
     IniFile reread = IniFile::FromBytes(once);
-    check(sameSettings(LoadSettings(reread), settings));
+    check(sameSettings(LoadSettingsFile(reread), settings));
     check(samePreferences(LoadPreferences(reread), preferences));
     const WinnerTable back = LoadWinners(reread);
     // What was written reads back, except that the one byte the code page lacks became '?'.
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(Utf8ToCp1251(back[n].Date) == Utf8ToCp1251(winners[n].Date));
     }
     // A second write of the same values changes nothing.
-    SaveSettings(reread, settings);
+    SaveSettingsFile(reread, settings);
     SavePreferences(reread, LoadPreferences(reread));
     SaveWinners(reread, back);
     check(reread.Bytes() == once);

@@ -14,7 +14,7 @@
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
 #include "storage/saved_game.h"
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 #include "common/read_only_folder.h"
 #include "support.h"
 
@@ -52,7 +52,7 @@ std::map<std::string, std::string> contents(const std::filesystem::path& folder)
 TEST(FileFaults, RefusedWriteLeavesTheFolderAsItWas) {
     using Path = std::filesystem::path;
     using Guard = std::unique_ptr<test::ReadOnlyFolder>;
-    const auto settings = [](const Path& path) { SaveSettings(path, Settings{}); };
+    const auto settings = [](const Path& path) { SaveSettingsFile(path, Settings{}); };
     const auto savedGame = [](const Path& path) { WriteSavedGame(path, {"0104"}); };
     struct Fault {
         const char* name;
@@ -154,7 +154,7 @@ TEST(FileFaults, UnreadableSettingsAreNotOverwritten) {
     IniFile ini(big);
     EXPECT_FALSE(ini.readable());
     EXPECT_EQ(ini.ReadInteger("GameSettings", "NumKlet", 27), 27);
-    SaveSettings(ini, Settings{});
+    SaveSettingsFile(ini, Settings{});
     EXPECT_EQ(errorOf([&] { ini.UpdateFile(); }), "Unable to write to " + big.string());
     EXPECT_EQ(std::filesystem::file_size(big), IniFile::kMaxBytes + 1);
 
@@ -164,8 +164,8 @@ TEST(FileFaults, UnreadableSettingsAreNotOverwritten) {
     EXPECT_FALSE(ReadSavedGame(dir / "pipe.INI").ok());
 
     std::filesystem::create_directory(dir / "folder.INI");
-    EXPECT_EQ(LoadSettings(dir / "folder.INI").numklet, 27);
-    EXPECT_FALSE(errorOf([&] { SaveSettings(dir / "folder.INI", Settings{}); }).empty());
+    EXPECT_EQ(LoadSettingsFile(dir / "folder.INI").numklet, 27);
+    EXPECT_FALSE(errorOf([&] { SaveSettingsFile(dir / "folder.INI", Settings{}); }).empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.INI"));
 }
 
@@ -177,9 +177,9 @@ TEST(FileFaults, ReplacedFileKeepsItsPermissionsAndLinks) {
                                            std::filesystem::perms::group_read);
     const auto link = dir / "link.INI";
     std::filesystem::create_symlink(real, link);
-    SaveSettings(link, Settings{});
+    SaveSettingsFile(link, Settings{});
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(LoadSettings(real).numklet, 27);
+    EXPECT_EQ(LoadSettingsFile(real).numklet, 27);
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);

@@ -11,7 +11,7 @@
 
 #include "common/read_only_folder.h"
 #include "storage/ini_file.h"
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
 #include "support/test_classes.h"

@@ -1,5 +1,5 @@
 // Settings: the file's path, first-start bytes, the 16-bit and range rules, the fallback folder.
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(Settings, PreferencesFollowTheSixKeysAndReadOffWhenMissingOrDamaged) {
     // The six settings, saved later, leave the keys where they are.
     SavePreferences(ini, Preferences{.watch = true, .sound = true});
     ini.UpdateFile();
-    SaveSettings(path, Settings{});
+    SaveSettingsFile(path, Settings{});
     EXPECT_EQ(LoadPreferences(IniFile(path)), (Preferences{.watch = true, .sound = true}));
     writeBytes(path, "[GameSettings]\r\nfWatch=yes\r\nfSound=on\r\n");
     EXPECT_EQ(LoadPreferences(IniFile(path)), Preferences{});
@@ -145,7 +145,7 @@ TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {
     for (const auto& c : cases) {
         const auto ini = IniFile::FromBytes(std::string("[GameSettings]\r\nNumKlet=") + c.stored +
                                             "\r\nNumCols=" + c.stored + "\r\n");
-        const Settings s = LoadSettings(ini);
+        const Settings s = LoadSettingsFile(ini);
         EXPECT_EQ(s.numklet, c.numklet) << c.stored;
         EXPECT_EQ(s.numcols, c.numcols) << c.stored;
     }
@@ -153,7 +153,7 @@ TEST(Settings, CountsKeepTheirLow16BitsThenTheirRange) {
 
 TEST(Settings, FlagsAreTakenAsTheyAreAndMissingKeysGiveDefaults) {
     const auto ini = IniFile::FromBytes("[GameSettings]\r\nfRandom=2\r\nfDelete=-7\r\nfFlash=x\r\n");
-    const Settings s = LoadSettings(ini);
+    const Settings s = LoadSettingsFile(ini);
     EXPECT_EQ(s.fRandom, 2);
     EXPECT_EQ(s.fDelete, -7);
     EXPECT_EQ(s.fFlash, 0);
@@ -162,7 +162,7 @@ TEST(Settings, FlagsAreTakenAsTheyAreAndMissingKeysGiveDefaults) {
     EXPECT_EQ(s.numcols, 9);
 
     TempDir dir;
-    const Settings none = LoadSettings(dir / "absent.INI");
+    const Settings none = LoadSettingsFile(dir / "absent.INI");
     EXPECT_EQ(none.numklet, 27);
     EXPECT_EQ(none.numcols, 9);
 }
@@ -176,11 +176,11 @@ TEST(Settings, SaveWritesValuesAsTheyAreAndKeepsTheTopTen) {
     s.numcols = static_cast<std::uint16_t>(-5);
     s.fRandom = 1;
     s.fFlash = -1;
-    SaveSettings(path, s);
+    SaveSettingsFile(path, s);
     EXPECT_EQ(readBytes(path),
               "[TopTen]\r\nWinner1=Ann\r\n\r\n[GameSettings]\r\nNumCols=65531\r\nfFlash=-1\r\n"
               "fRandom=1\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=500\r\n");
-    const Settings back = LoadSettings(path);
+    const Settings back = LoadSettingsFile(path);
     EXPECT_EQ(back.numklet, 100);
     EXPECT_EQ(back.numcols, 20);
     EXPECT_EQ(back.fFlash, -1);
@@ -217,15 +217,15 @@ TEST(Settings, UnwritableProgramFolderMovesTheFileToTheUserFolder) {
     EXPECT_EQ(UserSettingsPath(exe), user);
 
     EXPECT_EQ(PrepareSettingsFile(exe), user);
-    EXPECT_EQ(LoadSettings(user).numklet, 27);
+    EXPECT_EQ(LoadSettingsFile(user).numklet, 27);
     EXPECT_EQ(ActiveSettingsPath(exe), user);
 
     IniFile ini(SettingsPath(exe));
     Settings s;
     s.numcols = 4;
-    SaveSettings(ini, s);
+    SaveSettingsFile(ini, s);
     EXPECT_EQ(UpdateWithFallback(ini, exe), user);
-    EXPECT_EQ(LoadSettings(user).numcols, 4);
+    EXPECT_EQ(LoadSettingsFile(user).numcols, 4);
 }
 
 TEST(Settings, NeitherPlaceWritableGivesTheFirstError) {
@@ -241,7 +241,7 @@ TEST(Settings, NeitherPlaceWritableGivesTheFirstError) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + SettingsPath(exe).string());
     }
     IniFile ini(SettingsPath(exe));
-    SaveSettings(ini, Settings{});
+    SaveSettingsFile(ini, Settings{});
     EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
 }
 
@@ -299,7 +299,7 @@ TEST(Settings, UnreadableFileIsReportedNotReplaced) {
             EXPECT_FALSE(e.detail().empty());
         }
         IniFile ini(SettingsPath(exe));
-        SaveSettings(ini, Settings{});
+        SaveSettingsFile(ini, Settings{});
         EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
         EXPECT_FALSE(std::filesystem::exists(dir / "config"));
 
@@ -349,7 +349,7 @@ TEST(Settings, InstalledCopyNeverWritesBesideItself) {
         ASSERT_EQ(ActiveSettingsPath(exe), user);
         EXPECT_FALSE(SettingsBesideProgram(exe));
         EXPECT_EQ(PrepareSettingsFile(exe), user);
-        EXPECT_EQ(LoadSettings(user).numklet, 27);
+        EXPECT_EQ(LoadSettingsFile(user).numklet, 27);
 
         DiskFiles files(exe);
         EXPECT_EQ(files.settingsPath(), user);
@@ -358,7 +358,7 @@ TEST(Settings, InstalledCopyNeverWritesBesideItself) {
         s.numcols = 5;
         EXPECT_FALSE(files.saveSettings(s));
         EXPECT_EQ(files.settingsPath(), user);
-        EXPECT_EQ(LoadSettings(user).numcols, 5);
+        EXPECT_EQ(LoadSettingsFile(user).numcols, 5);
         std::filesystem::remove_all(dir / "config");
     }
     for (const char* exe : {"/opt/pipkorn/pipkorn", "/home/player/pipkorn/build/pipkorn", "/usrlocal/pipkorn",
@@ -449,7 +449,7 @@ TEST(Settings, UserFolderInTheTemporaryFolderMustBeTheUsersOwn) {
             }
         } else {
             EXPECT_EQ(files.settingsPath(), user);
-            EXPECT_EQ(LoadSettings(user).numcols, 4);
+            EXPECT_EQ(LoadSettingsFile(user).numcols, 4);
             struct stat st {};
             ASSERT_EQ(::lstat((tmp / "Pipkorn").c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, 0700u);

@@ -1,5 +1,5 @@
 // The "GameSettings" section: where the file lives, reading with the range rules, writing.
-#include "storage/settings.h"
+#include "storage/settings_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <optional>
 
 #include "core/game_state.h"
 #include "storage/atomic_file.h"
@@ -28,13 +29,17 @@ std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
     return std::clamp(low, lo, hi);
 }
 
-// Neither XDG_CONFIG_HOME nor HOME names the user's folder: it lies in the system's temporary
-// folder, where any user may have laid out the same name first.
-bool userFolderShared() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    return !(xdg && *xdg == '/') && !(home && *home);
+// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else ~/.config; none when
+// neither names one.
+std::optional<std::filesystem::path> userConfigFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg);
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config";
+    return std::nullopt;
 }
+
+// No configuration folder of the user's own: the file lies in the system's temporary folder,
+// where any user may have laid out the same name first.
+bool userFolderShared() { return !userConfigFolder(); }
 
 // The user's folder made ready for the file. A folder in the temporary folder is taken only when
 // it is a real folder of this user that no one else can write, and the file in it only when it
@@ -67,14 +72,9 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
 }
 
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        base = std::filesystem::temp_directory_path();
-    }
+    // The temporary folder is asked only when needed: it throws when $TMPDIR names no folder.
+    const auto own = userConfigFolder();
+    const std::filesystem::path base = own ? *own : std::filesystem::temp_directory_path();
     return base / "Pipkorn" / SettingsPath(executable).filename();
 }
 
@@ -99,7 +99,7 @@ std::filesystem::path ActiveSettingsPath(const std::filesystem::path& executable
 bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) return false;
-    SaveSettings(path, Settings{});
+    SaveSettingsFile(path, Settings{});
     return true;
 }
 
@@ -147,7 +147,7 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
     }
 }
 
-Settings LoadSettings(const IniFile& ini) {
+Settings LoadSettingsFile(const IniFile& ini) {
     const Settings defaults;
     Settings s;
     s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
@@ -159,9 +159,9 @@ Settings LoadSettings(const IniFile& ini) {
     return s;
 }
 
-Settings LoadSettings(const std::filesystem::path& path) { return LoadSettings(IniFile(path)); }
+Settings LoadSettingsFile(const std::filesystem::path& path) { return LoadSettingsFile(IniFile(path)); }
 
-void SaveSettings(IniFile& ini, const Settings& s) {
+void SaveSettingsFile(IniFile& ini, const Settings& s) {
     ini.WriteInteger(kSection, "fFlash", s.fFlash);
     ini.WriteInteger(kSection, "fRandom", s.fRandom);
     ini.WriteInteger(kSection, "fDelete", s.fDelete);
@@ -196,9 +196,9 @@ bool GameFolderFits(const std::string& folder) {
 
 void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, "GameFolder", folder); }
 
-void SaveSettings(const std::filesystem::path& path, const Settings& settings) {
+void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);
-    SaveSettings(ini, settings);
+    SaveSettingsFile(ini, settings);
     ini.UpdateFile();
 }
 

@@ -42,12 +42,12 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
 
 // Missing keys and values that are no whole numbers give the built-in values; NumKlet and
 // NumCols keep their low 16 bits and are then brought into kMinKlet..kMaxKlet and kMinCols..kMaxCols. Never throws.
-Settings LoadSettings(const std::filesystem::path& path);
-Settings LoadSettings(const IniFile& ini);
+Settings LoadSettingsFile(const std::filesystem::path& path);
+Settings LoadSettingsFile(const IniFile& ini);
 // Writes the six keys as they are (flags as 32-bit values, counts as 0..65535), keeping every
 // other line of the file. Throws FileError "Unable to write to <path>".
-void SaveSettings(const std::filesystem::path& path, const Settings& settings);
-void SaveSettings(IniFile& ini, const Settings& settings);
+void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
+void SaveSettingsFile(IniFile& ini, const Settings& settings);
 
 // The menu's own choices in the same section, each a key after the six ("fWatch", "fSound"); a
 // missing or unreadable key is off. Written only when the player changes them; "Skin" (0 classic,
