@@ -85,7 +85,7 @@ class TForm1 : public QMainWindow, public pipkorn::Shell {
 
 public:
     // executable: the program file; the settings file is named after it, beside it or in the
-    // user's configuration folder (storage/settings.h). A path that already ends in ".INI" names
+    // user's configuration folder (storage/settings_file.h). A path that already ends in ".INI" names
     // the file beside the program itself.
     explicit TForm1(const QString& executable, QWidget* parent = nullptr);
     ~TForm1() override;
