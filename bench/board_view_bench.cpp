@@ -8,6 +8,7 @@
 
 #include "core/null_shell.h"
 #include "ui/board_view.h"
+#include "tests/common/game_access.h"
 
 using namespace pipkorn;
 using namespace pipkorn::ui;
@@ -23,7 +24,7 @@ struct FullBoard {
     BoardModel model{game};
 
     FullBoard() {
-        Board& board = game.board();
+        Board& board = pipkorn::GameAccess::board(game);
         board.setColCount(kCols);
         board.setRowCount(kRows);
         for (int i = 0; i < kCols * kRows; ++i)
@@ -43,8 +44,8 @@ void BM_SyncOneMove(benchmark::State& state) {
     bool crossed = false;
     for (auto _ : state) {
         crossed = !crossed;
-        b.game.board().setText(4, 50, crossed ? "0" : "5");
-        b.game.board().setText(4, 51, crossed ? "0" : "5");
+        pipkorn::GameAccess::board(b.game).setText(4, 50, crossed ? "0" : "5");
+        pipkorn::GameAccess::board(b.game).setText(4, 51, crossed ? "0" : "5");
         b.model.sync();
     }
 }
@@ -55,7 +56,7 @@ void BM_SyncWholeBoard(benchmark::State& state) {
     bool crossed = false;
     for (auto _ : state) {
         crossed = !crossed;
-        for (int i = 0; i < 1000; ++i) b.game.board().setText(i % kCols, i / kCols, crossed ? "0" : "7");
+        for (int i = 0; i < 1000; ++i) pipkorn::GameAccess::board(b.game).setText(i % kCols, i / kCols, crossed ? "0" : "7");
         b.model.sync();
     }
 }

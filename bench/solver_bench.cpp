@@ -204,7 +204,7 @@ std::vector<SolverPosition> positionsAfterAdds(int cols, int numklet, bool fDele
     game.setSeedSource([seed] { return seed; });
     game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(numklet), random ? 1 : 0, fDelete, 1, 0});
     game.InitGame();
-    GameState& s = game.state();
+    const GameState& s = game.state();
     std::vector<SolverPosition> positions;
     for (int guard = 0; guard < 100000 && s.fplaying; ++guard) {
         game.MGameHintClick();

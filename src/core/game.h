@@ -47,14 +47,13 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    GameState& state() { return s_; }
+    // Read only: the game changes by its commands alone. Tests and benchmarks that need a
+    // position lay it out through GameAccess (tests/common/game_access.h).
     const GameState& state() const { return s_; }
     const Board& board() const { return board_; }
-    Board& board() { return board_; }
     const UndoStore& undoStore() const { return undo_; }
 
     // Board operations
-    void AddRowToGrid();
     void AdvanceTail();
     void ClearHint();
 
@@ -64,7 +63,6 @@ public:
     // a shown solution and does nothing else; it stops a search and is then taken as a move.
     void press(MouseButton button, int col, int row);
     void CheckCell(int col, int row);
-    void Otboy();
     void AddNumbers();
     void DeleteEmpty(int row);
     void StopPlaying();
@@ -215,6 +213,13 @@ public:
     const Board& shownBoard() const { return replay_ ? replay_->frame : board_; }
 
 private:
+    friend struct GameAccess;
+
+    // One more row of cells past the tail, as the tail reaches the board's last row.
+    void AddRowToGrid();
+    // A refused selection: the refusal heard, the selected cells shown as they were, none selected.
+    void Otboy();
+
     // A hold on the game a piece of work belongs to: taken by a command before a modal call
     // (see Shell), or before it waits for the top-ten panel to close, and asked afterwards; kept
     // by a timed state and asked at each of its steps. Whatever ran meanwhile may have stopped

@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "storage/saved_game.h"
 #include "storage/support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -134,7 +135,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     game.ApplySettings({9, 27, 0, 1, 0, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) {
-        game.state().fDeleteH = 1;
+        pipkorn::GameAccess::state(game).fDeleteH = 1;
         game.MGameHintClick();
     }
     TempDir dir;
@@ -142,7 +143,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
 
     const Outcome run = solve(quoted(dir / "game.pkn") + " --delete --json");
     ASSERT_EQ(run.code, 0) << run.out;
-    game.state().NewPlace = 0;
+    pipkorn::GameAccess::state(game).NewPlace = 0;
     shell.beeps = 0;
     playInGame(game, shell, movesOf(run.out));
 }
@@ -374,7 +375,7 @@ TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
         FakeShell replayShell;
         Game replayed(replayShell);
         playTwoMoves(replayed);
-        replayed.state().fDelete = fDelete ? 1 : 0;
+        pipkorn::GameAccess::state(replayed).fDelete = fDelete ? 1 : 0;
         playInGame(replayed, replayShell, movesOf(run.out));
     }
 }

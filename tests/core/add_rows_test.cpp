@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -47,8 +48,8 @@ TEST_F(AddTest, TailInTheLastColumnContinuesOnTheNextRow) {
 
 TEST_F(AddTest, HintMarksAreClearedFirst) {
     setPosition(game, 3, {"193"});
-    game.board().setText(0, 0, "1h");
-    game.board().setText(1, 0, "9h");
+    GameAccess::board(game).setText(0, 0, "1h");
+    GameAccess::board(game).setText(1, 0, "9h");
     game.MGameNextClick();
     EXPECT_EQ(boardRows(game.board()), (Strings{"193", "193", "+++"}));
 }
@@ -64,7 +65,7 @@ TEST_F(AddTest, LimitAllowsExactlyOneThousandCells) {
 
 TEST_F(AddTest, PastTheLimitShowsTheBoxAndChangesNothing) {
     setPosition(game, 20, noPairRows(501));
-    game.board().setText(0, 0, "1h");
+    GameAccess::board(game).setText(0, 0, "1h");
     s.UndoCounter = 0;
     const Position before = positionOf(game);
     game.MGameNextClick();
@@ -166,13 +167,13 @@ TEST_F(EmptyRowTest, RowsLeftWithOnlyZerosGo) {
 
 TEST_F(EmptyRowTest, RowWithADigitOrAHintedDigitStays) {
     setPosition(game, 3, {"507", "123"});
-    game.board().setText(2, 0, "7h");
-    game.board().setText(0, 0, "0");
+    GameAccess::board(game).setText(2, 0, "7h");
+    GameAccess::board(game).setText(0, 0, "0");
     game.DeleteEmpty(0);
     EXPECT_EQ(row(0), "007h");
-    game.board().setText(2, 0, "0");
-    game.board().setText(1, 0, "+");  // "+" and empty texts count as no digit
-    game.board().setText(0, 0, "");
+    GameAccess::board(game).setText(2, 0, "0");
+    GameAccess::board(game).setText(1, 0, "+");  // "+" and empty texts count as no digit
+    GameAccess::board(game).setText(0, 0, "");
     game.DeleteEmpty(0);
     EXPECT_EQ(row(0), "123");
     EXPECT_EQ(s.CntAll, 3);

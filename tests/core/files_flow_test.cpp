@@ -7,6 +7,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -85,7 +86,7 @@ protected:
     FakeShell shell;
     MemoryFiles files;
     Game game{shell, files};
-    GameState& s = game.state();
+    GameState& s = GameAccess::state(game);
 };
 
 // ---- saving ----

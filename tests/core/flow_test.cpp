@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(FlowTest, NewDuringAGameAnsweredNoChangesNothing) {
     setPosition(game, 3, {"736", "42"});
     play(0, 0, 1, 0);
     click(2, 0);
-    game.board().setText(1, 1, "2h");
+    GameAccess::board(game).setText(1, 1, "2h");
     s.CntTimeS = 17;
     const Position before = positionOf(game);
     shell.clearRecords();

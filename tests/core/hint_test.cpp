@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -60,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HintTest, MarksOfAnEarlierHintAreClearedFirst) {
     setPosition(game, 4, {"1239", "46"});
-    game.board().setText(0, 0, "1h");
-    game.board().setText(3, 0, "9h");
+    GameAccess::board(game).setText(0, 0, "1h");
+    GameAccess::board(game).setText(3, 0, "9h");
     game.MGameHintClick();
     EXPECT_EQ(boardRows(game.board()), (Strings{"1239", "4h6h++", "++++"}));
 }

@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -176,8 +177,8 @@ TEST_F(SelectionTest, OtherButtonsAndClicksOffTheBoardDoNothing) {
 
 TEST_F(SelectionTest, HintedCellGetsItsDigitBackWithoutTheMark) {
     setPosition(game, 3, {"736"});
-    game.board().setText(0, 0, "7h");
-    game.board().setText(1, 0, "3h");
+    GameAccess::board(game).setText(0, 0, "7h");
+    GameAccess::board(game).setText(1, 0, "3h");
     click(0, 0);
     EXPECT_EQ(s.ffirst, "7");
     // The first click leaves the other mark; the second click clears every mark.

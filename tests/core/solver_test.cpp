@@ -265,7 +265,7 @@ TEST(SolverPosition, RefusedWithASelectionAndReadsHintMarksAsDigits) {
     FakeShell shell;
     Game game(shell);
     setPosition(game, 3, {"190", "55"});
-    game.board().appendText(0, 0, CELLhint);
+    GameAccess::board(game).appendText(0, 0, CELLhint);
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->digits, (Digits{1, 9, 0, 5, 5}));
@@ -301,7 +301,7 @@ TEST(SolverCancel, StopsPromptlyFromAnotherThreadWithProgressReported) {
 void playToAdd(Game& game, FakeShell& shell, int cols, int cells, bool fDelete, int adds) {
     game.ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 1, 0});
     game.InitGame();
-    GameState& s = game.state();
+    const GameState& s = game.state();
     for (int guard = 0; guard < 100000 && adds > 0; ++guard) {
         ASSERT_TRUE(s.fplaying);
         game.MGameHintClick();

@@ -10,6 +10,7 @@
 #include "common/game_invariants.h"
 #include "core/game.h"
 #include "fake_shell.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 
@@ -17,10 +18,10 @@ namespace pipkorn::test {
 // top row first. Missing cells and "+" cells lie past the tail; a row of "+" is added below.
 // The tail and the counters follow from the rows; moves and score are 0.
 inline void setPosition(Game& game, int cols, const std::vector<std::string>& rows) {
-    GameState& s = game.state();
+    GameState& s = GameAccess::state(game);
     s.numcols = static_cast<std::uint16_t>(cols);
     game.InitGame();
-    Board& b = game.board();
+    Board& b = GameAccess::board(game);
     b.setColCount(cols);
     b.setRowCount(static_cast<int>(rows.size()) + 1);
     int last = -1;
@@ -103,7 +104,7 @@ protected:
 
     FakeShell shell;
     Game game{shell};
-    GameState& s = game.state();
+    GameState& s = GameAccess::state(game);
 };
 
 }  // namespace pipkorn::test

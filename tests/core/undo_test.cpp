@@ -6,6 +6,7 @@
 
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(UndoTest, OpenedSnapshotBecomesTheRunningGame) {
     setPosition(game, 3, {"736", "42"});
     play(0, 0, 1, 0);
     s.CntTimeM = 7;
-    game.board().setText(1, 1, "2h");
+    GameAccess::board(game).setText(1, 1, "2h");
     const Position saved = positionOf(game);
     Strings lines = game.SnapshotForSave();
     lines.push_back("anything after the last cell is ignored");
@@ -150,7 +151,7 @@ TEST_F(UndoTest, UndoWithACellSelectedOnlyClearsMarks) {
     setPosition(game, 3, {"736", "42"});
     play(0, 0, 1, 0);
     click(2, 0);
-    game.board().setText(0, 1, "4h");
+    GameAccess::board(game).setText(0, 1, "4h");
     game.MGameWinnersClick();
     game.MGameUndoClick();
     EXPECT_EQ(s.fSelect, 1);

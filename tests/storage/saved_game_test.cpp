@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/texts.h"
 #include "support.h"
+#include "common/game_access.h"
 
 namespace pipkorn {
 namespace {
@@ -82,13 +83,13 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     Game a(shellA);
     shellA.attach(a);
     a.setSeedSource([] { return 7u; });
-    a.state().fRandom = 1;
+    pipkorn::GameAccess::state(a).fRandom = 1;
     a.InitGame();
     for (int i = 0; i < 3; ++i) a.MGameNextClick();
     for (int i = 0; i < 4; ++i) a.MGameHintClick();  // marks a pair with "h" and leaves it shown
-    a.state().CntTimeH = 2;
-    a.state().CntTimeM = 3;
-    a.state().CntTimeS = 41;
+    pipkorn::GameAccess::state(a).CntTimeH = 2;
+    pipkorn::GameAccess::state(a).CntTimeM = 3;
+    pipkorn::GameAccess::state(a).CntTimeS = 41;
     const auto lines = a.SnapshotForSave();
     ASSERT_FALSE(lines.empty());
     TempDir dir;
@@ -102,7 +103,7 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     Game b(shellB);
     shellB.attach(b);
     b.InitGame();
-    b.state().CntHints = 5;
+    pipkorn::GameAccess::state(b).CntHints = 5;
     b.OpenSnapshot(read.lines);
     expectSameGame(a, b);
     EXPECT_EQ(b.state().CntHints, 5);
@@ -124,7 +125,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
                         1, round % 2, 0, 0});
         g.InitGame();
         for (int step = 0; step < 80 && g.state().fplaying; ++step) {
-            g.state().fDeleteH = static_cast<int>(rng() % 4 != 0);
+            pipkorn::GameAccess::state(g).fDeleteH = static_cast<int>(rng() % 4 != 0);
             const int before = g.state().CntMoves;
             g.MGameHintClick();
             if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/game_access.h"
 #include "core/null_shell.h"
 #include "support/form_fixture.h"
 #include "support/modal_watch.h"
@@ -411,13 +412,13 @@ private slots:
         QFETCH(QString, said);
         pipkorn::NullShell shell{pipkorn::Answer::Yes};
         pipkorn::Game game{shell};
-        pipkorn::Board& board = game.board();
+        pipkorn::Board& board = pipkorn::GameAccess::board(game);
         board.setColCount(5);
         board.setRowCount(2);
         for (int i = 0; i < 10; ++i) board.setText(i % 5, i / 5, "1");
         board.setText(col, row, text.toStdString());
-        game.state().ffirst = "3";
-        game.state().fsecond = "8";
+        pipkorn::GameAccess::state(game).ffirst = "3";
+        pipkorn::GameAccess::state(game).fsecond = "8";
         BoardModel model(game);
         BoardView view;
         view.setModel(&model);

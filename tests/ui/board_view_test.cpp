@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/game_access.h"
 #include "core/null_shell.h"
 #include "support/test_classes.h"
 #include "ui/board_view.h"
@@ -20,7 +21,7 @@ const QColor kPaleYellow(0xFFFF80);
 
 // Lays texts out row by row on a board of `cols` columns, the rest "+".
 void layOut(Game& game, int cols, int rows, const std::vector<std::string>& texts) {
-    Board& board = game.board();
+    Board& board = pipkorn::GameAccess::board(game);
     board.setColCount(cols);
     board.setRowCount(rows);
     for (int i = 0; i < cols * rows; ++i)
@@ -82,8 +83,8 @@ private slots:
 
     void modelGivesTextsAndTiles() {
         Fixture f(3, 2, {"7", "7h", "0", "a", "b", "+"});
-        f.game.state().ffirst = "7";
-        f.game.state().fsecond = "4";
+        pipkorn::GameAccess::state(f.game).ffirst = "7";
+        pipkorn::GameAccess::state(f.game).fsecond = "4";
         f.model.sync();
         QCOMPARE(f.model.columnCount(), 3);
         QCOMPARE(f.model.rowCount(), 2);
@@ -103,8 +104,8 @@ private slots:
         QCOMPARE(changed.count() + reset.count() + inserted.count() + removed.count(), 0);
 
         // The hinted 7 becomes the first selection: just that cell, now picture 17.
-        f.game.state().ffirst = "7";
-        f.game.board().setText(6, 0, CELL1st);
+        pipkorn::GameAccess::state(f.game).ffirst = "7";
+        pipkorn::GameAccess::board(f.game).setText(6, 0, CELL1st);
         f.model.sync();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].value<QModelIndex>(), f.model.index(0, 6));
@@ -112,7 +113,7 @@ private slots:
 
         // A new saved digit repaints the selected cell though its text stayed "a".
         changed.clear();
-        f.game.state().ffirst = "2";
+        pipkorn::GameAccess::state(f.game).ffirst = "2";
         f.model.sync();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(tileAt(f.model, 6, 0), 12);
@@ -120,8 +121,8 @@ private slots:
         // Rows added at the end are inserted, not a reset, and the current cell stays.
         f.view.setCurrentIndex(f.model.index(1, 0));
         changed.clear();
-        f.game.board().setRowCount(6);
-        f.game.board().setText(0, 5, "5");
+        pipkorn::GameAccess::board(f.game).setRowCount(6);
+        pipkorn::GameAccess::board(f.game).setText(0, 5, "5");
         f.model.sync();
         QCOMPARE(reset.count(), 0);
         QCOMPARE(inserted.count(), 1);
@@ -130,8 +131,8 @@ private slots:
         QCOMPARE(f.view.currentIndex(), f.model.index(1, 0));
 
         // Rows taken away at the end are removed; texts that moved up are signalled.
-        f.game.board().setText(2, 1, "9");
-        f.game.board().setRowCount(3);
+        pipkorn::GameAccess::board(f.game).setText(2, 1, "9");
+        pipkorn::GameAccess::board(f.game).setRowCount(3);
         f.model.sync();
         QCOMPARE(removed.count(), 1);
         QCOMPARE(f.model.rowCount(), 3);
@@ -149,7 +150,7 @@ private slots:
         std::vector<std::string> texts(1000, "1");
         Fixture f(9, 112, texts);
         QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
-        for (int i = 0; i < 1000; ++i) f.game.board().setText(i % 9, i / 9, "0");
+        for (int i = 0; i < 1000; ++i) pipkorn::GameAccess::board(f.game).setText(i % 9, i / 9, "0");
         f.model.sync();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].value<QModelIndex>(), f.model.index(0, 0));
@@ -160,7 +161,7 @@ private slots:
     void drawsTilesEdgeToEdgeOnGreen() {
         // 9 columns, a tail of 10 cells, the rest "+".
         Fixture f(9, 3, {"1", "0", "7h", "a", "5", "6", "7", "8", "9", "2"}, {12 * kCell, 5 * kCell});
-        f.game.state().ffirst = "4";
+        pipkorn::GameAccess::state(f.game).ffirst = "4";
         f.model.sync();
         const QImage image = f.picture();
         // Top-left cell "1": black line at top and left, then the pale yellow field.

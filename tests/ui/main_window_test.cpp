@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "common/game_access.h"
 #include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
@@ -451,14 +452,14 @@ private slots:
         newGame();
         slowRealClock();
         pipkorn::Game& g = form().game();
-        g.state().fDeleteH = 1;
+        pipkorn::GameAccess::state(g).fDeleteH = 1;
         leaveLastPair(game());
         // 1 9 and 2 8 further on, in one row of the board.
-        g.board().setText(3, 0, "1");
-        g.board().setText(4, 0, "9");
-        g.board().setText(6, 0, "2");
-        g.board().setText(7, 0, "8");
-        g.state().CntDig = 6;
+        pipkorn::GameAccess::board(g).setText(3, 0, "1");
+        pipkorn::GameAccess::board(g).setText(4, 0, "9");
+        pipkorn::GameAccess::board(g).setText(6, 0, "2");
+        pipkorn::GameAccess::board(g).setText(7, 0, "8");
+        pipkorn::GameAccess::state(g).CntDig = 6;
         child<QAction>("MGameHint")->trigger();
         QCOMPARE(g.state().CntMoves, 1);
         QCOMPARE(g.state().CntDig, 4);

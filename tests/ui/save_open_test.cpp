@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/game_access.h"
 #include "core/version.h"
 #include "storage/cp1251.h"
 #include "support/file_dialog_answerer.h"
@@ -87,9 +88,9 @@ private:
         press(0, 0);
         press(0, 1);
         QCOMPARE(game().state().CntMoves, 1);
-        game().state().CntTimeM = 7;
-        game().state().CntTimeS = 42;
-        game().state().CntHints = 3;
+        pipkorn::GameAccess::state(game()).CntTimeM = 7;
+        pipkorn::GameAccess::state(game()).CntTimeS = 42;
+        pipkorn::GameAccess::state(game()).CntHints = 3;
         // The clock would tick while the dialogs are open and make the comparisons a race.
         child<QTimer>("Timer1")->stop();
     }
@@ -163,7 +164,7 @@ private slots:
         // Play on, then go back to the saved game.
         press(1, 0);
         press(8, 0);
-        game().state().CntHints = 5;
+        pipkorn::GameAccess::state(game()).CntHints = 5;
         QVERIFY(image(game()) != saved);
         FileDialogAnswerer dialogs({path("game.pkn")});
         ModalAnswerer answers(QMessageBox::YesRole);
@@ -336,7 +337,7 @@ private slots:
 
     void openAnsweredNoOrCancelled() {
         playSomething();
-        game().state().fScores = false;
+        pipkorn::GameAccess::state(game()).fScores = false;
         form().MGameWinnersClick();
         QVERIFY(state().fScores);
         const GameImage before = image(game());

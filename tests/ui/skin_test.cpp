@@ -63,7 +63,7 @@ private:
     void layOutFixedPosition() {
         newGame();
         child<QTimer>("Timer1")->stop();
-        pipkorn::Board& board = game().board();
+        pipkorn::Board& board = pipkorn::GameAccess::board(game());
         board.setText(0, 0, "0");
         board.setText(1, 0, "0");
         board.setText(8, 0, "0");

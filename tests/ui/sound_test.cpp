@@ -283,7 +283,7 @@ private slots:
         game().ApplySettings({9, 27, 0, 0, 0, 1});
         freshGame();
         leaveLastPair(game());
-        pipkorn::Board& board = game().board();
+        pipkorn::Board& board = pipkorn::GameAccess::board(game());
         board.setText(3, 0, "1");
         board.setText(4, 0, "9");
         board.setText(6, 0, "2");

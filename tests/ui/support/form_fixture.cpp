@@ -10,19 +10,20 @@
 #include <QTest>
 
 #include "core/board.h"
+#include "common/game_access.h"
 
 using namespace pipkorn::ui;
 
 void setUpTestApplication() { pipkorn::ui::setUpApplication(*static_cast<QApplication*>(QApplication::instance())); }
 
 void leaveLastPair(pipkorn::Game& game) {
-    pipkorn::Board& board = game.board();
+    pipkorn::Board& board = pipkorn::GameAccess::board(game);
     for (int r = 0; r <= game.state().LastY; ++r)
         for (int c = 0; c < board.colCount(); ++c)
             if (pipkorn::isLiveText(board.text(c, r))) board.setText(c, r, "0");
     board.setText(0, 0, "5");
     board.setText(1, 0, "5");
-    game.state().CntDig = 2;
+    pipkorn::GameAccess::state(game).CntDig = 2;
 }
 
 TForm1& FormFixture::createForm(const QString& executable) {

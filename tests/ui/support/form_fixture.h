@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/game_access.h"
 #include "support/file_bytes.h"
 #include "ui/main_window.h"
 
@@ -41,7 +42,7 @@ protected:
 
     pipkorn::ui::TForm1& form() { return *form_; }
     pipkorn::Game& game() { return form_->game(); }
-    pipkorn::GameState& state() { return form_->game().state(); }
+    pipkorn::GameState& state() { return pipkorn::GameAccess::state(form_->game()); }
     template <class T>
     T* child(const char* name) {
         return ::child<T>(form_.get(), name);
