@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/course.h"
+#include "core/game_record.h"
 #include "core/game_state.h"
 #include "core/message_box.h"
 #include "core/settings.h"
@@ -51,6 +52,9 @@ public:
     virtual SavedGameRead readSavedGame(const std::string& path) = 0;
     virtual std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
                                                       const std::optional<Course>& course) = 0;
+
+    // One finished game onto the player's history. Files that keep no history store nothing.
+    virtual std::optional<FileProblem> appendRecord(const GameRecord&) { return std::nullopt; }
 };
 
 // Files that keep nothing: built-in settings, a free top ten, writes that store nothing and

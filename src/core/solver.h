@@ -37,6 +37,8 @@ struct SolverMove {
 struct SolverBudget {
     std::uint64_t nodes = 0;  // 0: no limit
     double seconds = 0;       // 0: no limit
+    // Search threads: 1 keeps to the caller's thread; 0 takes every core the machine has.
+    int threads = 1;
 };
 
 enum class SolverAnswer { Cleared, Impossible, Unknown };
@@ -89,6 +91,9 @@ public:
     // A cancel holds for the Solver's lifetime: one that comes before solve() has begun is kept,
     // and every later solve() returns at once. Make a new Solver for each search.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    // Lifts a cancel so that the next solve() runs: a search that goes on with a solver kept
+    // from an earlier run. Only while no solve() runs, from the thread that will call it.
+    void rearm() { cancelled_.store(false, std::memory_order_relaxed); }
 
     // Bytes the solver holds (the table, the search stacks and the beam's buffers), for the
     // memory figures.
