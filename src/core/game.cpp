@@ -442,6 +442,7 @@ void Game::tick() {
 
 void Game::giveWay() {
     StopSearch();
+    stopLampGoingOn();
     if (replay_) EndReplay();
 }
 
@@ -457,7 +458,7 @@ bool Game::escape() {
         EndReplay();
         return true;
     }
-    return StopSearch() || stopShow();
+    return StopSearch() || stopLampGoingOn() || stopShow();
 }
 
 // ---- time ----

@@ -179,7 +179,8 @@ public:
     // far stay and can be undone). True when one did.
     bool escape();
     // Every command but the solution commands, the replay and the two switches comes here first:
-    // a search stops, keeping its best line, and a replay ends with the present shown again.
+    // a search stops, keeping its best line (the lamp's first second alone runs on), and a replay
+    // ends with the present shown again.
     // The window's own commands (the settings dialog, help, exit) ask it too.
     void giveWay();
     bool searching() const { return search_ && search_->forPlayer; }
@@ -321,6 +322,12 @@ private:
     bool acceptLine(const SolverPosition& from, const std::vector<SolverMove>& moves, bool proven);
     void showLine(int step);
 
+    // What was searched on a position before: seconds (those of runs that ended by themselves,
+    // and of a cancelled one as far as its reports went), and whether the lamp went on.
+    struct Searched {
+        double seconds = 0;
+        bool lampWentOn = false;
+    };
     // The one search at a time: for the player (F6, Shift+F6) or for the lamp.
     struct Search {
         std::uint64_t ticket = 0;
@@ -328,11 +335,27 @@ private:
         bool forPlayer = false;
         bool show = false;    // play the line once the search ends
         bool marked = false;  // a line was marked and counted as a hint
+        SearchRun run;        // as the shell was asked to run it
+        Searched before;      // on this position, before this run
+        double spent = 0;     // seconds of this run, as far as its reports went
+    };
+    // The search the shell keeps to go on with (Shell::startSearch), and its position.
+    struct KeptSearch {
+        SolverPosition from;
+        Searched searched;
     };
     // False when the shell could not start it: nothing changed but the status and the lamp,
-    // which say "unknown".
-    bool startSearch(const SolverPosition& from, bool forPlayer, bool show);
+    // which say "unknown". `background`: the lamp's search after its first second.
+    bool startSearch(const SolverPosition& from, bool forPlayer, bool show, bool background = false);
+    // Cancels the running search; the shell keeps it while its position stands.
     void endSearch();
+    // The kept search goes when the position it was for is left.
+    void forgetStaleSearch();
+    // After a search that ended without an answer: the lamp goes on in the background, when it
+    // has not yet on this position. True when it did.
+    bool lampGoesOn(const SolverPosition& from);
+    // Any command stops the lamp's background search (its search is kept); true when one ran.
+    bool stopLampGoingOn();
     // The lamp: after every change of position a short search, unless a line is known; paused
     // while the machine plays or the past is shown.
     void refreshWatch();
@@ -411,6 +434,7 @@ private:
     bool askingHours_ = false;
     std::optional<Solution> solution_;
     std::optional<Search> search_;
+    std::optional<KeptSearch> kept_;
     std::uint64_t searchTickets_ = 0;
     Preferences prefs_;
     Lamp lamp_;

@@ -27,6 +27,7 @@ bool Game::MGameReplayClick() {
         return false;
     }
     StopSearch();
+    stopLampGoingOn();
     if (!s_.fplaying || busy() || hintRunning_) return false;
     // The course is shown when it leads to the present; it always does unless the board was
     // set by other means than play (as tests set one).

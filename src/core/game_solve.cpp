@@ -1,7 +1,8 @@
 // The solution commands, the background search behind them, and the lamp that watches whether
 // the board can still be cleared. One search runs at a time: the player's (F6, Shift+F6) or the
 // lamp's; its reports carry the ticket it was started with, so a report of a search since ended
-// is never taken.
+// is never taken. A search that stops without the last word on its position is kept by the
+// shell while the position stands, and the next search of it goes on from there.
 #include <string>
 
 #include "core/game.h"
@@ -136,7 +137,7 @@ void Game::solveCommand(bool show) {
         if (step >= 0)
             search_->marked = true;
         else
-            Stat(text::StatSolving);
+            Stat(search_->run.goOn ? text::SearchGoesOn : text::StatSolving);
     });
 }
 
@@ -153,14 +154,32 @@ bool Game::StopSearch() {
     return true;
 }
 
-bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
+bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show, bool background) {
+    // A search of this same position is kept, and the new one goes on from it.
     endSearch();
     // What can throw (a copy, the shell's thread) comes before anything is recorded: a search
     // that cannot start leaves the game as it was, with the answer "unknown".
-    Search started{searchTickets_ + 1, from, forPlayer, show, false};
+    Search started;
+    started.ticket = searchTickets_ + 1;
+    started.from = from;
+    started.forPlayer = forPlayer;
+    started.show = show;
+    started.run.goOn = kept_ && samePosition(kept_->from, from);
+    if (started.run.goOn) started.before = kept_->searched;
+    // The player waits for this one and gets every core; the lamp keeps to one, so that the game
+    // stays smooth on a small machine.
+    started.run.threads = forPlayer ? 0 : 1;
+    started.run.background = background;
+    if (background) started.before.lampWentOn = true;
+    started.run.seconds = forPlayer     ? timing::SolveSeconds
+                          : background ? timing::WatchCapSeconds - started.before.seconds
+                                       : timing::WatchSeconds;
     try {
-        shell_.startSearch(started.ticket, from, forPlayer ? timing::SolveSeconds : timing::WatchSeconds);
+        shell_.startSearch(started.ticket, from, started.run);
     } catch (...) {
+        // Whatever the shell kept may have gone with the start.
+        kept_.reset();
+        shell_.dropSearch();
         if (forPlayer && solutionStep() < 0) Stat(text::SolveUnknown());
         if (prefs_.watch) {
             watched_ = from;
@@ -168,6 +187,8 @@ bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
         }
         return false;
     }
+    // The shell goes on with its kept search, or dropped it for this one.
+    kept_.reset();
     searchTickets_ = started.ticket;
     search_ = std::move(started);
     if (forPlayer) shell_.setBoardBusy(true);
@@ -176,20 +197,54 @@ bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show) {
         if (solutionStep() >= 0)
             lampFromLine();
         else
-            setLamp(LampAnswer::Searching, text::LampSearching);
+            setLamp(LampAnswer::Searching, search_->run.goOn ? text::SearchGoesOn : text::LampSearching);
     }
     return true;
 }
 
 void Game::endSearch() {
     if (!search_) return;
-    if (search_->forPlayer) shell_.setBoardBusy(false);
+    const Search ended = std::move(*search_);
     search_.reset();
-    shell_.cancelSearch();
+    if (ended.forPlayer) shell_.setBoardBusy(false);
+    // Kept while its position stands, for the next search of it to go on with.
+    const std::optional<SolverPosition> now = playedPosition();
+    const bool keep = now && samePosition(*now, ended.from);
+    shell_.cancelSearch(keep);
+    if (keep) {
+        Searched searched = ended.before;
+        searched.seconds += ended.spent;
+        kept_ = KeptSearch{ended.from, searched};
+    } else {
+        kept_.reset();
+    }
+}
+
+void Game::forgetStaleSearch() {
+    if (!kept_) return;
+    const std::optional<SolverPosition> now = playedPosition();
+    if (now && samePosition(*now, kept_->from)) return;
+    kept_.reset();
+    shell_.dropSearch();
+}
+
+bool Game::lampGoesOn(const SolverPosition& from) {
+    if (!prefs_.watch || s_.fAuto || blink_ || hintRunning_ || replay_ || solutionStep() >= 0) return false;
+    if (!kept_ || !samePosition(kept_->from, from) || kept_->searched.lampWentOn) return false;
+    if (kept_->searched.seconds >= timing::WatchCapSeconds) return false;
+    return startSearch(from, false, false, true);
+}
+
+bool Game::stopLampGoingOn() {
+    if (!search_ || !search_->run.background) return false;
+    endSearch();
+    lampFromResult(SolverResult{});
+    return true;
 }
 
 void Game::SearchProgress(std::uint64_t ticket, const SolverProgress& progress) {
     if (!search_ || search_->ticket != ticket) return;
+    search_->spent = progress.seconds;
     const std::optional<SolverPosition> now = playedPosition();
     // Left meanwhile by a way that did not stop the search: its answer will say so.
     if (!now || !samePosition(*now, search_->from) || busy() || replay_) return;
@@ -201,9 +256,15 @@ void Game::SearchProgress(std::uint64_t ticket, const SolverProgress& progress) 
             search.marked = true;
         }
         if (prefs_.watch) lampFromLine();
+        // The lamp knows: its background search rests, kept for F6 to go on with.
+        if (search.run.background) {
+            endSearch();
+            return;
+        }
     }
     if (search.forPlayer && (search.show || solutionStep() < 0))
-        Stat(std::string(text::StatSolving) + " " + text::Seconds(progress.seconds));
+        Stat(std::string(search.run.goOn ? text::SearchGoesOn : text::StatSolving) + " " +
+             text::Seconds(progress.seconds));
 }
 
 void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
@@ -213,7 +274,19 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
     search_.reset();  // it has ended: nothing to cancel
 
     const std::optional<SolverPosition> now = playedPosition();
-    const bool left = !now || !samePosition(*now, ended.from) || busy() || replay_;
+    const bool stands = now && samePosition(*now, ended.from);
+    const bool left = !stands || busy() || replay_;
+    // The shell keeps the search that ended; the game keeps it while it may still tell more.
+    const bool last = result.answer == SolverAnswer::Impossible ||
+                      (result.answer == SolverAnswer::Cleared && result.provenShortest);
+    Searched searched = ended.before;
+    searched.seconds += result.cancelled ? ended.spent : ended.run.seconds;
+    if (stands && !last) {
+        kept_ = KeptSearch{ended.from, searched};
+    } else {
+        kept_.reset();
+        shell_.dropSearch();
+    }
     if (left || (ended.forPlayer && s_.fSelect > 0)) {
         if (ended.forPlayer) Stat(text::StatSolveCancelled);
         watched_.reset();
@@ -226,7 +299,8 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
 
     if (prefs_.watch) {
         watched_ = ended.from;
-        lampFromResult(result);
+        // Red only on a proof; without a line the lamp searches on, once a position.
+        if (result.answer == SolverAnswer::Impossible || !lampGoesOn(ended.from)) lampFromResult(result);
     }
     if (!ended.forPlayer) return;
     if (step >= 0 && ended.show) {
@@ -237,7 +311,7 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
         Stat(text::StatChooseFirst);
         shell_.ask(text::CapNoSolution, text::NoSolution, Icon::Information, Buttons::Ok);
     } else {
-        Stat(text::SolveUnknown());
+        Stat(text::SolveUnknown(static_cast<int>(searched.seconds)));
     }
 }
 
@@ -311,6 +385,7 @@ void Game::MGameWatchClick(bool on) {
 }
 
 void Game::refreshWatch() {
+    forgetStaleSearch();
     // Automatic play, a shown solution, a hint and a replay run without the lamp; it looks
     // again when they end.
     if (!prefs_.watch || s_.fAuto || blink_ || hintRunning_ || replay_) return;

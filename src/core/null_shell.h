@@ -49,8 +49,9 @@ public:
     std::string askWinnerName() override { return {}; }
     std::string today() const override { return {}; }
     // Headless games never search in the background.
-    void startSearch(std::uint64_t, const SolverPosition&, double) override {}
-    void cancelSearch() override {}
+    void startSearch(std::uint64_t, const SolverPosition&, const SearchRun&) override {}
+    void cancelSearch(bool) override {}
+    void dropSearch() override {}
     void setBoardBusy(bool) override {}
     void showLamp(const Lamp&) override {}
 

@@ -44,6 +44,15 @@ enum class Answer { Ok, Yes, No };
 enum class Cursor { Default, Busy, AppStarting };
 enum class FileChoice { Open, Save };
 
+// How a background search runs.
+struct SearchRun {
+    double seconds = 0;
+    int threads = 1;          // as SolverBudget::threads: 0 for every core
+    bool background = false;  // at the machine's lowest priority, behind everything else
+    bool goOn = false;        // goes on with the kept search of this position
+    bool operator==(const SearchRun&) const = default;
+};
+
 // What the lamp says of the position in play.
 enum class LampAnswer { Cleared, Impossible, Unknown, Searching };
 struct Lamp {
@@ -125,12 +134,19 @@ public:
     // Today's date as the top ten writes it.
     virtual std::string today() const = 0;
 
-    // The search for a line that clears the board, run off the window's thread for at most
-    // `seconds`. startSearch returns at once; the search's reports come back later, from the
-    // event loop, as Game::SearchProgress and Game::SearchAnswered with this ticket. A new
-    // search or cancelSearch ends the one before, and nothing more of that one arrives.
-    virtual void startSearch(std::uint64_t ticket, const SolverPosition& from, double seconds) = 0;
-    virtual void cancelSearch() = 0;
+    // The search for a line that clears the board, run off the window's thread as `run` says.
+    // startSearch returns at once; the search's reports come back later, from the event loop, as
+    // Game::SearchProgress and Game::SearchAnswered with this ticket. A new search or
+    // cancelSearch ends the one before, and nothing more of that one arrives.
+    //
+    // One search is kept at a time, to go on with later: the one that ended by itself (until the
+    // next startSearch or dropSearch), or the one cancelled with `keep`. startSearch with
+    // `run.goOn` goes on with the kept search when it was for the same position; any other start
+    // drops it and searches afresh.
+    virtual void startSearch(std::uint64_t ticket, const SolverPosition& from, const SearchRun& run) = 0;
+    virtual void cancelSearch(bool keep) = 0;
+    // Frees the kept search.
+    virtual void dropSearch() = 0;
     // A busy cursor over the board while the player waits for a search; the rest of the
     // window stays at the player's service.
     virtual void setBoardBusy(bool busy) = 0;

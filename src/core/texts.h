@@ -30,6 +30,9 @@ inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальш
 inline constexpr const char* StatTopTen = "Десятка лучших:";
 // The solution and the replay
 inline constexpr const char* StatSolving = "Ищу решение...";
+// A search that goes on from where an earlier one on the same position stopped (the status and
+// the lamp's tool-tip).
+inline constexpr const char* SearchGoesOn = "Ищу дальше…";
 inline constexpr const char* StatSolveAddNext = "Добавляйте! Дальше ";
 inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
 inline constexpr const char* StatShowing = "Показываю решение...";

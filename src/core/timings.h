@@ -6,6 +6,9 @@ namespace pipkorn::timing {
 // Seconds the player's search (F6) may take, and the lamp's.
 inline constexpr int SolveSeconds = 5;
 inline constexpr int WatchSeconds = 1;
+// Seconds the lamp searches one position at most: after its first second it goes on in the
+// background, on one core at the lowest priority, until it knows or this much has gone by.
+inline constexpr int WatchCapSeconds = 60;
 
 // Milliseconds of one step of the top-ten panel's opening or closing: ten steps make it long
 // enough to be seen, short enough not to hold the player up.

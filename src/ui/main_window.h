@@ -166,8 +166,9 @@ public:
     void showError(const std::string& message) override;
     void tellWhenShown(const std::string& caption, const std::string& text, pipkorn::Icon icon) override;
     std::optional<std::string> chooseFile(pipkorn::FileChoice purpose) override;
-    void startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) override;
-    void cancelSearch() override;
+    void startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, const pipkorn::SearchRun& run) override;
+    void cancelSearch(bool keep) override;
+    void dropSearch() override;
     void setBoardBusy(bool busy) override;
     void showLamp(const pipkorn::Lamp& lamp) override;
 

@@ -261,11 +261,13 @@ void TForm1::beep() { QApplication::beep(); }
 
 void TForm1::playSound(pipkorn::Sound sound) { sounds_->play(sound); }
 
-void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, double seconds) {
-    search_->start(ticket, from, seconds);
+void TForm1::startSearch(std::uint64_t ticket, const pipkorn::SolverPosition& from, const pipkorn::SearchRun& run) {
+    search_->start(ticket, from, run);
 }
 
-void TForm1::cancelSearch() { search_->cancel(); }
+void TForm1::cancelSearch(bool keep) { search_->cancel(keep); }
+
+void TForm1::dropSearch() { search_->drop(); }
 
 void TForm1::setBoardBusy(bool busy) {
     if (busy)

@@ -156,17 +156,44 @@ public:
     void tellWhenShown(const std::string& caption, const std::string& text, Icon icon) override {
         told.push_back({caption, text, icon, Buttons::Ok});
     }
-    void startSearch(std::uint64_t ticket, const SolverPosition& from, double seconds) override {
-        // As a thread that cannot be created.
-        if (searchFails) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        searches.push_back({ticket, from, seconds});
+    // Keeps one search to go on with, as the window does: a solver is a number here.
+    void startSearch(std::uint64_t ticket, const SolverPosition& from, const SearchRun& run) override {
+        // As a thread that cannot be created (the kept search may be lost with it).
+        if (searchFails) {
+            kept.reset();
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        int solver = ++solversMade;
+        if (run.goOn && kept && sameSearchPosition(kept->from, from))
+            solver = kept->solver;
+        else if (run.goOn)
+            ++goOnsWithoutKept;
+        kept.reset();
+        searches.push_back({ticket, from, run.seconds, run, solver});
         searchRunning = true;
-        log.push_back("search " + std::to_string(ticket));
+        log.push_back(std::string(run.goOn ? "search on " : "search ") + std::to_string(ticket));
     }
-    void cancelSearch() override {
-        if (searchRunning) ++cancels;
+    void cancelSearch(bool keep) override {
+        if (searchRunning) {
+            ++cancels;
+            if (keep) kept = Kept{searches.back().from, searches.back().solver};
+        }
         searchRunning = false;
-        log.push_back("cancel search");
+        log.push_back(keep ? "cancel search, kept" : "cancel search");
+    }
+    void dropSearch() override {
+        if (kept) ++drops;
+        kept.reset();
+        log.push_back("drop search");
+    }
+    // The running search ends by itself: its solver is kept.
+    void searchEnded() {
+        if (searchRunning) kept = Kept{searches.back().from, searches.back().solver};
+        searchRunning = false;
+    }
+    static bool sameSearchPosition(const SolverPosition& a, const SolverPosition& b) {
+        return a.digits == b.digits && a.cols == b.cols && a.fDelete == b.fDelete && a.limit == b.limit &&
+               a.paper == b.paper;
     }
     void setBoardBusy(bool busy) override { boardBusy = busy; }
     void showLamp(const Lamp& shown) override {
@@ -264,11 +291,22 @@ public:
         std::uint64_t ticket;
         SolverPosition from;
         double seconds;
+        SearchRun run;
+        int solver;  // the same number for a search that goes on with a kept one
     };
     std::vector<Search> searches;
     bool searchRunning = false;
     bool searchFails = false;  // startSearch throws
     int cancels = 0;
+    // The search kept to go on with; kept ones dropped; starts that asked to go on with none kept.
+    struct Kept {
+        SolverPosition from;
+        int solver;
+    };
+    std::optional<Kept> kept;
+    int solversMade = 0;
+    int drops = 0;
+    int goOnsWithoutKept = 0;
     bool boardBusy = false;
     Lamp lamp;
     std::vector<Lamp> lamps;  // each change of the lamp, in order

@@ -32,7 +32,7 @@ struct SolveFixture : testing::Test {
         EXPECT_TRUE(shell.searchRunning);
         const FakeShell::Search asked = shell.searches.back();
         const SolverResult r = solve(asked.from);
-        shell.searchRunning = false;
+        shell.searchEnded();
         game.SearchAnswered(asked.ticket, r);
         return r;
     }

@@ -1,4 +1,5 @@
-// "Решение", "Показать решение", "Повтор партии" and keyboard play in the real window.
+// "Решение", "Показать решение", "Повтор партии" and keyboard play in the real window; the search
+// thread's kept search, which F6 again and the lamp after its first second go on with.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -9,12 +10,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "core/texts.h"
+#include "core/timings.h"
 #include "support/file_dialog_answerer.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
@@ -37,6 +48,77 @@ struct Present {
     QString time;
     bool operator==(const Present&) const = default;
 };
+
+// The nice value of the calling thread (0 where threads have none of their own).
+int niceOfThisThread() {
+#ifdef __linux__
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+#else
+    return 0;
+#endif
+}
+
+// What each run of a search was given, seen from its own thread.
+struct Seen {
+    const pipkorn::Solver* solver;
+    pipkorn::SolverBudget budget;
+    int nice;
+};
+
+// A solve function that records each run; `searchOn` picks the runs that search until
+// cancelled, and the others answer "unknown" at once.
+class Recorder {
+public:
+    using Pick = std::function<bool(const pipkorn::SolverBudget&)>;
+    explicit Recorder(Pick searchOn) : searchOn_(std::move(searchOn)) {}
+
+    SolveSearch::SolveFunction function() {
+        return [this](const std::shared_ptr<pipkorn::Solver>& solver, const pipkorn::SolverPosition& from,
+                      const pipkorn::SolverBudget& budget) {
+            // Two runs never search with one solver at once.
+            if (inSolve_.fetch_add(1) != 0) overlapped_ = true;
+            {
+                const std::lock_guard<std::mutex> hold(lock_);
+                seen_.push_back({solver.get(), budget, niceOfThisThread()});
+                last_ = solver;
+            }
+            const pipkorn::SolverResult r = searchOn_(budget) ? untilCancelled(*solver, from) : pipkorn::SolverResult{};
+            inSolve_.fetch_sub(1);
+            return r;
+        };
+    }
+    std::vector<Seen> seen() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return seen_;
+    }
+    std::size_t runs() { return seen().size(); }
+    std::weak_ptr<pipkorn::Solver> last() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return last_;
+    }
+    bool overlapped() const { return overlapped_; }
+
+private:
+    // The real solver in slices, its lines kept from the game, until it is cancelled: a run that
+    // ends only by a cancel, however fast the machine finds a line.
+    static pipkorn::SolverResult untilCancelled(pipkorn::Solver& solver, const pipkorn::SolverPosition& from) {
+        solver.onProgress([](const pipkorn::SolverProgress&) {});
+        pipkorn::SolverBudget slice;
+        slice.nodes = 20000;
+        for (;;) {
+            const pipkorn::SolverResult r = solver.solve(from, slice);
+            if (r.cancelled) return r;
+        }
+    }
+
+    Pick searchOn_;
+    std::mutex lock_;
+    std::vector<Seen> seen_;
+    std::weak_ptr<pipkorn::Solver> last_;
+    std::atomic<int> inSolve_{0};
+    std::atomic<bool> overlapped_{false};
+};
+
 
 }  // namespace
 
@@ -370,13 +452,14 @@ private slots:
     }
 
     // A long search: twenty columns in order, empty rows taken out.
-    static pipkorn::SolverPosition longSearch() {
+    static pipkorn::SolverPosition longSearch(std::size_t digits = 100) {
         pipkorn::SolverPosition from;
         from.cols = 20;
         from.fDelete = true;
-        for (int n = 1; from.digits.size() < 100; ++n)
+        for (int n = 1; from.digits.size() < digits; ++n)
             for (char c : std::to_string(n))
-                if (n % 10 != 0 && from.digits.size() < 100) from.digits.push_back(static_cast<std::uint8_t>(c - '0'));
+                if (n % 10 != 0 && from.digits.size() < digits)
+                    from.digits.push_back(static_cast<std::uint8_t>(c - '0'));
         return from;
     }
 
@@ -389,7 +472,7 @@ private slots:
             SolveSearch search;
             connect(&search, &SolveSearch::finished, this, [&] { ++answers; });
             for (quint64 ticket = 1; ticket <= 300; ++ticket) {
-                search.start(ticket, from, 120.0);
+                search.start(ticket, from, {120.0, 1, false, false});
                 search.cancel();
                 QVERIFY(!search.running());
             }
@@ -418,7 +501,7 @@ private slots:
             const std::lock_guard<std::mutex> hold(lock);
             return began && solver.expired() == wantGone;
         };
-        search.start(1, longSearch(), 120.0);
+        search.start(1, longSearch(), {120.0, 1, false, false});
         QTRY_VERIFY_WITH_TIMEOUT(state(false), 60000);
         search.cancel();
         // Its tables go as the run ends, with no new search and the search object still there.
@@ -440,6 +523,143 @@ private slots:
         action("MGameHint")->trigger();
         QCOMPARE(state().CntHints, 1);
         QCOMPARE(hinted(), 2);
+    }
+
+    // ---- a search that goes on ----
+
+    // The search thread alone: a run goes on with the kept solver only for the same position, and
+    // only once the run it was cancelled from has let it go.
+    void keptSolverGoesOnForItsPositionOnly() {
+        Recorder recorder([](const pipkorn::SolverBudget& budget) { return budget.seconds > 100; });
+        SolveSearch search;
+        search.setSolveFunction(recorder.function());
+        QSignalSpy finished(&search, &SolveSearch::finished);
+        const pipkorn::SolverPosition from = longSearch();
+        const pipkorn::SolverPosition other = longSearch(90);
+
+        search.start(1, from, {5, 0, false, false});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(search.keeps());
+        search.start(2, from, {5, 0, false, true});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+        // Another position, though asked to go on: a new solver, and the kept one goes.
+        const std::weak_ptr<pipkorn::Solver> first = recorder.last();
+        search.start(3, other, {5, 0, false, true});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 60000);
+        QVERIFY(first.expired());
+        // Cancelled with keep in the middle of a real search, and gone on with at once.
+        search.start(4, other, {120, 0, false, true});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.runs(), std::size_t{4}, 60000);
+        search.cancel(true);
+        QVERIFY(!search.running());
+        QVERIFY(search.keeps());
+        search.start(5, other, {5, 1, false, true});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 60000);
+        QCOMPARE(finished.last().at(0).value<quint64>(), quint64{5});
+
+        const std::vector<Seen> seen = recorder.seen();
+        QCOMPARE(seen.size(), std::size_t{5});
+        QCOMPARE(seen[1].solver, seen[0].solver);
+        QVERIFY(seen[2].solver != seen[0].solver);
+        QCOMPARE(seen[3].solver, seen[2].solver);
+        QCOMPARE(seen[4].solver, seen[2].solver);
+        QVERIFY(!recorder.overlapped());
+        QCOMPARE(seen[0].budget.threads, 0);
+        QCOMPARE(seen[4].budget.threads, 1);
+        QCOMPARE(seen[4].budget.seconds, 5.0);
+
+        // Dropped: its tables go.
+        const std::weak_ptr<pipkorn::Solver> kept = recorder.last();
+        search.drop();
+        QVERIFY(!search.keeps());
+        // The cancelled run lets go of it as its thread ends, if it has not yet.
+        QTRY_VERIFY_WITH_TIMEOUT(kept.expired(), 60000);
+    }
+
+    // F6 again in the window after a search that found nothing: "Ищу дальше…", the same solver,
+    // every core; the status at the end counts both runs.
+    void f6AgainGoesOnWithTheSameSolver() {
+        Recorder recorder([](const pipkorn::SolverBudget&) { return false; });
+        formSearch()->setSolveFunction(recorder.function());
+        newGame(20, 100, 1);
+        action("MGameSolve")->trigger();
+        QVERIFY(form().searching());
+        QCOMPARE(status(), u(pipkorn::text::StatSolving));
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 60000);
+        QCOMPARE(status(), u("За 5 секунд решения не нашлось"));
+
+        action("MGameSolve")->trigger();
+        QVERIFY(form().searching());
+        QCOMPARE(status(), u("Ищу дальше…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 60000);
+        QCOMPARE(status(), u("За 10 секунд решения не нашлось"));
+
+        const std::vector<Seen> seen = recorder.seen();
+        QCOMPARE(seen.size(), std::size_t{2});
+        QCOMPARE(seen[1].solver, seen[0].solver);
+        for (const Seen& s : seen) {
+            QCOMPARE(s.budget.threads, 0);
+            QCOMPARE(s.budget.seconds, double{pipkorn::timing::SolveSeconds});
+        }
+
+        // A move lets it go: the next F6 starts afresh.
+        const std::weak_ptr<pipkorn::Solver> kept = recorder.last();
+        action("MGameNext")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(kept.expired(), 60000);
+        action("MGameSolve")->trigger();
+        QCOMPARE(status(), u(pipkorn::text::StatSolving));
+        QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 60000);
+        QVERIFY(recorder.seen().back().solver != seen[0].solver);
+    }
+
+    // The lamp's first second (here over at once) and then its background run: one core, the
+    // lowest priority, the same solver; closing the window ends it and frees it.
+    void lampGoesOnInTheBackgroundAndClosingTheWindowEndsIt() {
+        // The first second over at once; the background run searches until it is stopped.
+        Recorder recorder([](const pipkorn::SolverBudget& budget) {
+            return budget.seconds != pipkorn::timing::WatchSeconds;
+        });
+        formSearch()->setSolveFunction(recorder.function());
+        newGame(20, 100, 1);
+        const int niceBefore = niceOfThisThread();
+        QWidget* lamp = child<QWidget>("SolvableLamp");
+        action("MGameWatch")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.runs(), std::size_t{2}, 60000);
+        QCOMPARE(lamp->property("answer").toString(), QStringLiteral("searching"));
+        QCOMPARE(lamp->toolTip(), u("Ищу дальше…"));
+
+        const std::vector<Seen> seen = recorder.seen();
+        QCOMPARE(seen[1].solver, seen[0].solver);
+        QCOMPARE(seen[0].budget.threads, 1);
+        QCOMPARE(seen[1].budget.threads, 1);
+        QCOMPARE(seen[1].budget.seconds,
+                 double{pipkorn::timing::WatchCapSeconds - pipkorn::timing::WatchSeconds});
+        QCOMPARE(seen[0].nice, niceBefore);
+#ifdef __linux__
+        QCOMPARE(seen[1].nice, 19);
+#endif
+        // The window's own thread keeps its priority.
+        QCOMPARE(niceOfThisThread(), niceBefore);
+
+        // A click on the board is handled at once while it searches.
+        press(0, 0);
+        QCOMPARE(state().fSelect, 1);
+        press(0, 0, Qt::RightButton);
+
+        const std::weak_ptr<pipkorn::Solver> solver = recorder.last();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            form().close();
+        }
+        QVERIFY(!formSearch()->running());
+        QVERIFY(!formSearch()->keeps());
+        form_.reset();  // joins what is left of the run
+        QVERIFY(solver.expired());
+        // A cancel lost would hold the close for the run's 59 s; under the sanitizers on a busy
+        // machine a kept cancel takes well under a second.
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void lampWatchesTheBoardAndIsKeptInTheSettingsFile() {
