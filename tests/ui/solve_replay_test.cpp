@@ -647,19 +647,16 @@ private slots:
         press(0, 0, Qt::RightButton);
 
         const std::weak_ptr<pipkorn::Solver> solver = recorder.last();
-        QElapsedTimer clock;
-        clock.start();
         {
             ModalAnswerer yes(QMessageBox::YesRole);
             form().close();
         }
         QVERIFY(!formSearch()->running());
         QVERIFY(!formSearch()->keeps());
-        form_.reset();  // joins what is left of the run
+        // The window's end joins what is left of the run. Its search ends only by the cancel, so
+        // a cancel lost would never return here (and the test program's time-out would say so).
+        form_.reset();
         QVERIFY(solver.expired());
-        // A cancel lost would hold the close for the run's 59 s; under the sanitizers on a busy
-        // machine a kept cancel takes well under a second.
-        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void lampWatchesTheBoardAndIsKeptInTheSettingsFile() {
