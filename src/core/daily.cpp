@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -52,8 +53,9 @@ void applyAdd(Seq& s) {
 }
 
 // The failed positions and the budgets they failed with, keyed by their whole sequence: an
-// open-addressing table over one buffer of keys, so a visit allocates nothing. The hash only
-// places entries; the search's course never depends on it.
+// open-addressing table over one buffer of keys, kept from one candidate to the next and emptied
+// by a new generation, so a visit allocates nothing once it has grown. The hash only places
+// entries; the search's course never depends on it.
 class FailedTable {
 public:
     struct Budget {
@@ -61,12 +63,30 @@ public:
         int adds;
     };
 
+    // Room for `entries` before the table first grows.
+    explicit FailedTable(std::size_t entries) {
+        std::size_t size = 1024;
+        while (size < entries * 2) size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+
+    // Forgets every entry, keeping the memory.
+    void clear() {
+        keys_.clear();
+        count_ = 0;
+        if (++generation_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            generation_ = 1;
+        }
+    }
+
     const Budget* find(const Seq& key) const {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = hashOf(key) & mask_;; i = (i + 1) & mask_) {
+        const std::uint64_t hash = hashOf(key);
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.length < 0) return nullptr;
-            if (sameKey(slot, key)) return &slot.budget;
+            if (slot.generation != generation_) return nullptr;
+            if (sameKey(slot, hash, key)) return &slot.budget;
         }
     }
 
@@ -75,13 +95,14 @@ public:
         const std::uint64_t hash = hashOf(key);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
-            if (slot.length < 0) {
-                slot = {keys_.size(), static_cast<std::int32_t>(key.size()), hash, budget};
+            if (slot.generation != generation_) {
+                slot = {keys_.size(), static_cast<std::uint32_t>(key.size()), generation_,
+                        static_cast<std::uint32_t>(hash >> 32), budget};
                 keys_ += key;
                 ++count_;
                 return;
             }
-            if (sameKey(slot, key)) {
+            if (sameKey(slot, hash, key)) {
                 slot.budget = budget;
                 return;
             }
@@ -91,36 +112,51 @@ public:
 private:
     struct Slot {
         std::size_t offset = 0;
-        std::int32_t length = -1;  // -1: free
-        std::uint64_t hash = 0;
+        std::uint32_t length = 0;
+        std::uint32_t generation = 0;  // the table's generation when written; another: free
+        std::uint32_t hashHigh = 0;
         Budget budget{};
     };
 
     static std::uint64_t hashOf(const Seq& key) {
-        std::uint64_t h = 0xCBF29CE484222325ull ^ key.size();
-        for (unsigned char c : key) h = (h ^ c) * 0x100000001B3ull;
-        return h ^ (h >> 29);
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+        std::size_t k = 0;
+        for (; k + 8 <= key.size(); k += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, key.data() + k, 8);
+            h = (h ^ word) * 0x9FB21C651E98DF25ull;
+            h ^= h >> 29;
+        }
+        std::uint64_t rest = 0;
+        for (std::size_t i = 0; k + i < key.size(); ++i)
+            rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[k + i])) << (8 * i);
+        h = (h ^ rest) * 0x9FB21C651E98DF25ull;
+        return h ^ (h >> 32);
     }
 
-    bool sameKey(const Slot& slot, const Seq& key) const {
-        return static_cast<std::size_t>(slot.length) == key.size() && keys_.compare(slot.offset, key.size(), key) == 0;
+    bool sameKey(const Slot& slot, std::uint64_t hash, const Seq& key) const {
+        return slot.hashHigh == static_cast<std::uint32_t>(hash >> 32) && slot.length == key.size() &&
+               std::memcmp(keys_.data() + slot.offset, key.data(), key.size()) == 0;
     }
 
     void grow() {
-        std::vector<Slot> old(slots_.size() ? slots_.size() * 2 : 1024);
+        std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
-            if (slot.length < 0) continue;
-            std::size_t i = slot.hash & mask_;
-            while (slots_[i].length >= 0) i = (i + 1) & mask_;
+            if (slot.generation != generation_) continue;
+            // The slot's place comes from the full hash, kept only in part: hash its key again.
+            const Seq key = keys_.substr(slot.offset, slot.length);
+            std::size_t i = hashOf(key) & mask_;
+            while (slots_[i].generation == generation_) i = (i + 1) & mask_;
             slots_[i] = slot;
         }
     }
 
     std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
+    std::size_t mask_;
     std::size_t count_ = 0;
+    std::uint32_t generation_ = 1;
     std::string keys_;
 };
 
@@ -128,7 +164,11 @@ private:
 // failed and the budget they failed with.
 class ShortestSearch {
 public:
-    ShortestSearch(int cols, bool fDelete, std::uint64_t budget) : cols_(cols), fDelete_(fDelete), budget_(budget) {}
+    // The table is the caller's, so that its memory serves one candidate after another.
+    ShortestSearch(int cols, bool fDelete, std::uint64_t budget, FailedTable& failed)
+        : cols_(cols), fDelete_(fDelete), budget_(budget), failed_(failed) {
+        failed_.clear();
+    }
 
     enum class Outcome { Found, Failed, Dead, OutOfNodes };
 
@@ -244,7 +284,7 @@ private:
     std::vector<std::vector<SolverMove>> moves_;
     std::vector<SolverMove> path_;
     std::vector<SolverMove> line_;
-    FailedTable failed_;
+    FailedTable& failed_;
 };
 
 int countAdds(const std::vector<SolverMove>& line) {
@@ -288,7 +328,10 @@ std::vector<std::uint8_t> DailyCandidates::next() {
     return digits;
 }
 
-DailyProof ProveShortest(const std::vector<std::uint8_t>& digits, int cols, bool fDelete, std::uint64_t nodeBudget) {
+namespace {
+
+DailyProof proveShortest(const std::vector<std::uint8_t>& digits, int cols, bool fDelete, std::uint64_t nodeBudget,
+                         FailedTable& failed) {
     DailyProof proof;
     const Seq start(digits.begin(), digits.end());
     std::array<int, 6> perClass{};
@@ -304,7 +347,7 @@ DailyProof ProveShortest(const std::vector<std::uint8_t>& digits, int cols, bool
         proof.proven = true;
         return proof;
     }
-    ShortestSearch search(cols, fDelete, nodeBudget);
+    ShortestSearch search(cols, fDelete, nodeBudget, failed);
     using Outcome = ShortestSearch::Outcome;
     // Pairs first, with Adds unbounded; then, at the fewest pairs, the fewest Adds from below.
     for (int pairs = (live + odd) / 2;;) {
@@ -338,13 +381,22 @@ DailyProof ProveShortest(const std::vector<std::uint8_t>& digits, int cols, bool
     return proof;
 }
 
+}  // namespace
+
+DailyProof ProveShortest(const std::vector<std::uint8_t>& digits, int cols, bool fDelete, std::uint64_t nodeBudget) {
+    // A failed position costs at least one node; a large budget grows the table as it needs.
+    FailedTable failed(static_cast<std::size_t>(std::min<std::uint64_t>(nodeBudget, kDailyNodeBudget)));
+    return proveShortest(digits, cols, fDelete, nodeBudget, failed);
+}
+
 DailyPuzzle MakeDailyPuzzle(const CalendarDate& date) {
     DailyPuzzle puzzle;
+    FailedTable failed(kDailyNodeBudget);
     puzzle.date = date;
     DailyCandidates candidates(date);
     for (int index = 0; index < kDailyMaxCandidates; ++index) {
         std::vector<std::uint8_t> digits = candidates.next();
-        const DailyProof proof = ProveShortest(digits, kDailyCols, kDailyDelete, kDailyNodeBudget);
+        const DailyProof proof = proveShortest(digits, kDailyCols, kDailyDelete, kDailyNodeBudget, failed);
         puzzle.totalNodes += proof.nodes;
         if (!proof.proven) continue;
         // The line is checked against the solver's own replay of the rules before it is given out.

@@ -15,7 +15,7 @@ namespace pipkorn {
 inline constexpr int kDailyCols = 9;
 inline constexpr bool kDailyDelete = true;
 // The nodes one candidate's search may visit before the candidate is passed over.
-inline constexpr std::uint64_t kDailyNodeBudget = 20'000;
+inline constexpr std::uint64_t kDailyNodeBudget = 10'000;
 // Candidates tried before a date is refused (MakeDailyPuzzle throws); the years measured in the
 // benchmark never came near it.
 inline constexpr int kDailyMaxCandidates = 1000;
