@@ -350,34 +350,29 @@ DailyProof proveShortest(const std::vector<std::uint8_t>& digits, int cols, bool
     ShortestSearch search(cols, fDelete, nodeBudget, failed);
     using Outcome = ShortestSearch::Outcome;
     // Pairs first, with Adds unbounded; then, at the fewest pairs, the fewest Adds from below.
-    for (int pairs = (live + odd) / 2;;) {
-        const Outcome outcome = search.run(start, pairs, kUnbounded);
-        if (outcome == Outcome::OutOfNodes || outcome == Outcome::Dead) break;
-        if (outcome == Outcome::Failed) {
-            const int excess = search.excess();
-            pairs += excess == kUnbounded ? 1 : std::max(1, excess);
-            continue;
-        }
-        proof.line = search.line();
-        const int found = countAdds(proof.line);
-        for (int adds = odd > 0 ? 1 : 0; adds < found; ++adds) {
-            const Outcome fewer = search.run(start, pairs, adds);
-            if (fewer == Outcome::OutOfNodes) {
-                proof.line.clear();
-                break;
-            }
-            if (fewer == Outcome::Found) {
-                proof.line = search.line();
-                break;
-            }
-        }
-        if (proof.line.empty()) break;
-        proof.proven = true;
-        proof.adds = countAdds(proof.line);
-        proof.pairs = static_cast<int>(proof.line.size()) - proof.adds;
-        break;
+    int pairs = (live + odd) / 2;
+    Outcome outcome;
+    while ((outcome = search.run(start, pairs, kUnbounded)) == Outcome::Failed) {
+        const int excess = search.excess();
+        pairs += excess == kUnbounded ? 1 : std::max(1, excess);
     }
     proof.nodes = search.nodes();
+    if (outcome != Outcome::Found) return proof;  // out of nodes, or no line at all
+    std::vector<SolverMove> best = search.line();
+    const int found = countAdds(best);
+    for (int adds = odd > 0 ? 1 : 0; adds < found; ++adds) {
+        outcome = search.run(start, pairs, adds);
+        proof.nodes = search.nodes();
+        if (outcome == Outcome::OutOfNodes) return proof;
+        if (outcome == Outcome::Found) {
+            best = search.line();
+            break;
+        }
+    }
+    proof.proven = true;
+    proof.adds = countAdds(best);
+    proof.pairs = static_cast<int>(best.size()) - proof.adds;
+    proof.line = std::move(best);
     return proof;
 }
 

@@ -34,6 +34,7 @@ struct DailyPuzzle {
 };
 
 // Deterministic: the same date gives the same puzzle on every machine and in every time zone.
+// Throws std::runtime_error when none of kDailyMaxCandidates candidates is proven.
 DailyPuzzle MakeDailyPuzzle(const CalendarDate& date);
 
 // The cells of a daily lay-out on a weekday, 1 Monday .. 7 Sunday.
