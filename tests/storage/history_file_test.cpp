@@ -287,6 +287,13 @@ TEST(History, QuickAppendsLookAtTheEndsOnly) {
     EXPECT_EQ(readBytes(dir / "history-damaged-1.csv"), middle + lines(40, 41));
     EXPECT_EQ(readBytes(path), kHeader + lines(0, 42));
 
+    // A torn last line passes the quick check, and the new record starts on a line of its own.
+    const std::string torn = kHeader + lines(0, 40) + HistoryLine(record(40)).substr(0, 25);
+    writeBytes(path, torn);
+    ASSERT_EQ(AppendHistory(path.string(), record(41), HistoryCheck::Ends), std::nullopt);
+    EXPECT_EQ(readBytes(path), torn + "\n" + lines(41, 42));
+    EXPECT_FALSE(std::filesystem::exists(dir / "history-damaged-2.csv"));
+
     for (const std::string& bad : {kHeader + lines(0, 2) + "junk\n", "ended,daily\n" + lines(0, 2),
                                    kHeader + lines(0, 2) + "junk"}) {
         writeBytes(path, bad);
