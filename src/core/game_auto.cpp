@@ -86,6 +86,7 @@ void Game::startMachinePlay(const char* status, bool solution) {
     shell_.repaintWindow();
     shell_.setCursor(Cursor::AppStarting);
     autoFinished_ = false;
+    if (played_) played_->helped = true;
     s_.fAuto = 1;
     autoSavedDeleteH_ = s_.fDeleteH;
     s_.fDeleteH = 1;
