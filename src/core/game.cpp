@@ -314,20 +314,25 @@ void Game::DeleteEmpty(int row) {
 // ---- game flow ----
 
 void Game::MGameNewClick() {
+    newGameCommand(false, [this] { InitGame(); });
+}
+
+void Game::newGameCommand(bool layOutAfterStop, std::function<void()> layOut) {
     giveWay();
     bigButtons_ = true;
     UpdateUndoButton();
-    onBoard([this](const Hold& hold) {
+    onBoard([this, layOutAfterStop, layOut = std::move(layOut)](const Hold& hold) {
         if (!hold.stillCurrent()) return;
         ClearHint();
         if (s_.fplaying) {
             const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
-            if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
-        } else {
-            InitGame();
-            UpdateStat();
-            UpdateUndoButton();
+            if (answer != Answer::Yes || !hold.stillCurrent()) return;
+            StopPlaying();
+            if (!layOutAfterStop) return;
         }
+        layOut();
+        UpdateStat();
+        UpdateUndoButton();
     });
 }
 
@@ -348,16 +353,18 @@ void Game::StopPlaying() {
 }
 
 void Game::Winner() {
-    recordEnd(s_.fAuto ? GameOutcome::MachineCleared : GameOutcome::Cleared);
+    const std::optional<GameRecord> kept = recordEnd(s_.fAuto ? GameOutcome::MachineCleared : GameOutcome::Cleared);
     if (s_.fAuto) {
         Stat(text::StatAutoWon);
+        machineCleared_ = clearCaption(kept, text::StatAutoCleared);
         autoFinished_ = true;
         StopPlaying();
         UpdateStat();
         UpdateUndoButton();
         return;
     }
-    Stat(text::StatWon);
+    const std::string caption = clearCaption(kept, text::StatWon);
+    Stat(caption);
     // Before the winner's form, which waits for the player.
     sound(Sound::PlayerWin);
     const int finalScore = s_.CntScore;
@@ -374,6 +381,8 @@ void Game::Winner() {
         InitGame();
         played_.reset();
         StopPlaying();
+        // A daily puzzle's line against the best stays, and comes back when the panel closes.
+        if (caption != text::StatWon) Stat(caption);
         UpdateStat();
         UpdateUndoButton();
     }

@@ -35,6 +35,7 @@ int DrawNumber(std::mt19937& rng);
 enum class MouseButton { Left, Right, Middle };
 
 class CourseReplay;
+struct DailyPuzzle;
 // Deletes a CourseReplay where it is a complete type (game_replay.cpp), so that game.h needs
 // only its name.
 struct CourseReplayDelete {
@@ -175,6 +176,12 @@ public:
     // (by default the computer's clock); tests put in a clock of their own.
     void setClock(std::function<LocalTime()> clock) { clock_ = std::move(clock); }
     LocalTime now() const { return clock_ ? clock_() : LocalNow(); }
+
+    // ---- the daily puzzle (game_daily.cpp) ----
+
+    // "Задача дня": after New's question when a game runs, lays out today's puzzle on its own
+    // columns and rule for empty rows, which that game alone holds; the player's settings stay.
+    void MGameDailyClick();
 
     // ---- the solution and the replay (game_solve.cpp, game_replay.cpp) ----
 
@@ -413,6 +420,13 @@ private:
     // A history that could not be written is told once a run, at the next step (never inside the
     // command that ended the game).
     void tellHistoryProblem();
+    // New and "Задача дня": the question when a game runs, which a yes stops (and then lays out
+    // only with `layOutAfterStop`), else the lay-out.
+    void newGameCommand(bool layOutAfterStop, std::function<void()> layOut);
+    // Today's puzzle in place of any game, and what the day asks on the status line.
+    void layOutDaily(const CalendarDate& today);
+    // What the status line says of a clear: a daily puzzle's line against the best, else `plain`.
+    std::string clearCaption(const std::optional<GameRecord>& kept, const char* plain) const;
 
     Shell& shell_;
     GameFiles& files_;
@@ -465,6 +479,10 @@ private:
     std::optional<Played> played_;
     std::optional<FileProblem> historyProblem_;  // waiting to be told
     bool historyProblemTold_ = false;
+    // The last day's puzzle, made once a day: the command lays it out again at once.
+    std::shared_ptr<const DailyPuzzle> daily_;
+    // The caption finishMachinePlay shows for the machine's clear.
+    std::string machineCleared_;
 };
 
 }  // namespace pipkorn

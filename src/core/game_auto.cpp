@@ -109,7 +109,7 @@ void Game::finishMachinePlay() {
     // A board the machine cleared keeps its big buttons away until "Начнём!" (or "Стоп!") is pressed.
     if (!autoFinished_) bigButtons_ = true;
     if (autoFinished_) {
-        Stat(text::StatAutoCleared);
+        Stat(machineCleared_);
     } else if (hold.stillCurrent()) {
         Stat(text::StatAutoGaveUp);
         shell_.setNewCaption(text::NewGiveUp);

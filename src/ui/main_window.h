@@ -114,6 +114,7 @@ public:
     void MFileSaveClick();
     void MFileExitClick();
     void MGameNewClick();
+    void MGameDailyClick();
     void MGameNextClick();
     void MGameUndoClick();
     void MGameHintClick();
@@ -282,6 +283,7 @@ private:
     QAction* MFileSave = nullptr;
     QAction* MFileExit = nullptr;
     QAction* MGameNew = nullptr;
+    QAction* MGameDaily = nullptr;
     QAction* MGameNext = nullptr;
     QAction* MGameUndo = nullptr;
     QAction* MGameHint = nullptr;
