@@ -282,7 +282,7 @@ void TForm1::buildToolBar(QWidget* parent) {
 void TForm1::buildGameArea(QWidget* parent) {
     LabelStat = new ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
-    LabelStat->setFont(theme::pixelFont({theme::kSans}, 19, true));
+    LabelStat->setFont(theme::pixelFont({theme::kSans}, kStatusPx, true));
     LabelStat->move(16, 32);
     LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
 

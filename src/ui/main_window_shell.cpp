@@ -87,7 +87,10 @@ void TForm1::setUpPersistence() {
                            static_cast<QWidget*>(ButtonUndo), PanelStat})
             w->setVisible(shown);
     };
-    hooks.setStatus = [this](const QString& text) { LabelStat->setText(text); };
+    hooks.setStatus = [this](const QString& text) {
+        LabelStat->setText(text);
+        fitStatus();
+    };
     hooks.placeCloseButton = [this](bool open) { placeCloseButton(open); };
     scores_ = new TopTenPanel(Wallpaper1, ButtonCloseWin, std::move(hooks), this);
 }
@@ -199,6 +202,7 @@ std::string TForm1::today() const {
 
 void TForm1::setStatus(const std::string& text) {
     LabelStat->setText(qs(text));
+    fitStatus();
     liveRegion_->captionChanged(LabelStat->text());
 }
 

@@ -82,6 +82,10 @@ private slots:
         QCOMPARE(grid()->model()->columnCount(), puzzle.cols);
         QCOMPARE(shownDigits(), digitsOf(puzzle));
         QCOMPARE(status(), expectedStatus);
+        // The day's long line is drawn smaller, within the window; the usual captions are not.
+        auto* line = child<QLabel>("LabelStat");
+        QVERIFY(line->geometry().right() < line->parentWidget()->width());
+        const int dailyPx = line->font().pixelSize();
         // The settings panel keeps the player's settings, not the puzzle's rule.
         QCOMPARE(label("LabelDel"), QStringLiteral("Нет"));
         QCOMPARE(label("LabelCols"), QStringLiteral("9"));
@@ -103,6 +107,15 @@ private slots:
         }
         QCOMPARE(shownDigits(), digitsOf(puzzle));
         QCOMPARE(status(), expectedStatus);
+        QCOMPARE(line->font().pixelSize(), dailyPx);
+        {
+            ModalAnswerer yes(QMessageBox::YesRole);
+            newGame();  // gives the day's game up
+        }
+        newGame();
+        QCOMPARE(status(), QString::fromUtf8(pipkorn::text::StatChooseFirst));
+        QCOMPARE(line->font().pixelSize(), kStatusPx);
+        QVERIFY(dailyPx < kStatusPx);
     }
 };
 
