@@ -59,6 +59,8 @@ inline constexpr int kDesignWidth = 463;
 inline constexpr int kDesignHeight = 461;
 inline constexpr int kMinWidth = 466;
 inline constexpr int kMinHeight = 454;
+// The status line's letters, in pixels, wherever its caption fits.
+inline constexpr int kStatusPx = 19;
 
 // The action's own word on whether its command may run, kept while the action is hidden.
 inline constexpr const char* kAllowed = "allowed";
@@ -114,6 +116,7 @@ public:
     void MFileSaveClick();
     void MFileExitClick();
     void MGameNewClick();
+    void MGameDailyClick();
     void MGameNextClick();
     void MGameUndoClick();
     void MGameHintClick();
@@ -186,6 +189,9 @@ private:
     void FormResize();
     // ButtonCloseWin where an open top-ten panel keeps it, or out of sight beyond the right edge.
     void placeCloseButton(bool open);
+    // The status line in its classic size, or smaller while its caption would run past the
+    // window's edge (the daily puzzle's lines are the long ones).
+    void fitStatus();
     void buildMenu();
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);
@@ -283,6 +289,7 @@ private:
     QAction* MFileSave = nullptr;
     QAction* MFileExit = nullptr;
     QAction* MGameNew = nullptr;
+    QAction* MGameDaily = nullptr;
     QAction* MGameNext = nullptr;
     QAction* MGameUndo = nullptr;
     QAction* MGameHint = nullptr;

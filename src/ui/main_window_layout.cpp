@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "ui/board_view.h"
+#include "ui/theme.h"
+#include "ui/widgets/art_label.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/color_button.h"
 #include "ui/window_place.h"
@@ -59,11 +61,24 @@ void TForm1::FormResize() {
     Grid1->setGeometry(2, 2, PanelGame->width() - 4, PanelGame->height() - 4);
     PanelStat->move(PanelStat->x(), PanelGame->y() + PanelGame->height() - PanelStat->height());
     placeCloseButton(game_->state().fScores);
+    fitStatus();
     if (debug) {
         const int top = ButtonNext->y() + ButtonNext->height() + 20;
         UndoArray->setGeometry(PanelStat->x(), top, PanelStat->width(), H - top - 60);
         UndoArray->raise();
     }
+}
+
+void TForm1::fitStatus() {
+    constexpr int kSmallestPx = 11;
+    const int room = Wallpaper1->width() - LabelStat->x() - 4;
+    int px = LabelStat->font().pixelSize();
+    if (px != kStatusPx) {
+        px = kStatusPx;
+        LabelStat->setFont(theme::pixelFont({theme::kSans}, px, true));
+    }
+    while (LabelStat->width() > room && px > kSmallestPx)
+        LabelStat->setFont(theme::pixelFont({theme::kSans}, --px, true));
 }
 
 void TForm1::placeCloseButton(bool open) {

@@ -87,7 +87,10 @@ void TForm1::setUpPersistence() {
                            static_cast<QWidget*>(ButtonUndo), PanelStat})
             w->setVisible(shown);
     };
-    hooks.setStatus = [this](const QString& text) { LabelStat->setText(text); };
+    hooks.setStatus = [this](const QString& text) {
+        LabelStat->setText(text);
+        fitStatus();
+    };
     hooks.placeCloseButton = [this](bool open) { placeCloseButton(open); };
     scores_ = new TopTenPanel(Wallpaper1, ButtonCloseWin, std::move(hooks), this);
 }
@@ -142,12 +145,9 @@ void TForm1::MFileOpenClick() {
 void TForm1::setSettingsForm(TFormSettings* form) {
     settingsForm_ = form;
     if (!form) return;
-    form->setSource([this] {
-        pipkorn::Settings v = game_->state();
-        // Automatic play holds fDeleteH on while it runs; the dialog shows the player's own.
-        v.fDeleteH = game_->playerDeleteH();
-        return v;
-    });
+    // The player's own settings, not those a game holds while it runs (automatic play's
+    // fDeleteH, the daily puzzle's rule for empty rows).
+    form->setSource([this] { return game_->playerSettings(); });
     form->setSaver([this](const pipkorn::Settings& v) {
         bool close = false;
         run([&] { close = game_->SaveSettings(v); });
@@ -202,6 +202,7 @@ std::string TForm1::today() const {
 
 void TForm1::setStatus(const std::string& text) {
     LabelStat->setText(qs(text));
+    fitStatus();
     liveRegion_->captionChanged(LabelStat->text());
 }
 

@@ -204,19 +204,21 @@ private slots:
 
     void newItemsCloseTheGameMenuAndFollowTheirRules() {
         const QList<QAction*> items = child<QMenu>("MGame")->actions();
-        QCOMPARE(items.size(), 15);  // the last, "Звук", is sound_test's
-        QVERIFY(items[9]->isSeparator());
+        // After a separator, closing the menu but for "Звук", which is sound_test's.
+        const int first = static_cast<int>(items.indexOf(action("MGameSolve")));
+        QCOMPARE(first + 5, items.size());
+        QVERIFY(items[first - 1]->isSeparator());
         const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay", "MGameWatch"};
         const char* captions[] = {"Решение", "Показать решение", "Повтор партии", "Следить за решаемостью"};
         const QKeySequence keys[] = {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6),
                                      QKeySequence(Qt::Key_F7), QKeySequence()};
-        QVERIFY(items[13]->isCheckable());
-        QVERIFY(!items[13]->isChecked());
+        QVERIFY(items[first + 3]->isCheckable());
+        QVERIFY(!items[first + 3]->isChecked());
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(items[10 + i]->objectName(), QString::fromLatin1(names[i]));
-            QCOMPARE(items[10 + i]->text(), u(captions[i]));
-            QCOMPARE(items[10 + i]->shortcut(), keys[i]);
-            QVERIFY(!items[10 + i]->icon().isNull());
+            QCOMPARE(items[first + i]->objectName(), QString::fromLatin1(names[i]));
+            QCOMPARE(items[first + i]->text(), u(captions[i]));
+            QCOMPARE(items[first + i]->shortcut(), keys[i]);
+            QVERIFY(!items[first + i]->icon().isNull());
         }
 
         auto enabled = [&] {
