@@ -26,6 +26,19 @@ namespace {
 using namespace solver_seq;
 using Clock = std::chrono::steady_clock;
 
+int oddClasses(const std::array<int, 6>& perClass) {
+    int odd = 0;
+    for (int c = 1; c <= 5; ++c) odd += perClass[c] & 1;
+    return odd;
+}
+
+int oddClassesOf(const Seq& digits) {
+    std::array<int, 6> perClass{};
+    for (std::uint8_t d : digits)
+        if (d != 0) ++perClass[classOf(d)];
+    return oddClasses(perClass);
+}
+
 // A budget no search runs out of: the table marks a position that fails whatever the budget.
 constexpr std::uint16_t kUnbounded = 0xFFFF;
 
@@ -283,6 +296,8 @@ struct Solver::Impl {
             path.resize(d);
             return true;
         }
+        // No Add can come any more, while some class needs one: a failure under any budget.
+        if (!pos.fDelete && pos.limit - n < oddClasses(perClass)) return false;
         if (const int bound = boundFrom(live, perClass); bound > pairs) {
             exact = false;
             minExcess = std::min(minExcess, bound - pairs);
@@ -550,6 +565,16 @@ private:
         }
         minAdds = lower * 2 > live0 ? 1 : 0;
         cap = std::max(lower, im.pos.limit);
+        if (!im.pos.fDelete) {
+            // A class of odd count needs an Add while one of its digits is live; when not even
+            // one digit a class fits in the room left, no Add ever comes (cells are never taken
+            // out), and pairs alone never empty an odd class.
+            if (im.pos.limit - n0 < oddClassesOf(digits)) {
+                im.nodes = 1;
+                impossible();
+                return true;
+            }
+        }
         stage = live0 <= kSmallLive ? Stage::Small : Stage::AnyLine;
         return false;
     }

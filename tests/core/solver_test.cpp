@@ -421,6 +421,29 @@ TEST(SolverImpossible, NoPairAndAddRefusedIsImpossibleAtOnce) {
     EXPECT_GT(r.nodes, 1u);
 }
 
+// ---- reasons no line exists, each on a position that needs it ----
+
+// No room left for an Add while a class holds an odd count: pairs alone never empty that class.
+// 999 fives and a one fill the 1000 cells: pairs of fives abound (deepening would walk them for
+// ever), but five and one each keep a digit. One cell more of room and an Add might still come.
+TEST(SolverImpossible, OddClassWithNoRoomForAnAddIsImpossibleAtOnce) {
+    Digits digits(999, 5);
+    digits.push_back(1);
+    for (bool paper : {false, true}) {
+        Solver solver(16);
+        const SolverResult r = solver.solve(position(digits, 9, false, paper), {100'000, 0});
+        EXPECT_EQ(r.answer, SolverAnswer::Impossible) << "paper " << paper;
+        EXPECT_LE(r.nodes, 1u);
+    }
+    // Two classes odd, two cells of room: both may keep their digit for the Add.
+    Solver solver(16);
+    const SolverResult r = solver.solve(position(digits, 9, false, false, 1002), {100'000, 0});
+    EXPECT_NE(r.answer, SolverAnswer::Impossible);
+    // With empty rows taken out, cells come free: no claim from the count.
+    Solver deleting(16);
+    EXPECT_GT(deleting.solve(position(digits, 9, true), {1'000, 0}).nodes, 1u);
+}
+
 // A search cut by its budget or a cancel proves nothing: never Impossible.
 TEST(SolverImpossible, NeverClaimedFromACutSearch) {
     // Impossible, shown by a search of some dozens of nodes.
