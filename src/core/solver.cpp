@@ -493,7 +493,6 @@ private:
     int live0 = 0;
     int minAdds = 0;
     int cap = 0;  // more pairs than any line can have
-    bool capHolds = false;  // no line has more than cap pairs (without empty rows taken out)
     std::vector<SolverMove> line;
     // The beams' state across rounds.
     int maxWidth = 0;
@@ -688,7 +687,7 @@ private:
         stage = Stage::Done;
     }
 
-    // No line has more than cap pairs and deepening found none up to it.
+    // Proven: no line clears the position.
     void impossible() {
         result.answer = SolverAnswer::Impossible;
         stage = Stage::Done;
@@ -706,7 +705,7 @@ private:
             prove();
             return true;
         }
-        if (outcome == Outcome::FailedExact || (outcome == Outcome::Failed && capHolds)) {
+        if (outcome == Outcome::FailedExact) {
             impossible();
             return true;
         }
@@ -801,7 +800,7 @@ private:
             prove();
             return;
         }
-        if (!have && (outcome == Outcome::FailedExact || (outcome == Outcome::Failed && capHolds))) impossible();
+        if (!have && outcome == Outcome::FailedExact) impossible();
         else if (outcome == Outcome::Failed || outcome == Outcome::FailedExact) stage = Stage::Done;
     }
 };
