@@ -499,6 +499,7 @@ private:
     int width = 0;
     int anyRound = 0;
     bool beamsOut = false;  // the widest beams of both scores died
+    bool quickTried = false;  // the small position's narrow beam
     int lastWidth = 0;
     double lastRun = 0;
     std::uint64_t seed = 0;
@@ -697,8 +698,21 @@ private:
     // or when nothing more can be learnt.
     bool smallFirst() {
         im.setPhase(0.25, kSmallNodes);
-        const auto outcome = deepen(cap + 1);
+        // One narrow beam first: a line in a few milliseconds, where deepening may take its whole
+        // share to reach one (random lay-outs of a few dozen digits), and a bound for deepening.
+        if (!quickTried) {
+            quickTried = true;
+            beamRound(kFirstWidth, 1, true);
+            im.beam.forget();
+            pull();
+        }
+        const auto outcome = deepen(have ? result.pairs : cap + 1);
         im.setPhase(0, 0);
+        if (outcome == Outcome::Failed && have) {
+            stage = Stage::Proof;
+            prove();
+            return true;
+        }
         if (outcome == Outcome::Found) {
             offer(line);
             stage = Stage::Proof;
