@@ -457,8 +457,8 @@ constexpr int kFirstWidth = 100;
 constexpr std::size_t kBeamBytes = std::size_t{64} << 20;
 constexpr std::size_t kAllBeamBytes = std::size_t{128} << 20;
 constexpr int kMaxThreads = 8;
-// The helper threads of odd number keep at most this many children of one parent in a step.
-constexpr int kHelperPerParent = 4;
+// The beams with a varied kept set keep at most this many children of one parent in a step.
+constexpr int kPerParent = 2;
 
 }  // namespace
 
@@ -646,17 +646,19 @@ private:
             return im.helpersStop.load(std::memory_order_relaxed) || im.cancelled->load(std::memory_order_relaxed);
         };
         if (h.beam.paused() && h.beam.resume(im.pos, over, h.nodes, found)) im.offer(found);
-        h.width = std::min(h.width == 0 ? kFirstWidth : h.width, maxWidth);
+        // Between the caller's thread's widths (100, 300, 900...) and ahead of them; the score for
+        // shorter lines alone (the other dies on most positions of some hundred digits).
+        h.width = std::min(h.width == 0 ? kFirstWidth * 6 * index : h.width, maxWidth);
         while (!over()) {
             BeamSearch::Config c;
             c.width = h.width;
-            // While no line is known, the two scores in the other order than the caller's thread.
-            c.pairWeight = im.anyBest.load(std::memory_order_relaxed) ? 1 : 2 - (h.round & 1);
-            c.seed = (static_cast<std::uint64_t>(index) << 32) + static_cast<std::uint64_t>(h.round) + 1;
-            c.perParent = index % 2 == 1 ? kHelperPerParent : 0;
+            c.plain = h.round % 2 == 0;
+            c.perParent = c.plain ? 0 : kPerParent + index;
+            // At the widest, random ties for beams that differ.
+            if (h.width == maxWidth) c.seed = (static_cast<std::uint64_t>(index) << 32) + static_cast<std::uint64_t>(h.round) + 1;
             if (h.beam.run(im.pos, c, over, h.nodes, found)) im.offer(found);
             if (h.beam.paused()) return;
-            if (++h.round % 2 == 0) h.width = std::min(maxWidth, h.width * 2);
+            if (++h.round % 2 == 0) h.width = std::min(maxWidth, h.width * 3);
         }
     }
 
@@ -730,15 +732,16 @@ private:
         return im.budgetOver();
     }
 
-    bool beamRound(int w, int pairWeight, bool plain = false) {
+    bool beamRound(int w, int pairWeight, bool plain = false, int perParent = 0) {
         const double t0 = im.elapsed();
         // A width run again gets random ties for a different beam.
-        const bool again = w == lastWidth && pairWeight == 1 && !plain;
+        const bool again = w == lastWidth && pairWeight == 1 && !plain && perParent == 0;
         BeamSearch::Config c;
         c.width = w;
         c.pairWeight = pairWeight;
         c.seed = again ? ++seed : 0;
         c.plain = plain;
+        c.perParent = perParent;
         const bool found = im.beam.run(im.pos, c, stop, im.nodes, line);
         if (pairWeight == 1) lastWidth = w;
         lastRun = im.elapsed() - t0;
@@ -755,28 +758,38 @@ private:
         return found;
     }
 
-    // 2. Any line: beams of growing width until one clears the board. Both scores at each width,
-    // the one for shorter lines first; the first round of all in the plain order, the rest in the
-    // order that finds shorter lines.
+    // 2. Any line: beams of growing width until one clears the board. At each width the plain
+    // order with the score for shorter lines, then the same with few children a parent (a beam
+    // whose best positions fill it with near copies dies where a varied one lives on); at the
+    // first, then the score that keeps more pairs in hand.
     void anyLine() {
         if (width == 0) width = std::min(kFirstWidth, maxWidth);
         for (;;) {
             pull();
             if (have || im.budgetOver()) break;
+            // The score that keeps pairs in hand only at the first width: wider, it dies on
+            // nearly every position of some hundred digits.
+            const int kinds = width == std::min(kFirstWidth, maxWidth) ? 3 : 2;
+            const int kind = anyRound % kinds;
             if (im.beam.paused())
                 resumeRound();
+            else if (kind == 0)
+                beamRound(width, 1, true);
+            else if (kind == 1)
+                beamRound(width, 1, true, kPerParent);
             else
-                beamRound(width, 1 + (anyRound & 1), anyRound == 0);
+                beamRound(width, 2);
             pull();
             if (have) break;
             if (im.beam.paused()) return;  // the budget ran out: the round goes on next time
-            const int round = anyRound++;
-            if ((round & 1) == 0) continue;
+            if (++anyRound % kinds != 0) continue;
+            anyRound = 0;
             if (width >= maxWidth) {
                 beamsOut = true;
                 break;
             }
-            width = std::min(maxWidth, width * 2);
+            // Width counts more than anything else for a first line: three times as wide at once.
+            width = std::min(maxWidth, width * 3);
         }
         im.beam.forget();
     }
