@@ -434,7 +434,8 @@ void midGameFigures(double budget) {
 // One row a position for bench/solver_compare.sh, which runs this program of two versions of the
 // solver side by side: the positions after every Add of automatic play on one random lay-out, each
 // solved in a fresh Solver until its first line (or its proof, or the budget), and with `ref` the
-// plain beam of width 300 on the positions the solver left without an answer.
+// plain beam of width 300 on the positions of fewer than 300 digits the solver left without an
+// answer.
 // Columns: lay-out, seed, Add, live digits, cells, answer (cleared/impossible/unknown), seconds to
 // the answer, reference (line/none/-), its seconds.
 void rowFigures(int cols, int numklet, std::uint32_t seed, double budget, int threads, bool ref) {
@@ -465,7 +466,9 @@ void rowFigures(int cols, int numklet, std::uint32_t seed, double budget, int th
         }
         std::string refText = "-";
         double refTime = 0;
-        if (ref && r.answer == SolverAnswer::Unknown) {
+        // Past 300 digits the reference found no line in any run so far, and it takes its whole
+        // budget to say so: left out there, to keep the comparison within a quarter of an hour.
+        if (ref && r.answer == SolverAnswer::Unknown && liveOf(p) < 300) {
             const auto b0 = Clock::now();
             const auto line = PlainBeam::run(p, 300, budget);
             refTime = std::chrono::duration<double>(Clock::now() - b0).count();
