@@ -466,8 +466,9 @@ void rowFigures(int cols, int numklet, std::uint32_t seed, double budget, int th
         }
         std::string refText = "-";
         double refTime = 0;
-        // Past 300 digits the reference found no line in any run so far, and it takes its whole
-        // budget to say so: left out there, to keep the comparison within a quarter of an hour.
+        // Past 300 digits the reference seldom finds a line (once in the earlier mid-game table,
+        // at 304) and mostly takes its whole budget to say so: left out there, to keep the
+        // comparison within a quarter of an hour.
         if (ref && r.answer == SolverAnswer::Unknown && liveOf(p) < 300) {
             const auto b0 = Clock::now();
             const auto line = PlainBeam::run(p, 300, budget);
