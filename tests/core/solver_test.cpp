@@ -362,7 +362,9 @@ TEST_P(SolverThreads, EveryLineReportedAndReturnedWinsTheGame) {
             }
             inside.fetch_sub(1);
         });
-        const SolverResult r = solver.solve(p, {0, 2.0, threads});
+        // A node budget: the caller's thread finds lines within it on any machine; with two
+        // threads the other's lines come on top.
+        const SolverResult r = solver.solve(p, {1'000'000, 0, threads});
         EXPECT_FALSE(overlapped) << "the callback ran on two threads at once";
         ASSERT_EQ(r.answer, SolverAnswer::Cleared);
         ASSERT_FALSE(lines.empty()) << "the line was never reported";
