@@ -465,7 +465,8 @@ constexpr int kPerParent = 2;
 // One search, phase by phase: the best line so far and the bound proven under it. Kept between
 // solves of one position, so a search cut by its budget goes on from the phase it was in.
 struct Solver::Impl::Run {
-    explicit Run(Impl& impl) : im(impl) {}
+    // The counted bound holds from the start, also for a solve cancelled before it began.
+    explicit Run(Impl& impl) : im(impl) { setProven(PairsLowerBound(im.pos.digits)); }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
