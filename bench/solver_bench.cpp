@@ -1,7 +1,8 @@
 // Benchmarks of the solver; prints a Markdown section for bench/RESULTS.md.
-// Usage: solver_bench [--quick] [--budget seconds] [start|cancel|mid|table|memory]...
-// (--quick: a smaller table of starts; --budget: of each mid-game solve, 5 s by default;
-// naming parts runs only those)
+// Usage: solver_bench [--quick] [--budget seconds] [--threads n] [start|cancel|mid|table|memory]...
+// (--quick: a smaller table of starts; --budget: of each mid-game solve, 5 s by default; --threads:
+// of the mid-game and memory solves; naming parts runs only those), or
+// solver_bench --rows cols cells seed [--budget seconds] [--threads n] [--ref]: see rowFigures.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -95,6 +96,9 @@ void startFigures() {
         for (int i = 0; i < 7; ++i) {
             Solver fresh;
             cold.push_back(timedSolve(fresh, p, {}).wall);
+            // Another position first: a solver asked again about the position it answered gives
+            // the answer at once, and "warm" means only its table's pages are in place.
+            timedSolve(reused, layout(c.fDelete ? 3 : 4, 5, c.fDelete), {});
             const Timed t = timedSolve(reused, p, {});
             warm.push_back(t.wall);
             cpu.push_back(t.cpu);
@@ -115,7 +119,7 @@ void startFigures() {
 
 SolverPosition midGame(int cols, int numklet, bool fDelete, int cells, int& reached);
 
-void cancelFigures() {
+void cancelFigures(int threads) {
     // A small start the solver does not answer for a long time, and a large mid-game position
     // where the cancel comes during the beams.
     int reached = 0;
@@ -127,13 +131,13 @@ void cancelFigures() {
                           {"9 × 27 after automatic play to 800 cells", midGame(9, 27, false, 800, reached)}};
     std::printf("### Cancel latency\n\n");
     std::printf("From `cancel()` on another thread to `solve()` returning, 20 cancels at different moments (10 to\n");
-    std::printf("143 ms after the search began) of an unbounded search.\n\n");
+    std::printf("143 ms after the search began) of an unbounded search on %d thread(s) (0: every core).\n\n", threads);
     std::printf("| Position | Median | Worst | Target | Met |\n|---|---|---|---|---|\n");
     for (const Case& c : cases) {
         std::vector<double> latency;
         for (int i = 0; i < 20; ++i) {
             Solver solver(18);
-            auto running = std::async(std::launch::async, [&] { return solver.solve(c.p, {}); });
+            auto running = std::async(std::launch::async, [&] { return solver.solve(c.p, {0, 0, threads}); });
             std::this_thread::sleep_for(std::chrono::milliseconds(10 + 7 * i));
             const auto t0 = Clock::now();
             solver.cancel();
@@ -427,7 +431,57 @@ void midGameFigures(double budget) {
     std::printf("| A line within 1 s wherever the reference has one within 1 s | %s |\n\n", missedWhereBeam1 == 0 ? "yes" : "**no**");
 }
 
-void memoryFigures() {
+// One row a position for bench/solver_compare.sh, which runs this program of two versions of the
+// solver side by side: the positions after every Add of automatic play on one random lay-out, each
+// solved in a fresh Solver until its first line (or its proof, or the budget), and with `ref` the
+// plain beam of width 300 on the positions of fewer than 300 digits the solver left without an
+// answer.
+// Columns: lay-out, seed, Add, live digits, cells, answer (cleared/impossible/unknown), seconds to
+// the answer, reference (line/none/-), its seconds.
+void rowFigures(int cols, int numklet, std::uint32_t seed, double budget, int threads, bool ref) {
+    const auto positions = positionsAfterAdds(cols, numklet, false, true, seed);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const SolverPosition& p = positions[i];
+        Solver solver;
+        double first = -1;
+        solver.onProgress([&](const SolverProgress& pr) {
+            if (pr.best.empty() || first >= 0) return;
+            first = pr.seconds;
+            solver.cancel();
+        });
+        SolverBudget b;
+        b.seconds = budget;
+        b.threads = threads;
+        const Timed t = timedSolve(solver, p, b);
+        const SolverResult& r = t.result;
+        const char* answer = "unknown";
+        double at = t.wall;
+        if (r.answer == SolverAnswer::Cleared) {
+            answer = "cleared";
+            SolverPosition played = p;
+            if (!PlayLine(played, r.moves) || liveOf(played) != 0) answer = "wrong";
+            if (first >= 0) at = first;
+        } else if (r.answer == SolverAnswer::Impossible) {
+            answer = "impossible";
+        }
+        std::string refText = "-";
+        double refTime = 0;
+        // Past 300 digits the reference seldom finds a line (once in the earlier mid-game table,
+        // at 304) and mostly takes its whole budget to say so: left out there, to keep the
+        // comparison within a quarter of an hour.
+        if (ref && r.answer == SolverAnswer::Unknown && liveOf(p) < 300) {
+            const auto b0 = Clock::now();
+            const auto line = PlainBeam::run(p, 300, budget);
+            refTime = std::chrono::duration<double>(Clock::now() - b0).count();
+            refText = line ? "line" : "none";
+        }
+        std::printf("ROW\t%dx%d\t%u\t%zu\t%d\t%zu\t%s\t%.3f\t%s\t%.3f\n", cols, numklet, seed, i + 1, liveOf(p),
+                    p.digits.size(), answer, at, refText.c_str(), refTime);
+        std::fflush(stdout);
+    }
+}
+
+void memoryFigures(int threads) {
     // The largest budget of the run: 20 s on a position where the beams reach their widest with
     // long lines (304 cells), and on the largest (884 cells), where they die early and the rest of
     // the budget goes to more of them.
@@ -437,9 +491,9 @@ void memoryFigures() {
         int reached = 0;
         const SolverPosition p = midGame(9, 27, false, cells, reached);
         Solver solver;
-        const Timed t = timedSolve(solver, p, {0, 20.0});
-        std::printf("| Solver's own memory (table up to 2^21 entries, stacks, beam buffers) after a 20 s search of %d cells (%llu nodes, %s) | %.1f MiB | | |\n",
-                    reached, static_cast<unsigned long long>(t.result.nodes), answerText(t.result),
+        const Timed t = timedSolve(solver, p, {0, 20.0, threads});
+        std::printf("| Solver's own memory (table up to 2^21 entries, stacks, beam buffers; %d thread(s), 0: every core) after a 20 s search of %d cells (%llu nodes, %s) | %.1f MiB | | |\n",
+                    threads, reached, static_cast<unsigned long long>(t.result.nodes), answerText(t.result),
                     static_cast<double>(solver.memoryBytes()) / 1048576.0);
     }
     const double rss = peakRssMiB();
@@ -452,10 +506,30 @@ void memoryFigures() {
 int main(int argc, char** argv) {
     bool quick = false;
     double budget = 5.0;
+    int threads = 1;
+    bool ref = false;
     std::vector<std::string> parts;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--ref") == 0)
+            ref = true;
+        else if (std::strcmp(argv[i], "--rows") == 0 && i + 3 < argc) {
+            // --rows cols cells seed: the rows of one lay-out, nothing else.
+            const int cols = std::atoi(argv[i + 1]), cells = std::atoi(argv[i + 2]);
+            const auto seed = static_cast<std::uint32_t>(std::atoi(argv[i + 3]));
+            i += 3;
+            for (int k = i + 1; k < argc; ++k) {
+                if (std::strcmp(argv[k], "--budget") == 0 && k + 1 < argc) budget = std::atof(argv[k + 1]);
+                if (std::strcmp(argv[k], "--threads") == 0 && k + 1 < argc) threads = std::atoi(argv[k + 1]);
+                if (std::strcmp(argv[k], "--ref") == 0) ref = true;
+            }
+            if (!std::isfinite(budget) || budget <= 0 || budget > 3600) return 2;
+            rowFigures(cols, cells, seed, budget, threads, ref);
+            return 0;
+        }
         else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
             // "nan" would pass any range check and leave the solves without a limit.
             budget = std::atof(argv[++i]);
@@ -470,9 +544,9 @@ int main(int argc, char** argv) {
     std::printf("## Solver\n\n");
     std::printf("Written by `build-bench/bench/solver_bench` (Release).\n\n");
     if (want("start")) startFigures();
-    if (want("cancel")) cancelFigures();
+    if (want("cancel")) cancelFigures(threads);
     if (want("mid")) midGameFigures(budget);
     if (want("table")) tableFigures(quick);
-    if (want("memory")) memoryFigures();
+    if (want("memory")) memoryFigures(threads);
     return 0;
 }

@@ -85,12 +85,13 @@ await "tests and Debian package"
 stage "tests under ASan + UBSan, beside the ThreadSanitizer and fuzzing builds"
 beside "tests under ASan + UBSan" sanitizer_tests
 # Only the solver's tests are built under ThreadSanitizer, and only its cancel and impossibility
-# tests run: they are the ones where a search thread meets the caller's.
+# tests run, the cancel of a search on more threads among them: they are the ones where a search
+# thread meets the caller's or another search thread.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPKORN_SANITIZE_THREAD=ON -DPIPKORN_TESTS=ON \
   -DPIPKORN_UI=OFF -DPIPKORN_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" >/dev/null
 cmake --build build-tsan --target core_tests -j"$jobs"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan -R '^Solver(Cancel|Impossible)\.' --output-on-failure -j"$jobs"
+  ctest --test-dir build-tsan -R '^(Solver(Cancel|Impossible)\.|SolverThreads\.Cancel)' --output-on-failure -j"$jobs"
 ./scripts/fuzz.sh --build-only
 await "tests under ASan + UBSan"
 

@@ -35,9 +35,13 @@ struct SolverMove {
 };
 
 struct SolverBudget {
-    std::uint64_t nodes = 0;  // 0: no limit
-    double seconds = 0;       // 0: no limit
-    // Search threads: 1 keeps to the caller's thread; 0 takes every core the machine has.
+    // 0: no limit. Counts the caller's thread's nodes: the other threads stop when it does.
+    std::uint64_t nodes = 0;
+    double seconds = 0;  // 0: no limit
+    // Search threads: 1 keeps to the caller's thread; 0 takes every core the machine has (at
+    // most 8). The others run beams of their own scores and ties beside it, and their lines go
+    // into the one best line. With 1 thread and a node budget, a search is deterministic: the
+    // same position and budget give the same line and the same nodes.
     int threads = 1;
 };
 
@@ -51,6 +55,7 @@ struct SolverResult {
     int adds = 0;
     // No line from the position has fewer pairs than this (searched or counted).
     int lowerBound = 0;
+    // Of this solve alone (every thread's nodes), also when it went on from an earlier one.
     std::uint64_t nodes = 0;
     double seconds = 0;
     bool cancelled = false;
@@ -76,27 +81,37 @@ public:
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // Called from the searching thread now and then (the best line so far in `best`), and
-    // whenever a better line is found.
+    // Called now and then (the best line so far in `best`), and whenever a better line is found,
+    // from one of the search's threads at a time; never with a worse line than an earlier call.
     void onProgress(std::function<void(const SolverProgress&)> callback) { progress_ = std::move(callback); }
 
-    // Runs on the caller's thread until answered, out of budget or cancelled. An anytime search:
-    // first any line (a beam search; a small position tries the proof at once), then shorter
-    // ones, then the proof that the best is shortest. Whenever it stops, the result carries the
-    // best line found: Cleared as soon as there is one, provenShortest only with the proof;
-    // Impossible only with a proof, never from a search that was cut.
+    // Runs on the caller's thread (and budget.threads - 1 more, joined before it returns) until
+    // answered, out of budget or cancelled. An anytime search: first any line (beam searches; a
+    // small position tries the proof at once), then shorter ones, then the proof that the best is
+    // shortest. Whenever it stops, the result carries the best line found: Cleared as soon as
+    // there is one, provenShortest only with the proof; Impossible only with a proof, never from
+    // a search that was cut.
+    //
+    // A search that goes on: solve() called again on this Solver with the same position (the
+    // same digits, columns, rules and limit) after one that returned without its answer (Unknown,
+    // or Cleared without provenShortest: out of budget, or cancelled and then rearm()ed) goes on
+    // from where that one stopped, with its table, beams, bound and best line, and spends the new
+    // budget from there; its result's nodes and seconds are its own. After an answer (Impossible,
+    // or provenShortest) the same position gets that answer again at once. Another position
+    // starts afresh, as a new Solver would.
     SolverResult solve(const SolverPosition& position, const SolverBudget& budget);
 
     // Safe from any thread; the running solve returns what it has within a few milliseconds.
-    // A cancel holds for the Solver's lifetime: one that comes before solve() has begun is kept,
-    // and every later solve() returns at once. Make a new Solver for each search.
+    // A cancel holds until rearm(): one that comes before solve() has begun is kept, and every
+    // later solve() returns at once (what was searched is kept for a solve after rearm()).
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     // Lifts a cancel so that the next solve() runs: a search that goes on with a solver kept
     // from an earlier run. Only while no solve() runs, from the thread that will call it.
     void rearm() { cancelled_.store(false, std::memory_order_relaxed); }
 
-    // Bytes the solver holds (the table, the search stacks and the beam's buffers), for the
-    // memory figures.
+    // Bytes the solver holds (the table, the search stacks and every thread's beam buffers), for
+    // the memory figures; all threads' beams together stay within 128 MiB, the table within
+    // 2^tableBits entries.
     std::size_t memoryBytes() const;
 
 private:

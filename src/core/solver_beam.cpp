@@ -66,24 +66,51 @@ int BeamSearch::neighbours(const Seq& s, int cols, std::vector<SolverMove>* pair
     return twice / 2;
 }
 
-bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::uint64_t seed, bool plain,
-                     const std::function<bool()>& stop,
+bool BeamSearch::run(const SolverPosition& pos, const Config& config, const std::function<bool()>& stop,
                      std::uint64_t& nodes, std::vector<SolverMove>& line) {
+    paused_ = false;
+    config_ = config;
+    config_.width = std::max(config.width, 1);
     line.clear();
-    const int cols = std::clamp(pos.cols, 1, 32);
-    width = std::max(width, 1);
     if (liveOf(pos.digits) == 0) return true;
-    std::mt19937_64 rng(seed);
+    rng_.seed(config.seed);
+    const auto width = static_cast<std::size_t>(config_.width);
     if (current_.empty()) current_.emplace_back();
     current_[0] = pos.digits;
     currentAdds_.assign(1, 0);
-    int count = 1;
-    if (next_.size() < static_cast<std::size_t>(width)) next_.resize(static_cast<std::size_t>(width));
-    if (current_.size() < static_cast<std::size_t>(width)) current_.resize(static_cast<std::size_t>(width));
-    nextAdds_.resize(static_cast<std::size_t>(width));
+    count_ = 1;
+    step_ = 0;
+    if (next_.size() < width) next_.resize(width);
+    if (current_.size() < width) current_.resize(width);
+    nextAdds_.resize(width);
     std::size_t seenSize = 16;
-    while (seenSize < static_cast<std::size_t>(width) * 4) seenSize *= 2;
+    while (seenSize < width * 4) seenSize *= 2;
     seen_.resize(seenSize);
+    return steps(pos, stop, nodes, line);
+}
+
+bool BeamSearch::resume(const SolverPosition& pos, const std::function<bool()>& stop, std::uint64_t& nodes,
+                        std::vector<SolverMove>& line) {
+    if (!paused_) return false;
+    paused_ = false;
+    rng_ = rngAtStep_;
+    return steps(pos, stop, nodes, line);
+}
+
+bool BeamSearch::steps(const SolverPosition& pos, const std::function<bool()>& stop, std::uint64_t& nodes,
+                       std::vector<SolverMove>& line) {
+    const int cols = std::clamp(pos.cols, 1, 32);
+    const int width = config_.width;
+    const int pairWeight = config_.pairWeight;
+    const std::uint64_t seed = config_.seed;
+    const bool plain = config_.plain;
+    std::mt19937_64& rng = rng_;
+    int& count = count_;
+    // Cut by `stop`: the step starts again from its parents on resume().
+    const auto pause = [this] {
+        paused_ = true;
+        return false;
+    };
 
     auto lineTo = [&](std::size_t step, int parent, SolverMove last) {
         line.assign(1, last);
@@ -95,10 +122,11 @@ bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::
         std::reverse(line.begin(), line.end());
     };
 
-    for (std::size_t step = 0;; ++step) {
+    for (std::size_t& step = step_;; ++step) {
+        rngAtStep_ = rng;
         candidates_.clear();
         for (int p = 0; p < count; ++p) {
-            if (stop()) return false;
+            if (stop()) return pause();
             const Seq& s = current_[static_cast<std::size_t>(p)];
             const int n = static_cast<int>(s.size());
             const int pairs = neighbours(s, cols, &pairs_);
@@ -171,13 +199,15 @@ bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::
         std::vector<Step>& steps = trace_[step];
         steps.clear();
         int kept = 0;
+        if (config_.perParent > 0) children_.assign(static_cast<std::size_t>(count), 0);
         for (std::size_t i = 0; i < candidates_.size() && kept < width; ++i) {
             if (i == ordered) {
                 std::sort(candidates_.begin() + static_cast<std::ptrdiff_t>(ordered), candidates_.end(), byKey);
                 ordered = candidates_.size();
             }
-            if ((i & 63) == 63 && stop()) return false;
+            if ((i & 63) == 63 && stop()) return pause();
             const Candidate& c = candidates_[i];
+            if (config_.perParent > 0 && children_[static_cast<std::size_t>(c.parent)] >= config_.perParent) continue;
             Seq& child = next_[static_cast<std::size_t>(kept)];
             child = current_[static_cast<std::size_t>(c.parent)];
             if (c.move.add)
@@ -189,6 +219,7 @@ bool BeamSearch::run(const SolverPosition& pos, int width, int pairWeight, std::
             while (seen_[slot] != 0 && seen_[slot] != h) slot = (slot + 1) & (seen_.size() - 1);
             if (seen_[slot] == h) continue;
             seen_[slot] = h;
+            if (config_.perParent > 0) ++children_[static_cast<std::size_t>(c.parent)];
             nextAdds_[static_cast<std::size_t>(kept)] = currentAdds_[static_cast<std::size_t>(c.parent)] + (c.move.add ? 1 : 0);
             steps.push_back({c.parent, c.move});
             ++kept;

@@ -340,20 +340,32 @@ int liveDigits(const SolverPosition& p) {
 
 // Every line the solver gives, at every phase, wins the game: each better line reported on the
 // way, and the result (the last of them).
-TEST(SolverAnytime, EveryLineReportedAndReturnedWinsTheGame) {
+// With two threads the lines come from both, through one callback: still each better than the last.
+class SolverThreads : public testing::TestWithParam<int> {};
+
+TEST_P(SolverThreads, EveryLineReportedAndReturnedWinsTheGame) {
+    const int threads = GetParam();
     // 36 digits (the proof path first), 140 digits (the beams), and one with empty rows taken out.
     for (const MidGame& m : {MidGame{9, 27, false, 2}, MidGame{9, 27, false, 5}, MidGame{9, 27, true, 4}}) {
         SCOPED_TRACE(testing::Message() << m.cols << " × " << m.cells << ", fDelete " << m.fDelete << ", after Add " << m.adds);
         const SolverPosition p = midGamePosition(m);
         Solver solver(18);
+        std::atomic<int> inside{0};
+        bool overlapped = false;
         std::vector<std::vector<SolverMove>> lines;
         std::vector<std::pair<int, int>> figures;
         solver.onProgress([&](const SolverProgress& progress) {
-            if (progress.best.empty() || (!lines.empty() && progress.best == lines.back())) return;
-            lines.push_back(progress.best);
-            figures.push_back({progress.pairs, progress.adds});
+            overlapped = overlapped || inside.fetch_add(1) != 0;
+            if (!progress.best.empty() && (lines.empty() || progress.best != lines.back())) {
+                lines.push_back(progress.best);
+                figures.push_back({progress.pairs, progress.adds});
+            }
+            inside.fetch_sub(1);
         });
-        const SolverResult r = solver.solve(p, {0, 2.0});
+        // A node budget: the caller's thread finds lines within it on any machine; with two
+        // threads the other's lines come on top.
+        const SolverResult r = solver.solve(p, {1'000'000, 0, threads});
+        EXPECT_FALSE(overlapped) << "the callback ran on two threads at once";
         ASSERT_EQ(r.answer, SolverAnswer::Cleared);
         ASSERT_FALSE(lines.empty()) << "the line was never reported";
         EXPECT_EQ(r.moves, lines.back()) << "the result is not the best line reported";
@@ -370,6 +382,9 @@ TEST(SolverAnytime, EveryLineReportedAndReturnedWinsTheGame) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Anytime, SolverThreads, testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "Threads"; });
 
 TEST(SolverAnytime, LargePositionFromAutomaticPlayIsCleared) {
     const MidGame m{9, 27, false, 7};
@@ -406,6 +421,29 @@ TEST(SolverImpossible, NoPairAndAddRefusedIsImpossibleAtOnce) {
     const SolverResult r = solver.solve(position({1, 2}, 9, false, false, 4), {0, 60});
     EXPECT_EQ(r.answer, SolverAnswer::Impossible);
     EXPECT_GT(r.nodes, 1u);
+}
+
+// ---- reasons no line exists, each on a position that needs it ----
+
+// No room left for an Add while a class holds an odd count: pairs alone never empty that class.
+// 999 fives and a one fill the 1000 cells: pairs of fives abound (deepening would walk them for
+// ever), but five and one each keep a digit. One cell more of room and an Add might still come.
+TEST(SolverImpossible, OddClassWithNoRoomForAnAddIsImpossibleAtOnce) {
+    Digits digits(999, 5);
+    digits.push_back(1);
+    for (bool paper : {false, true}) {
+        Solver solver(16);
+        const SolverResult r = solver.solve(position(digits, 9, false, paper), {100'000, 0});
+        EXPECT_EQ(r.answer, SolverAnswer::Impossible) << "paper " << paper;
+        EXPECT_LE(r.nodes, 1u);
+    }
+    // Two classes odd, two cells of room: both may keep their digit for the Add.
+    Solver solver(16);
+    const SolverResult r = solver.solve(position(digits, 9, false, false, 1002), {100'000, 0});
+    EXPECT_NE(r.answer, SolverAnswer::Impossible);
+    // With empty rows taken out, cells come free: no claim from the count.
+    Solver deleting(16);
+    EXPECT_GT(deleting.solve(position(digits, 9, true), {1'000, 0}).nodes, 1u);
 }
 
 // A search cut by its budget or a cancel proves nothing: never Impossible.
@@ -468,6 +506,125 @@ TEST(SolverCancel, NeverLostAgainstTheStartOfTheSearch) {
         ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(60)) << "start " << i;
         ASSERT_TRUE(r.cancelled);
     }
+}
+
+// Every thread stops at a cancel: the solve returns long before its budget, helpers joined.
+TEST(SolverThreads, CancelStopsEveryThread) {
+    const SolverPosition p = midGamePosition({9, 27, false, 8});
+    for (int threads : {2, 0}) {
+        Solver solver;
+        std::atomic<bool> reported{false};
+        solver.onProgress([&](const SolverProgress&) { reported = true; });
+        auto running = std::async(std::launch::async, [&] { return solver.solve(p, {0, 120, threads}); });
+        while (!reported && running.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+        }
+        solver.cancel();
+        ASSERT_EQ(running.wait_for(std::chrono::seconds(60)), std::future_status::ready) << threads << " threads";
+        const SolverResult r = running.get();
+        EXPECT_TRUE(r.cancelled);
+        EXPECT_NE(r.answer, SolverAnswer::Impossible);
+    }
+}
+
+// One thread and a node budget: the same line and the same count of nodes every time.
+TEST(SolverThreads, OneThreadUnderANodeBudgetIsDeterministic) {
+    const SolverPosition p = midGamePosition({9, 27, false, 5});
+    const auto once = [&p] {
+        Solver solver(18);
+        return solver.solve(p, {400'000, 0, 1});
+    };
+    const SolverResult a = once();
+    const SolverResult b = once();
+    ASSERT_EQ(a.answer, SolverAnswer::Cleared);
+    EXPECT_EQ(a.moves, b.moves);
+    EXPECT_EQ(a.nodes, b.nodes);
+    EXPECT_EQ(a.lowerBound, b.lowerBound);
+}
+
+// ---- a search that goes on: solve() again on the same position ----
+
+// The impossible position's proof over two solves: one alone does not prove it (a budget of nodes
+// leaves the proof a quarter, the beams the rest), the second goes on from the first and does.
+TEST(SolverGoesOn, ProofFinishedByASecondSolve) {
+    const SolverPosition stuck = position({1, 2}, 9, false);
+    Solver whole(16);
+    const SolverResult proof = whole.solve(stuck, {});
+    ASSERT_EQ(proof.answer, SolverAnswer::Impossible);
+    const std::uint64_t budget = proof.nodes * 12 / 5;
+    Solver fresh(16);
+    ASSERT_EQ(fresh.solve(stuck, {budget, 0}).answer, SolverAnswer::Unknown);
+    Solver kept(16);
+    ASSERT_EQ(kept.solve(stuck, {budget, 0}).answer, SolverAnswer::Unknown);
+    const SolverResult second = kept.solve(stuck, {budget, 0});
+    EXPECT_EQ(second.answer, SolverAnswer::Impossible);
+    EXPECT_LE(second.nodes, budget);
+    // The answer stands: asked again, it comes at once.
+    const SolverResult third = kept.solve(stuck, {budget, 0});
+    EXPECT_EQ(third.answer, SolverAnswer::Impossible);
+    EXPECT_EQ(third.nodes, 0u);
+}
+
+// A beam cut by the budget goes on from the step it was in: the line found is the one a search in
+// one go finds, for about the same nodes in all; after a cancel and rearm() the same.
+TEST(SolverGoesOn, BeamCutByTheBudgetOrACancelGoesOnFromItsStep) {
+    const MidGame m{9, 27, false, 7};
+    const SolverPosition p = midGamePosition(m);
+    // The first line of a search in one go, and the nodes it took.
+    std::vector<SolverMove> first;
+    std::uint64_t firstNodes = 0;
+    {
+        Solver solver;
+        solver.onProgress([&](const SolverProgress& progress) {
+            if (!progress.best.empty() && first.empty()) {
+                first = progress.best;
+                firstNodes = progress.nodes;
+                solver.cancel();
+            }
+        });
+        solver.solve(p, {0, 300, 1});
+        ASSERT_FALSE(first.empty());
+        ASSERT_GT(firstNodes, 1000u);
+    }
+    for (bool byCancel : {false, true}) {
+        SCOPED_TRACE(byCancel ? "cut by a cancel" : "cut by the node budget");
+        Solver solver;
+        std::vector<SolverMove> found;
+        std::uint64_t nodes = 0;
+        solver.onProgress([&](const SolverProgress& progress) {
+            if (!progress.best.empty() && found.empty()) {
+                found = progress.best;
+                solver.cancel();
+            }
+            if (byCancel && progress.nodes >= firstNodes / 2 && found.empty()) solver.cancel();
+        });
+        const SolverResult cut = solver.solve(p, {byCancel ? 0 : firstNodes / 2, byCancel ? 300.0 : 0.0, 1});
+        ASSERT_EQ(cut.answer, SolverAnswer::Unknown);
+        ASSERT_TRUE(found.empty());
+        nodes += cut.nodes;
+        if (byCancel) solver.rearm();
+        const SolverResult rest = solver.solve(p, {0, 300, 1});
+        nodes += rest.nodes;
+        ASSERT_EQ(found, first);
+        // The step that was cut is scored again: a few of its nodes twice, not the run before it.
+        EXPECT_LT(nodes, firstNodes + firstNodes / 4);
+        expectWinsFrom(m, found);
+    }
+}
+
+// Another position starts afresh: what the solver learnt of the first is not used for the second.
+TEST(SolverGoesOn, AnotherPositionStartsAfresh) {
+    const SolverPosition a = midGamePosition({9, 27, false, 6});
+    const SolverPosition b = midGamePosition({9, 27, false, 5});
+    Solver fresh(18);
+    const SolverResult alone = fresh.solve(b, {300'000, 0, 1});
+    Solver kept(18);
+    ASSERT_NE(kept.solve(a, {50'000, 0, 1}).answer, SolverAnswer::Impossible);
+    const SolverResult after = kept.solve(b, {300'000, 0, 1});
+    EXPECT_EQ(after.moves, alone.moves);
+    EXPECT_EQ(after.nodes, alone.nodes);
+    // And back to the first: afresh again, as a new solver would.
+    Solver freshA(18);
+    EXPECT_EQ(kept.solve(a, {50'000, 0, 1}).moves, freshA.solve(a, {50'000, 0, 1}).moves);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Fuzz target: any bytes as a position for the solver (the first byte the columns, the second the
-// rules, then one digit a byte, 0 crossed out). Solved with a small node budget, every line it
-// reports, on the way or at the end, replays through the game's own moves and clears the board;
-// "impossible" stands only where a search with far more nodes finds no line either.
+// rules and the room for Adds, then one digit a byte, 0 crossed out). Solved with a small node
+// budget, every line it reports, on the way or at the end, replays through the game's own moves
+// and clears the board; "impossible" is never said of a position a line clears: not of those the
+// line passes through (each cleared by the rest of it, replayed through the game), nor of one where
+// a search with far more nodes or random play finds a line.
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "core/null_shell.h"
+#include "core/rules.h"
 #include "core/snapshot.h"
 #include "core/solver.h"
 #include "core/texts.h"
@@ -22,6 +26,8 @@ using namespace pipkorn;
 constexpr std::uint64_t kNodes = 3000;
 // Lines reported on the way that are replayed besides the last one.
 constexpr std::size_t kProgressLines = 4;
+// Positions along the line found that are solved again.
+constexpr std::size_t kLinePoints = 3;
 
 // The position the bytes describe, as the game could hold it: with empty rows taken out, no row
 // of the sequence is all crossed out.
@@ -32,6 +38,8 @@ SolverPosition positionOf(const std::uint8_t* data, std::size_t size) {
     p.paper = (data[1] & 2) != 0;
     for (std::size_t k = 2; k < size && p.digits.size() < static_cast<std::size_t>(maxklet); ++k)
         p.digits.push_back(static_cast<std::uint8_t>(data[k] % 10));
+    // A lower limit puts small positions where Adds run out, as the game's are near 1000 cells.
+    if ((data[1] & 4) != 0) p.limit = std::min(maxklet, static_cast<int>(p.digits.size()) + (data[1] >> 3));
     if (p.fDelete) {
         std::vector<std::uint8_t> kept;
         const auto cols = static_cast<std::size_t>(p.cols);
@@ -110,6 +118,37 @@ void replaysAndClears(const SolverPosition& p, const std::vector<std::string>& s
     check(shell.won);
 }
 
+// Random legal moves from the position until it is cleared or stuck, a few times: a line found
+// this way owes nothing to the solver's reasoning.
+std::vector<SolverMove> randomLine(const SolverPosition& p, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SolverPosition walk = p;
+        std::vector<SolverMove> line;
+        for (int step = 0; step < 4000; ++step) {
+            const auto& s = walk.digits;
+            const int n = static_cast<int>(s.size());
+            int live = 0;
+            for (std::uint8_t d : s) live += d != 0;
+            if (live == 0) return line;
+            std::vector<SolverMove> moves;
+            // Each live digit's later neighbours, as the game's scan finds them.
+            ScanNeighbours(n, walk.cols, [&](int k) { return static_cast<int>(s[k]); }, [&](int k, int v, int next, int below) {
+                if (next >= 0 && PairsByValue(v, s[next])) moves.push_back({false, k, next});
+                if (below >= 0 && PairsByValue(v, s[below])) moves.push_back({false, k, below});
+                return true;
+            });
+            const bool pair = !moves.empty();
+            if (CanAdd(n, live, walk.limit) && !(walk.paper && pair)) moves.push_back({true, -1, -1});
+            if (moves.empty()) break;
+            const SolverMove move = moves[rng() % moves.size()];
+            if (!PlayLine(walk, {move})) break;
+            line.push_back(move);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -138,15 +177,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(r.moves.size() == static_cast<std::size_t>(r.pairs + r.adds));
         check(r.pairs >= r.lowerBound);
         replaysAndClears(p, snapshot, r.moves);
+        // The positions the line passes through: the rest of the line clears each (in the game as
+        // well), so none may be called impossible.
+        SolverPosition walk = p;
+        std::size_t done = 0;
+        for (std::size_t part = 1; part <= kLinePoints && done + 1 < r.moves.size(); ++part) {
+            const std::size_t upTo = r.moves.size() * part / (kLinePoints + 1);
+            if (upTo <= done) continue;
+            check(PlayLine(walk, {r.moves.begin() + static_cast<std::ptrdiff_t>(done), r.moves.begin() + static_cast<std::ptrdiff_t>(upTo)}));
+            done = upTo;
+            const std::vector<SolverMove> rest(r.moves.begin() + static_cast<std::ptrdiff_t>(done), r.moves.end());
+            replaysAndClears(walk, snapshotOf(walk), rest);
+            Solver there(12);
+            check(there.solve(walk, {kNodes / 4, 0}).answer != SolverAnswer::Impossible);
+        }
     } else {
         check(r.moves.empty());
     }
     for (const auto& line : reported) replaysAndClears(p, snapshot, line);
 
     if (r.answer == SolverAnswer::Impossible) {
-        // A proof, not a search cut short: far more nodes find no line either.
+        // A proof, not a search cut short: far more nodes find no line either, nor does random play.
         Solver more(14);
         check(more.solve(p, {16 * kNodes, 0}).answer != SolverAnswer::Cleared);
+        const std::vector<SolverMove> found = randomLine(p, static_cast<std::uint32_t>(size * 2654435761u));
+        if (!found.empty()) {
+            replaysAndClears(p, snapshot, found);
+            check(false);
+        }
     }
     return 0;
 }
