@@ -74,6 +74,7 @@ class SolveSearch;
 class SolvableLamp;
 class SoundPlayer;
 class TFormAbout;
+class TFormResults;
 class TFormSettings;
 class TFormWin;
 class TopTenPanel;
@@ -108,6 +109,8 @@ public:
     // Built at their first use: two file dialogs cost more at start-up than the rest of the window.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
+    // "Мои результаты", built when first opened.
+    TFormResults* resultsWindow();
 
     // Commands and events, one handler each, whichever control calls them.
     void MFileOpenClick();
@@ -119,6 +122,7 @@ public:
     void MGameHintClick();
     void MGameAutoClick();
     void MGameWinnersClick();
+    void MGameResultsClick();
     void MGameSettingsClick();
     void MHelpPravClick();
     void MHelpStoryClick();
@@ -220,6 +224,7 @@ private:
     TFormAbout* helpWindow_ = nullptr;
     TFormWin* winForm_ = nullptr;
     TFormSettings* settingsForm_ = nullptr;
+    TFormResults* resultsForm_ = nullptr;
     TopTenPanel* scores_ = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
@@ -287,6 +292,7 @@ private:
     QAction* MGameHint = nullptr;
     QAction* MGameAuto = nullptr;
     QAction* MGameWinners = nullptr;
+    QAction* MGameResults = nullptr;
     QAction* MGameSettings = nullptr;
     QAction* MGameSolve = nullptr;
     QAction* MGameSolveShow = nullptr;
