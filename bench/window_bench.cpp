@@ -12,13 +12,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/first_paint.h"
+#include "bench/history_fixture.h"
 #include "core/null_shell.h"
 #include "ui/main_window.h"
+#include "ui/results_window.h"
 
 using namespace pipkorn::ui;
 
@@ -207,6 +210,50 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
         static_cast<double>(paints) / static_cast<double>(state.iterations()) / passes;
 }
 BENCHMARK(BM_AutoPlayDefaultGameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// "Мои результаты" opened on 100,000 games with a year of daily puzzles: from the window's
+// construction through reading its records (handed over from memory here) and summing them up
+// to its first painted frame.
+void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
+    const pipkorn::CalendarDate today{2026, 12, 18};
+    const std::vector<pipkorn::GameRecord> records = pipkorn::bench::LongHistory(today);
+    // The first opening pays for what Qt loads once (the tab widget's and the tables' style, the
+    // fonts' glyphs); it is kept apart from the median of the later ones.
+    double first = -1;
+    std::vector<double> cpu;
+    // As in the game: the main window is up and painted before the player opens this one.
+    TForm1 form(scratch->filePath(QStringLiteral("results.INI")));
+    {
+        bool shown = false;
+        form.show();
+        pipkorn::bench::FirstPaint watch(&form, [&] { shown = true; });
+        while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    for (auto _ : state) {
+        const long long t0 = pipkorn::bench::monotonicNs();
+        const long long c0 = pipkorn::bench::processCpuNs();
+        auto window = std::make_unique<TFormResults>();
+        window->setSource([&] { return RecordsRead{records, {}}; });
+        window->setToday([&] { return today; });
+        bool painted = false;
+        window->show();
+        pipkorn::bench::FirstPaint watch(window.get(), [&] { painted = true; });
+        while (!painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double seconds = static_cast<double>(pipkorn::bench::monotonicNs() - t0) * 1e-9;
+        state.SetIterationTime(seconds);
+        cpu.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - c0) * 1e-6);
+        if (first < 0) first = seconds * 1e3;
+        if (window->results().all.played != pipkorn::bench::kHistoryGames) {
+            state.SkipWithError("the window did not read every record");
+            return;
+        }
+        window.reset();
+        QApplication::processEvents();
+    }
+    state.counters["first_ms"] = first;
+    state.counters["cpu_median_ms"] = median(cpu);
+}
+BENCHMARK(BM_ResultsWindowToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -309,24 +309,22 @@ MarkLegend::MarkLegend(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+// Two marks a line, so the legend is no wider than the month.
 QSize MarkLegend::sizeHint() const {
-    int width = 0;
-    for (DayMark mark : kLegendMarks) width += kLegendMark + 4 + fontMetrics().horizontalAdvance(markWords(mark)) + kLegendGap;
-    return {width, std::max(kLegendMark, fontMetrics().height()) + 4};
+    int words = 0;
+    for (DayMark mark : kLegendMarks) words = std::max(words, fontMetrics().horizontalAdvance(markWords(mark)));
+    return {2 * (kLegendMark + 4 + words + kLegendGap), 2 * (std::max(kLegendMark, fontMetrics().height()) + 2)};
 }
 
 void MarkLegend::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    int x = 0;
-    const int mid = height() / 2;
-    for (DayMark mark : kLegendMarks) {
-        drawMark(p, mark, QRectF(x, mid - kLegendMark / 2.0, kLegendMark, kLegendMark));
-        x += kLegendMark + 4;
-        const QString words = markWords(mark);
+    const int half = width() / 2, row = height() / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int x = i % 2 * half, y = i / 2 * row;
+        drawMark(p, kLegendMarks[i], QRectF(x, y + (row - kLegendMark) / 2.0, kLegendMark, kLegendMark));
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, words);
-        x += fontMetrics().horizontalAdvance(words) + kLegendGap;
+        p.drawText(QRect(x + kLegendMark + 4, y, half - kLegendMark - 4, row), Qt::AlignLeft | Qt::AlignVCenter,
+                   markWords(kLegendMarks[i]));
     }
 }
 
@@ -373,8 +371,8 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     const QRect extra(left, times.bottom() + line + 10, right - left, height() - times.bottom() - line - 16);
 
     p.setPen(ink);
-    p.drawText(QRect(4, 2, width() - 8, line), Qt::AlignLeft, QStringLiteral("Время игры"));
-    p.drawText(QRect(4, times.bottom() + 6, width() - 8, line), Qt::AlignLeft,
+    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, QStringLiteral("Время игры"));
+    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft,
                QStringLiteral("Задачи дня: пар сверх лучшего решения"));
     // The key of the upper plot, at its top right.
     {
@@ -415,20 +413,22 @@ void ResultsChart::paintEvent(QPaintEvent*) {
         if (const auto over = g.overBest()) most = std::max(most, over->first);
 
     p.setPen(ink);
-    p.drawText(QRect(0, times.top() - line / 2, left - 4, line), Qt::AlignRight, qs(pipkorn::ClockText(top)));
-    p.drawText(QRect(0, times.bottom() - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
-    p.drawText(QRect(0, extra.top() - line / 2, left - 4, line), Qt::AlignRight, QString::number(most));
-    p.drawText(QRect(0, extra.bottom() - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, times.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, qs(pipkorn::ClockText(top)));
+    p.drawText(QRect(0, times.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, extra.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, QString::number(most));
+    p.drawText(QRect(0, extra.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
 
+    // The points keep clear of the axes.
+    const QRect timesIn = times.adjusted(0, 4, 0, -5), extraIn = extra.adjusted(0, 4, 0, -5);
     const qreal step = qreal(times.width()) / n;
     const qreal side = std::clamp<qreal>(step * 0.9, 5, 9);
     for (int i = 0; i < n; ++i) {
         const pipkorn::ChartGame& g = games_[std::size_t(i)];
         const qreal x = times.left() + (i + 0.5) * step;
-        const qreal y = times.bottom() - times.height() * std::min(1.0, qreal(g.game.seconds) / top);
+        const qreal y = timesIn.bottom() - timesIn.height() * std::min(1.0, qreal(g.game.seconds) / top);
         drawMark(p, g.won ? DayMark::Solved : DayMark::Tried, QRectF(x - side / 2, y - side / 2, side, side));
         if (const auto over = g.overBest()) {
-            const qreal ye = extra.bottom() - extra.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0);
+            const qreal ye = extraIn.bottom() - extraIn.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0);
             drawMark(p, pipkorn::MarkOf(g.game), QRectF(x - side / 2, ye - side / 2, side, side));
         }
     }

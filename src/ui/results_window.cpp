@@ -76,10 +76,11 @@ QTableWidget* figureTable(const char* name, const char* spoken, const QStringLis
     return t;
 }
 
-void setRow(QTableWidget* t, int row, const QStringList& cells) {
+// A row of a table; the columns of figures in `numbers` (a bit a column) are set to the right.
+void setRow(QTableWidget* t, int row, const QStringList& cells, unsigned numbers) {
     for (int c = 0; c < cells.size(); ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
-        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment((numbers >> c & 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         t->setItem(row, c, item);
     }
 }
@@ -143,9 +144,11 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца"));
     days_->setOnSelected([this](const CalendarDate& date) { daySelected(date); });
     legend_ = new MarkLegend(this);
+    legend_->setFixedWidth(days_->sizeHint().width());
     legend_->setObjectName(QStringLiteral("MarkLegend"));
     labelDay_ = label("LabelDay");
     labelDay_->setWordWrap(true);
+    labelDay_->setFixedWidth(days_->sizeHint().width());
     labelDay_->setMinimumHeight(2 * labelDay_->fontMetrics().height());
     labelDay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(buttonPrev_, &QPushButton::clicked, this, &TFormResults::ButtonPrevMonthClick);
@@ -188,13 +191,17 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     connect(buttonCopy_, &QPushButton::clicked, this, &TFormResults::ButtonCopyClick);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* month = new QHBoxLayout;
+    // The month's line as wide as the month.
+    auto* monthLine = new QWidget(this);
+    monthLine->setFixedWidth(days_->sizeHint().width());
+    auto* month = new QHBoxLayout(monthLine);
+    month->setContentsMargins(0, 0, 0, 0);
     month->addWidget(buttonPrev_);
     month->addWidget(labelMonth_, 1);
     month->addWidget(buttonNext_);
     auto* calendar = new QVBoxLayout;
     calendar->addWidget(dailyHeading);
-    calendar->addLayout(month);
+    calendar->addWidget(monthLine);
     calendar->addWidget(days_);
     calendar->addWidget(legend_);
     calendar->addWidget(labelDay_);
@@ -220,7 +227,7 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     tabs_->setMinimumHeight(230);
-    resize(760, 640);
+    resize(840, 640);
 
     // Tab follows the order the controls were made in, the page of the tabs shown included:
     // the month's buttons, the days, the totals, the tabs and their page, the buttons below.
@@ -265,10 +272,11 @@ void TFormResults::fillTotals() {
                            best(t.bestScore, false)};
     };
     tableTotals_->setRowCount(int(results_.bySize.size()) + 1);
-    setRow(tableTotals_, 0, cells(QStringLiteral("Все"), results_.all));
+    constexpr unsigned kNumbers = 0b1111110;
+    setRow(tableTotals_, 0, cells(QStringLiteral("Все"), results_.all), kNumbers);
     int row = 1;
     for (const auto& [size, totals] : results_.bySize)
-        setRow(tableTotals_, row++, cells(QStringLiteral("%1 × %2").arg(size.cols).arg(size.cells), totals));
+        setRow(tableTotals_, row++, cells(QStringLiteral("%1 × %2").arg(size.cols).arg(size.cells), totals), kNumbers);
 }
 
 void TFormResults::fillGames() {
@@ -287,7 +295,8 @@ void TFormResults::fillGames() {
         setRow(tableGames_, row, {QString::number(row + 1), whenText(g.when),
                                   daily ? qs(pipkorn::DottedText(*daily)) : QString(), outcomeWords(g),
                                   qs(pipkorn::ClockText(g.seconds)), line(g.pairs, g.adds),
-                                  g.bestPairs >= 0 ? line(g.bestPairs, g.bestAdds) : QString(), over});
+                                  g.bestPairs >= 0 ? line(g.bestPairs, g.bestAdds) : QString(), over},
+               0b0010001);
         ++row;
     }
     tableGames_->resizeColumnsToContents();
