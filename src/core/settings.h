@@ -19,6 +19,7 @@ struct Settings {
     int fDelete = 0;
     int fDeleteH = 0;
     int fFlash = 0;
+    bool operator==(const Settings&) const = default;
 };
 
 // What the settings dialog's reset puts in its fields: the numbers and the random lay-out as at

@@ -74,6 +74,20 @@ inline constexpr const char* NothingToSave = "Игра не начата - со�
 inline constexpr const char* SettingsUnavailable = "Файл настроек недоступен:\r";
 inline constexpr const char* SettingsUnavailableTail =
     "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.";
+// The player's history of games (storage/history_file.h): a game that could not be added to it, a
+// file that could not be read; the path or the reason follows.
+inline constexpr const char* HistoryNotWritten = "Партия не записана в историю игр: ";
+inline constexpr const char* HistoryNoFolder = "для истории игр нет папки";
+inline constexpr const char* HistoryNoFolderWhy =
+    "не заданы ни XDG_DATA_HOME, ни HOME, а временная папка недоступна";
+inline constexpr const char* HistoryBadRecord = "в записи партии неверная дата";
+inline constexpr const char* HistoryUnreadable = "Файл истории игр не читается: ";
+inline constexpr const char* HistoryDamaged = "Файл истории игр повреждён: ";
+inline constexpr const char* HistoryNotOurs = "первая строка не называет столбцы истории игр";
+inline std::string HistoryBadLine(std::size_t line) { return "строка " + to_string(line) + " не запись партии"; }
+inline constexpr const char* HistoryKeptAside =
+    ". При следующей записи партии файл будет отложен под именем history-damaged-<номер>.csv, "
+    "а прочитанные партии перейдут в новый";
 // The settings dialog: a number field left empty or holding only a sign.
 inline constexpr const char* CapNotANumber = "Ошибка!";
 inline constexpr const char* FieldNumKlet = "Число клеток при старте";

@@ -1,7 +1,8 @@
-// DiskFiles: the settings file's policy and the saved-game files behind the game's flows.
+// DiskFiles: the settings file's policy, the saved-game files and the history behind the game's flows.
 #include "storage/disk_files.h"
 
 #include "storage/file_error.h"
+#include "storage/history_file.h"
 #include "storage/ini_file.h"
 #include "storage/saved_game.h"
 #include "storage/settings_file.h"
@@ -74,6 +75,12 @@ std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, co
         return problem(e);
     }
     return std::nullopt;
+}
+
+std::optional<FileProblem> DiskFiles::appendRecord(const GameRecord& record) {
+    auto problem = AppendHistory(HistoryPath(), record, historyChecked_ ? HistoryCheck::Ends : HistoryCheck::Whole);
+    if (!problem) historyChecked_ = true;
+    return problem;
 }
 
 }  // namespace pipkorn

@@ -1,6 +1,7 @@
 // DiskFiles: the game's files on disk. The settings file lives beside the program or, for a copy
 // installed under /usr or when the program's folder cannot be written, in the user's
-// configuration folder (storage/settings_file.h); saved games where the player chose.
+// configuration folder (storage/settings_file.h); saved games where the player chose; the history
+// of games in the user's data folder (storage/history_file.h).
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,9 @@ public:
     SavedGameRead readSavedGame(const std::string& path) override;
     std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
                                               const std::optional<Course>& course) override;
+    // Onto the history file (storage/history_file.h): the first record of a run looks through the
+    // whole file, later ones only at its ends.
+    std::optional<FileProblem> appendRecord(const GameRecord& record) override;
 
     // The folder the file dialogs open in ("GameFolder"): the window's own business, so not
     // part of GameFiles. Saving a folder the file cannot keep, or the one kept, writes nothing.
@@ -42,6 +46,7 @@ private:
 
     std::filesystem::path executable_;
     std::filesystem::path settings_;
+    bool historyChecked_ = false;
 };
 
 }  // namespace pipkorn

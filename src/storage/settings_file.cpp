@@ -1,13 +1,8 @@
 // The "GameSettings" section: where the file lives, reading with the range rules, writing.
 #include "storage/settings_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -16,6 +11,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_error.h"
 #include "storage/ini_file.h"
+#include "storage/user_folder.h"
 
 namespace pipkorn {
 
@@ -41,27 +37,11 @@ std::optional<std::filesystem::path> userConfigFolder() {
 // where any user may have laid out the same name first.
 bool userFolderShared() { return !userConfigFolder(); }
 
-// The user's folder made ready for the file. A folder in the temporary folder is taken only when
-// it is a real folder of this user that no one else can write, and the file in it only when it
-// is a regular file of this user: a link planted there is never followed.
+// The user's folder made ready for the file; in the temporary folder only when it is this user's own.
 void makeUserFolder(const std::filesystem::path& file) {
-    const auto folder = file.parent_path();
-    if (!userFolderShared()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        return;
-    }
-    const auto refuse = [&] {
-        throw FileError("Unable to write to " + EscapeControls(file.string()), std::strerror(EPERM));
-    };
+    if (userFolderShared()) return MakeOwnFolderInShared(file);
     std::error_code ec;
-    std::filesystem::create_directories(folder.parent_path(), ec);
-    ::mkdir(folder.c_str(), 0700);
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        refuse();
-    if (::lstat(file.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) refuse();
+    std::filesystem::create_directories(file.parent_path(), ec);
 }
 
 }  // namespace

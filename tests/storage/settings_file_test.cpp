@@ -22,6 +22,7 @@ namespace {
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
+using test::EnvVar;
 
 TEST(Settings, PathFollowsTheExecutable) {
     EXPECT_EQ(SettingsPath("/opt/game/pipkorn"), "/opt/game/pipkorn.INI");
@@ -312,30 +313,6 @@ TEST(Settings, UnreadableFileIsReportedNotReplaced) {
     }
 }
 
-// One environment variable set (or unset) for one test, then put back.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = std::string(old);
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // A copy installed under /usr keeps its settings in the user's folder whoever runs it, also when
 // it could write beside itself (root); a copy anywhere else keeps them beside itself.
 TEST(Settings, InstalledCopyNeverWritesBesideItself) {
@@ -376,47 +353,7 @@ TEST(Settings, InstalledCopyNeverWritesBesideItself) {
 // out the name first: such a folder or file is refused (the game then plays on the built-in
 // settings), and a link there is never followed.
 TEST(Settings, UserFolderInTheTemporaryFolderMustBeTheUsersOwn) {
-    struct Case {
-        const char* name;
-        void (*plant)(const std::filesystem::path& tmp);  // tmp: the temporary folder
-        bool refused;
-    };
-    const Case cases[] = {
-        {"nothing there", [](const std::filesystem::path&) {}, false},
-        {"own closed folder", [](const std::filesystem::path& tmp) {
-             std::filesystem::create_directory(tmp / "Pipkorn");
-             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
-         }, false},
-        {"folder a link",
-         [](const std::filesystem::path& tmp) {
-             std::filesystem::create_directory(tmp / "elsewhere");
-             std::filesystem::permissions(tmp / "elsewhere", std::filesystem::perms::owner_all);
-             std::filesystem::create_directory_symlink(tmp / "elsewhere", tmp / "Pipkorn");
-         },
-         true},
-        {"file a link",
-         [](const std::filesystem::path& tmp) {
-             std::filesystem::create_directory(tmp / "Pipkorn");
-             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
-             writeBytes(tmp / "target", "mine\n");
-             std::filesystem::create_symlink(tmp / "target", tmp / "Pipkorn" / "pipkorn.INI");
-         },
-         true},
-        {"folder open to all",
-         [](const std::filesystem::path& tmp) {
-             std::filesystem::create_directory(tmp / "Pipkorn");
-             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::all);
-         },
-         true},
-        {"folder of another user",
-         [](const std::filesystem::path& tmp) {
-             std::filesystem::create_directory(tmp / "Pipkorn");
-             std::filesystem::permissions(tmp / "Pipkorn", std::filesystem::perms::owner_all);
-             if (::chown((tmp / "Pipkorn").c_str(), 65534, 65534) != 0) GTEST_SKIP() << "chown needs root";
-         },
-         true},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : test::kSharedFolderCases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const auto tmp = dir / "tmp";
@@ -429,8 +366,7 @@ TEST(Settings, UserFolderInTheTemporaryFolderMustBeTheUsersOwn) {
         const auto exe = dir / "bin" / "pipkorn";
         const auto user = tmp / "Pipkorn" / "pipkorn.INI";
         ASSERT_EQ(UserSettingsPath(exe), user);
-        c.plant(tmp);
-        if (testing::Test::IsSkipped()) return;
+        if (!c.plant(tmp, "pipkorn.INI")) GTEST_SKIP() << c.name << " needs root";
 
         DiskFiles files(exe);
         const std::optional<FileProblem> problem = files.open();
@@ -439,14 +375,7 @@ TEST(Settings, UserFolderInTheTemporaryFolderMustBeTheUsersOwn) {
         s.numcols = 4;
         EXPECT_EQ(files.saveSettings(s).has_value(), c.refused);
         if (c.refused) {
-            // Nothing was written through the link, nor into a folder that is not the user's.
-            EXPECT_FALSE(std::filesystem::exists(tmp / "elsewhere" / "pipkorn.INI"));
-            if (std::filesystem::exists(tmp / "target")) {
-                EXPECT_EQ(readBytes(tmp / "target"), "mine\n");
-            }
-            if (!std::filesystem::is_symlink(user)) {
-                EXPECT_FALSE(std::filesystem::exists(user));
-            }
+            EXPECT_TRUE(test::nothingWrittenThroughAPlant(tmp, "pipkorn.INI"));
         } else {
             EXPECT_EQ(files.settingsPath(), user);
             EXPECT_EQ(LoadSettingsFile(user).numcols, 4);

@@ -1,0 +1,517 @@
+// The player's history: record lines, the reader that tells torn lines from damage, and the
+// append that never rewrites what is there (except to drop the oldest games at the cap).
+#include "storage/history_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "core/calendar_date.h"
+#include "core/texts.h"
+#include "storage/atomic_file.h"
+#include "storage/file_error.h"
+#include "storage/user_folder.h"
+
+namespace pipkorn {
+
+namespace {
+
+constexpr std::size_t kFields = 17;
+constexpr std::array<std::string_view, 4> kOutcomes = {"cleared", "machine_cleared", "given_up", "time_up"};
+constexpr std::string_view kFileName = "history.csv";
+
+// What a column holds. A record's last column is a switch, one character, so no line cut short
+// is itself a record: a cut before it leaves that field empty.
+enum class Kind { Ended, Daily, Outcome, Flag, Count, OptionalCount, Short };
+constexpr std::array<Kind, kFields> kKinds = {
+    Kind::Ended, Kind::Daily, Kind::Outcome, Kind::Flag,                                  // ended .. helped
+    Kind::Count, Kind::Count, Kind::Count,   Kind::Count,         Kind::Count,            // pairs .. score
+    Kind::OptionalCount,      Kind::OptionalCount,                                        // best_pairs, best_adds
+    Kind::Short, Kind::Short, Kind::Flag,    Kind::Flag,          Kind::Flag, Kind::Flag,  // columns .. flash
+};
+// The shapes of the two dates: '9' a digit, anything else itself.
+constexpr std::string_view kEndedShape = "9999-99-99 99:99:99";
+constexpr std::string_view kDateShape = "9999-99-99";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool fitsShape(std::string_view text, std::string_view shape) {
+    if (text.size() > shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (shape[i] == '9' ? !isDigit(text[i]) : text[i] != shape[i]) return false;
+    return true;
+}
+
+// A whole number as the writer puts it: digits without sign or leading zero, at most max.
+bool readNumber(std::string_view text, long long max, long long& out) {
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return false;
+    for (const char c : text)
+        if (!isDigit(c)) return false;
+    long long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > max) return false;
+    out = value;
+    return true;
+}
+
+bool validEnded(std::string_view text) {
+    if (text.size() != kEndedShape.size() || !fitsShape(text, kEndedShape)) return false;
+    if (!ParseIsoDate(text.substr(0, 10))) return false;
+    const auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    return two(11) <= 23 && two(14) <= 59 && two(17) <= 59;
+}
+
+bool validDaily(std::string_view text) { return text.empty() || ParseIsoDate(text).has_value(); }
+
+// Whether text could be the start of a value of this kind that was cut short.
+bool startOf(Kind kind, std::string_view text) {
+    switch (kind) {
+        case Kind::Ended: return text.size() < kEndedShape.size() && fitsShape(text, kEndedShape);
+        case Kind::Daily: return text.size() < kDateShape.size() && fitsShape(text, kDateShape);
+        case Kind::Outcome:
+            for (const auto word : kOutcomes)
+                if (text.size() < word.size() && word.starts_with(text)) return true;
+            return false;
+        case Kind::Flag: return text.empty();
+        case Kind::Count:
+        case Kind::OptionalCount:
+        case Kind::Short: {
+            long long ignored = 0;
+            return text.empty() || readNumber(text, kind == Kind::Short ? 65535 : INT_MAX, ignored);
+        }
+    }
+    return false;
+}
+
+// Splits a line at its commas; more than kFields fields count as kFields + 1.
+std::size_t splitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
+    std::size_t n = 0;
+    std::size_t start = 0;
+    for (;;) {
+        if (n == kFields) return kFields + 1;
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            fields[n++] = line.substr(start);
+            return n;
+        }
+        fields[n++] = line.substr(start, comma - start);
+        start = comma + 1;
+    }
+}
+
+// Checks field i of a record line and puts its value into r.
+bool readField(std::size_t i, std::string_view text, GameRecord& r) {
+    long long n = 0;
+    switch (i) {
+        case 0:
+            if (!validEnded(text)) return false;
+            r.when.assign(text);
+            return true;
+        case 1:
+            if (!validDaily(text)) return false;
+            r.daily.assign(text);
+            return true;
+        case 2:
+            for (std::size_t k = 0; k < kOutcomes.size(); ++k) {
+                if (text == kOutcomes[k]) {
+                    r.outcome = static_cast<GameOutcome>(k);
+                    return true;
+                }
+            }
+            return false;
+        case 9:
+        case 10:
+            if (text.empty()) {
+                (i == 9 ? r.bestPairs : r.bestAdds) = -1;
+                return true;
+            }
+            break;
+        default: break;
+    }
+    if (kKinds[i] == Kind::Flag) {
+        if (text.size() != 1 || (text[0] != '0' && text[0] != '1')) return false;
+        n = text[0] - '0';
+    } else if (!readNumber(text, kKinds[i] == Kind::Short ? 65535 : INT_MAX, n)) {
+        return false;
+    }
+    const int value = static_cast<int>(n);
+    switch (i) {
+        case 3: r.helped = value != 0; break;
+        case 4: r.pairs = value; break;
+        case 5: r.adds = value; break;
+        case 6: r.hints = value; break;
+        case 7: r.seconds = value; break;
+        case 8: r.score = value; break;
+        case 9: r.bestPairs = value; break;
+        case 10: r.bestAdds = value; break;
+        case 11: r.settings.numcols = static_cast<std::uint16_t>(value); break;
+        case 12: r.settings.numklet = static_cast<std::uint16_t>(value); break;
+        case 13: r.settings.fRandom = value; break;
+        case 14: r.settings.fDelete = value; break;
+        case 15: r.settings.fDeleteH = value; break;
+        case 16: r.settings.fFlash = value; break;
+        default: return false;
+    }
+    return true;
+}
+
+// A line that is the start of a record cut short by a crash (an empty line too): every field but
+// the last whole, the last the start of one. No record is the start of another.
+bool tornRecord(std::string_view line) {
+    std::array<std::string_view, kFields> fields;
+    const std::size_t n = splitFields(line, fields);
+    if (n > kFields) return false;
+    GameRecord scratch;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (!readField(i, fields[i], scratch)) return false;
+    const std::string_view last = fields[n - 1];
+    return startOf(kKinds[n - 1], last) || (n < kFields && readField(n - 1, last, scratch));
+}
+
+std::string problemPath(const std::string& path) { return EscapeControls(path); }
+
+}  // namespace
+
+std::string HistoryLine(const GameRecord& r) {
+    std::string line;
+    line.reserve(96);
+    const auto count = [&](long long value) {
+        line += ',';
+        line += std::to_string(value < 0 ? 0 : value);
+    };
+    const auto flag = [&](int value) { line += value != 0 ? ",1" : ",0"; };
+    line += r.when;
+    line += ',';
+    line += r.daily;
+    line += ',';
+    line += kOutcomes[std::min(static_cast<std::size_t>(r.outcome), kOutcomes.size() - 1)];
+    flag(r.helped);
+    count(r.pairs);
+    count(r.adds);
+    count(r.hints);
+    count(r.seconds);
+    count(r.score);
+    if (r.bestPairs < 0 || r.bestAdds < 0) {
+        line += ",,";
+    } else {
+        count(r.bestPairs);
+        count(r.bestAdds);
+    }
+    count(r.settings.numcols);
+    count(r.settings.numklet);
+    flag(r.settings.fRandom);
+    flag(r.settings.fDelete);
+    flag(r.settings.fDeleteH);
+    flag(r.settings.fFlash);
+    return line;
+}
+
+std::optional<GameRecord> ParseHistoryLine(std::string_view line) {
+    std::array<std::string_view, kFields> fields;
+    if (splitFields(line, fields) != kFields) return std::nullopt;
+    GameRecord r;
+    for (std::size_t i = 0; i < kFields; ++i)
+        if (!readField(i, fields[i], r)) return std::nullopt;
+    // A best line is whole or not there.
+    if ((r.bestPairs < 0) != (r.bestAdds < 0)) return std::nullopt;
+    return r;
+}
+
+HistoryParse ParseHistory(std::string_view bytes) {
+    HistoryParse out;
+    std::size_t lineNumber = 0;
+    bool first = true;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find('\n', at);
+        const bool ended = end != std::string_view::npos;
+        std::string_view line = bytes.substr(at, ended ? end - at : std::string_view::npos);
+        at = ended ? end + 1 : bytes.size();
+        ++lineNumber;
+        // A power cut can leave zero bytes where a record's end was not yet on disk.
+        while (!line.empty() && line.back() == '\0') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first) {
+            first = false;
+            if (line == kHistoryHeader) continue;
+            // The header cut short as the file was made: no game in it yet.
+            if (!ended && kHistoryHeader.starts_with(line)) break;
+            out.damage = text::HistoryNotOurs;
+            return out;
+        }
+        if (auto record = ParseHistoryLine(line)) {
+            out.records.push_back(std::move(*record));
+        } else if (tornRecord(line)) {
+            ++out.tornLines;
+        } else if (out.damage.empty()) {
+            out.damage = text::HistoryBadLine(lineNumber);
+        }
+    }
+    out.total = out.records.size();
+    if (out.records.size() > kHistoryMaxRecords)
+        out.records.erase(out.records.begin(),
+                          out.records.begin() + static_cast<std::ptrdiff_t>(out.records.size() - kHistoryMaxRecords));
+    return out;
+}
+
+}  // namespace pipkorn
+
+// ---- the file on disk ----
+
+namespace pipkorn {
+
+namespace {
+
+// A write that could not happen; the caller turns it into the player's message.
+[[noreturn]] void fail(int error) { throw FileError("", std::strerror(error)); }
+
+// The shortest record line with its line end, to bound the records a file of some size can hold.
+std::size_t shortestLine() {
+    GameRecord r;
+    r.when = "0001-01-01 00:00:00";
+    r.outcome = GameOutcome::Cleared;
+    r.settings.numcols = 1;
+    r.settings.numklet = 1;
+    return HistoryLine(r).size() + 1;
+}
+
+// The folder lies where others can lay out names first: in a folder others may write into, as
+// the temporary folder is.
+bool inSharedFolder(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.parent_path().parent_path().c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fdatasync(fd) != 0) fail(errno);
+}
+
+std::string readAt(int fd, off_t offset, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// The damaged or unreadable file renamed to "<name>-damaged-<n><ext>", the first n not taken:
+// an earlier one is never replaced.
+void setAside(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string() + "-damaged-";
+    const std::string ext = file.extension().string();
+    for (int n = 1; n < 100000; ++n) {
+        const auto aside = file.parent_path() / (stem + std::to_string(n) + ext);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) fail(errno);
+        // A file system without that kind of rename: a second name, which is never taken over.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) != 0) fail(errno);
+            return;
+        }
+        if (errno != EEXIST) fail(errno);
+    }
+    fail(EEXIST);
+}
+
+// A new file with these bytes, only where none is; false when another program made one first.
+bool createFresh(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        fail(errno);
+    }
+    Fd owned(fd);
+    writeAll(fd, bytes);
+    return true;
+}
+
+std::string headerLine() { return std::string(kHistoryHeader) + '\n'; }
+
+// The lines of the newest records to keep, the new line last, behind the header.
+std::string rewritten(const std::vector<GameRecord>& records, const std::string& line) {
+    const std::size_t keep = std::min(records.size(), kHistoryMaxRecords - 1);
+    std::string bytes = headerLine();
+    bytes.reserve(bytes.size() + (keep + 1) * 80);
+    for (std::size_t i = records.size() - keep; i < records.size(); ++i) bytes.append(HistoryLine(records[i])).append(1, '\n');
+    return bytes.append(line).append(1, '\n');
+}
+
+// Whether the file's first and last lines are what a history holds; a file that passes is
+// appended to without reading the rest.
+bool endsLookRight(int fd, std::size_t size) {
+    const std::string head = readAt(fd, 0, std::min(size, kHistoryHeader.size() + 2));
+    if (!head.starts_with(kHistoryHeader)) return false;
+    const std::string_view after = std::string_view(head).substr(kHistoryHeader.size());
+    if (after.empty() || (after[0] != '\n' && after != "\r\n")) return false;
+    // A record line is under 200 bytes: the window holds the last whole line and any torn one.
+    const std::size_t window = std::min<std::size_t>(size, 1024);
+    std::string tail = readAt(fd, static_cast<off_t>(size - window), window);
+    std::string_view lines = tail;
+    if (window < size) {
+        const std::size_t cut = lines.find('\n');
+        if (cut == std::string_view::npos) return false;
+        lines.remove_prefix(cut + 1);
+    } else {
+        lines.remove_prefix(std::min(lines.size(), lines.find('\n') + 1));
+    }
+    return ParseHistory(headerLine() + std::string(lines)).damage.empty();
+}
+
+void appendLine(const std::filesystem::path& file, const std::string& line, HistoryCheck check) {
+    const bool shared = inSharedFolder(file);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int opened =
+            ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | (shared ? O_NOFOLLOW : 0), 0600);
+        if (opened < 0) {
+            const int error = errno;
+            // A folder in the file's place, or a file this user may not even read, goes aside; one
+            // that can be read but not written was closed for writing on purpose and stays.
+            struct stat there {};
+            const bool unusable = ::lstat(file.c_str(), &there) == 0 &&
+                                  (error == EISDIR || (error == EACCES && ::access(file.c_str(), R_OK) != 0));
+            if (!unusable) fail(error);
+            setAside(file);
+            continue;
+        }
+        Fd fd(opened);
+        ::flock(fd.get(), LOCK_EX);
+        // Another program may have renamed or replaced the file while this one waited for it.
+        struct stat st {};
+        struct stat now {};
+        if (::fstat(fd.get(), &st) != 0) fail(errno);
+        if (::stat(file.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev) continue;
+        if (!S_ISREG(st.st_mode)) {
+            setAside(file);
+            continue;
+        }
+        // Root may write anything; a file closed for writing is still meant to stay as it is.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail(EACCES);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        if (size == 0) return writeAll(fd.get(), headerLine() + line + '\n');
+
+        static const std::size_t shortest = shortestLine();
+        const bool mayBeFull = (size + 1) / shortest >= kHistoryMaxRecords;
+        if (check == HistoryCheck::Whole || mayBeFull || !endsLookRight(fd.get(), size)) {
+            if (size > kHistoryMaxBytes) {
+                setAside(file);
+                continue;
+            }
+            const std::string bytes = readAt(fd.get(), 0, size);
+            const HistoryParse read = ParseHistory(bytes);
+            if (!read.damage.empty()) {
+                setAside(file);
+                if (!createFresh(file, rewritten(read.records, line))) continue;
+                return;
+            }
+            if (bytes.find('\n') == std::string::npos) {
+                // Only the start of the header, cut short as the file was made: nothing to keep.
+                if (::ftruncate(fd.get(), 0) != 0) fail(errno);
+                return writeAll(fd.get(), headerLine() + line + '\n');
+            }
+            if (read.total + 1 > kHistoryMaxRecords) return WriteFileAtomically(file, rewritten(read.records, line));
+        }
+        // A torn last line keeps its own line: the new record starts on the next.
+        const bool lineEnded = readAt(fd.get(), static_cast<off_t>(size - 1), 1) == "\n";
+        return writeAll(fd.get(), (lineEnded ? "" : "\n") + line + '\n');
+    }
+    fail(EAGAIN);
+}
+
+}  // namespace
+
+std::string HistoryPath() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        std::error_code ec;
+        base = std::filesystem::temp_directory_path(ec);
+        if (ec) return {};
+    }
+    return (base / "Pipkorn" / kFileName).string();
+}
+
+HistoryRead ReadHistory(const std::string& path) {
+    HistoryRead out;
+    if (path.empty()) {
+        out.problem = FileProblem{std::string(text::HistoryUnreadable) + text::HistoryNoFolder, text::HistoryNoFolderWhy};
+        return out;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadWholeFile(path, kHistoryMaxBytes);
+    } catch (const FileError& e) {
+        out.problem = FileProblem{text::HistoryUnreadable + problemPath(path), e.detail()};
+        return out;
+    }
+    if (!bytes) return out;
+    HistoryParse read = ParseHistory(*bytes);
+    out.records = std::move(read.records);
+    if (!read.damage.empty())
+        out.problem = FileProblem{text::HistoryDamaged + problemPath(path), read.damage + text::HistoryKeptAside};
+    return out;
+}
+
+std::optional<FileProblem> AppendHistory(const std::string& path, const GameRecord& record, HistoryCheck check) {
+    if (path.empty())
+        return FileProblem{std::string(text::HistoryNotWritten) + text::HistoryNoFolder, text::HistoryNoFolderWhy};
+    const std::string line = HistoryLine(record);
+    if (!ParseHistoryLine(line)) return FileProblem{text::HistoryNotWritten + problemPath(path), text::HistoryBadRecord};
+    const std::filesystem::path file(path);
+    try {
+        if (inSharedFolder(file))
+            MakeOwnFolderInShared(file);
+        else if (const int error = MakeFoldersClosed(file.parent_path()))
+            fail(error);
+        appendLine(file, line, check);
+    } catch (const FileError& e) {
+        return FileProblem{text::HistoryNotWritten + problemPath(path), e.detail()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace pipkorn
