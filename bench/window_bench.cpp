@@ -21,6 +21,7 @@
 #include "bench/history_fixture.h"
 #include "core/null_shell.h"
 #include "ui/main_window.h"
+#include "storage/history_file.h"
 #include "ui/results_window.h"
 
 using namespace pipkorn::ui;
@@ -211,12 +212,21 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoPlayDefaultGameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// "Мои результаты" opened on 100,000 games with a year of daily puzzles: from the window's
-// construction through reading its records (handed over from memory here) and summing them up
-// to its first painted frame.
+// "Мои результаты" opened on a history file of 100,000 games with a year of daily puzzles: from
+// the window's construction through reading the file and summing it up to its first painted frame.
 void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
     const pipkorn::CalendarDate today{2026, 12, 18};
-    const std::vector<pipkorn::GameRecord> records = pipkorn::bench::LongHistory(today);
+    const std::string path = scratch->filePath(QStringLiteral("history.csv")).toStdString();
+    {
+        std::string bytes = std::string(pipkorn::kHistoryHeader) + '\n';
+        for (const pipkorn::GameRecord& r : pipkorn::bench::LongHistory(today)) bytes += pipkorn::HistoryLine(r) + '\n';
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+            state.SkipWithError("cannot write the history file");
+            return;
+        }
+        state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    }
     // The first opening pays for what Qt loads once (the tab widget's and the tables' style, the
     // fonts' glyphs); it is kept apart from the median of the later ones.
     double first = -1;
@@ -233,7 +243,7 @@ void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
         const long long t0 = pipkorn::bench::monotonicNs();
         const long long c0 = pipkorn::bench::processCpuNs();
         auto window = std::make_unique<TFormResults>();
-        window->setSource([&] { return RecordsRead{records, {}}; });
+        window->setSource([&] { return pipkorn::ReadHistory(path); });
         window->setToday([&] { return today; });
         bool painted = false;
         window->show();

@@ -175,6 +175,8 @@ TFormResults* TForm1::resultsWindow() {
     if (resultsForm_) return resultsForm_;
     resultsForm_ = new TFormResults(this);
     resultsForm_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Read afresh at each opening: the games finished since are in it.
+    resultsForm_->setSource([] { return pipkorn::ReadHistory(pipkorn::HistoryPath()); });
     theme::followSkin(resultsForm_);
     return resultsForm_;
 }

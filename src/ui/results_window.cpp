@@ -241,7 +241,7 @@ void TFormResults::showEvent(QShowEvent* event) {
 }
 
 void TFormResults::FormActivate() {
-    RecordsRead read = source_ ? source_() : RecordsRead{};
+    const pipkorn::HistoryRead read = source_ ? source_() : pipkorn::HistoryRead{};
     shownToday_ = today_ ? today_() : pipkorn::LocalToday();
     results_ = pipkorn::Summarise(read.records, shownToday_);
 
@@ -253,7 +253,7 @@ void TFormResults::FormActivate() {
 
     readNote_ = QStringLiteral("В истории ") + qs(pipkorn::text::Counted(int(read.records.size()), "игра", "игры", "игр")) +
                 QStringLiteral(".");
-    if (!read.problem.empty()) readNote_ += u' ' + qs(read.problem);
+    if (read.problem) readNote_ += u' ' + qs(read.problem->message);
     labelNote_->setText(readNote_);
 }
 

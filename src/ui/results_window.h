@@ -5,12 +5,10 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "core/calendar_date.h"
-#include "core/game_record.h"
 #include "core/results.h"
+#include "storage/history_file.h"
 
 class QLabel;
 class QTableWidget;
@@ -23,13 +21,6 @@ class ColorButton;
 class MarkLegend;
 class ResultsChart;
 
-// The history as the window gets it: the records read, and a short note when the file gave
-// trouble (the records read so far are shown all the same).
-struct RecordsRead {
-    std::vector<pipkorn::GameRecord> records;
-    std::string problem;
-};
-
 // A mark as words: "лучшее решение", "решена", "решена с подсказками", "не решена", "не сыграна".
 QString markWords(pipkorn::DayMark mark);
 
@@ -39,8 +30,9 @@ class TFormResults : public QDialog {
 public:
     explicit TFormResults(QWidget* parent = nullptr);
 
-    // Where the records come from, each time the window opens; without one it shows none.
-    void setSource(std::function<RecordsRead()> source) { source_ = std::move(source); }
+    // Where the records come from, each time the window opens; without one it shows none. A
+    // problem the history had is a note under the records it gave.
+    void setSource(std::function<pipkorn::HistoryRead()> source) { source_ = std::move(source); }
     // Today's date for the streak and the line to share; the computer's local date unless set.
     void setToday(std::function<pipkorn::CalendarDate()> today) { today_ = std::move(today); }
 
@@ -63,7 +55,7 @@ private:
     void fillTotals();
     void fillGames();
 
-    std::function<RecordsRead()> source_;
+    std::function<pipkorn::HistoryRead()> source_;
     std::function<pipkorn::CalendarDate()> today_;
     pipkorn::Results results_;
     pipkorn::CalendarDate shownToday_;

@@ -23,6 +23,7 @@
 #include "core/calendar_date.h"
 #include "core/game_record.h"
 #include "core/results.h"
+#include "storage/history_file.h"
 #include "support/form_fixture.h"
 #include "support/modal_watch.h"
 #include "support/test_classes.h"
@@ -132,7 +133,7 @@ class ResultsWindowTest : public QObject, private FormFixture {
 private:
     QTemporaryDir dir_;
     std::vector<GameRecord> records_;
-    std::string problem_;
+    std::optional<pipkorn::FileProblem> problem_;
     std::unique_ptr<TFormResults> window_;
 
     template <class T>
@@ -173,9 +174,9 @@ private slots:
 
     void init() {
         records_ = fixtureHistory();
-        problem_.clear();
+        problem_.reset();
         window_ = std::make_unique<TFormResults>();
-        window_->setSource([this] { return RecordsRead{records_, problem_}; });
+        window_->setSource([this] { return pipkorn::HistoryRead{records_, problem_}; });
         window_->setToday([] { return kToday; });
         window_->FormActivate();
     }
@@ -276,7 +277,7 @@ private slots:
 
     // A history that came with a problem: the games read are shown, with a short note.
     void readProblemIsANote() {
-        problem_ = "Файл истории повреждён; он сохранён под другим именем.";
+        problem_ = pipkorn::FileProblem{"Файл истории повреждён; он сохранён под другим именем.", "строка 3"};
         window_->FormActivate();
         QCOMPARE(text("LabelResultsNote"), QStringLiteral("В истории 15 игр. Файл истории повреждён; он сохранён под другим именем."));
         QCOMPARE(window_->results().all.played, 15);
@@ -370,9 +371,12 @@ private slots:
         }
     }
 
-    // The menu item opens the window, built only then, in the skin chosen; it reads no history
-    // the player has not got.
+    // The menu item opens the window, built only then, in the skin chosen, on the history file
+    // in the player's data folder (this test's own).
     void menuItemOpensTheWindow() {
+        const std::string path = pipkorn::HistoryPath();
+        QVERIFY(QString::fromStdString(path).startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+        for (const GameRecord& r : fixtureHistory()) QVERIFY(!pipkorn::AppendHistory(path, r));
         openForm(dir_.filePath(QStringLiteral("pipkorn.INI")));
         QCOMPARE(form().findChild<TFormResults*>(), nullptr);
         auto* item = child<QAction>("MGameResults");
@@ -384,7 +388,8 @@ private slots:
         ModalWatch<TFormResults> watch([&](TFormResults* w) {
             seen = true;
             QCOMPARE(w->palette().color(QPalette::Window), theme::skin().form);
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LabelResultsNote"))->text(), QStringLiteral("В истории 0 игр."));
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LabelResultsNote"))->text(), QStringLiteral("В истории 15 игр."));
+            QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("TableGames"))->rowCount(), 15);
             w->close();
         });
         item->trigger();
