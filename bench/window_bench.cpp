@@ -230,7 +230,7 @@ void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
     // The first opening pays for what Qt loads once (the tab widget's and the tables' style, the
     // fonts' glyphs); it is kept apart from the median of the later ones.
     double first = -1;
-    std::vector<double> cpu;
+    std::vector<double> cpu, readCpu;
     // As in the game: the main window is up and painted before the player opens this one.
     TForm1 form(scratch->filePath(QStringLiteral("results.INI")));
     {
@@ -243,7 +243,13 @@ void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
         const long long t0 = pipkorn::bench::monotonicNs();
         const long long c0 = pipkorn::bench::processCpuNs();
         auto window = std::make_unique<TFormResults>();
-        window->setSource([&] { return pipkorn::ReadHistory(path); });
+        // The file's reading is timed apart: it is the storage's, the rest is the window's.
+        window->setSource([&] {
+            const long long r0 = pipkorn::bench::processCpuNs();
+            pipkorn::HistoryRead read = pipkorn::ReadHistory(path);
+            readCpu.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - r0) * 1e-6);
+            return read;
+        });
         window->setToday([&] { return today; });
         bool painted = false;
         window->show();
@@ -262,6 +268,7 @@ void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
     }
     state.counters["first_ms"] = first;
     state.counters["cpu_median_ms"] = median(cpu);
+    state.counters["read_cpu_median_ms"] = median(readCpu);
 }
 BENCHMARK(BM_ResultsWindowToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
