@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_records.h"
+
 #include <initializer_list>
 
 namespace pipkorn {
@@ -9,21 +11,9 @@ namespace {
 
 constexpr CalendarDate kToday{2026, 12, 18};
 
-// A daily game of the day `offset` days from kToday, its best line 25 pairs and 1 Add.
+// A daily game of the day `offset` days from kToday.
 GameRecord Daily(int offset, GameOutcome outcome, bool helped = false, int pairs = 25, int adds = 1, int seconds = 192) {
-    GameRecord r;
-    const CalendarDate day = AddDays(kToday, offset);
-    r.when = IsoText(day) + " 10:00:00";
-    r.daily = IsoText(day);
-    r.outcome = outcome;
-    r.helped = helped;
-    r.pairs = pairs;
-    r.adds = adds;
-    r.seconds = seconds;
-    r.score = pairs;
-    r.bestPairs = 25;
-    r.bestAdds = 1;
-    return r;
+    return DailyGame(AddDays(kToday, offset), outcome, helped, pairs, adds, seconds);
 }
 
 GameRecord AtBest(int offset) { return Daily(offset, GameOutcome::Cleared); }
@@ -32,14 +22,7 @@ GameRecord Helped(int offset) { return Daily(offset, GameOutcome::Cleared, true)
 GameRecord Tried(int offset) { return Daily(offset, GameOutcome::GivenUp, false, 10, 0); }
 
 GameRecord Plain(int cols, int cells, GameOutcome outcome, int seconds, int score) {
-    GameRecord r;
-    r.when = "2026-12-01 09:00:00";
-    r.settings.numcols = static_cast<std::uint16_t>(cols);
-    r.settings.numklet = static_cast<std::uint16_t>(cells);
-    r.outcome = outcome;
-    r.seconds = seconds;
-    r.score = score;
-    return r;
+    return PlainGame(cols, cells, outcome, seconds, score, "2026-12-01 09:00:00");
 }
 
 TEST(Results, EachGameHasItsMark) {

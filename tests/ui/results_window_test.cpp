@@ -22,6 +22,7 @@
 
 #include "core/calendar_date.h"
 #include "core/game_record.h"
+#include "common/game_records.h"
 #include "core/results.h"
 #include "storage/history_file.h"
 #include "support/form_fixture.h"
@@ -43,18 +44,7 @@ constexpr CalendarDate kToday{2026, 12, 18};  // a Friday
 
 GameRecord daily(const CalendarDate& day, GameOutcome outcome, bool helped = false, int pairs = 25, int adds = 1,
                  int seconds = 192) {
-    GameRecord r;
-    r.when = pipkorn::IsoText(day) + " 21:05:00";
-    r.daily = pipkorn::IsoText(day);
-    r.outcome = outcome;
-    r.helped = helped;
-    r.pairs = pairs;
-    r.adds = adds;
-    r.score = pairs;
-    r.seconds = seconds;
-    r.bestPairs = 25;
-    r.bestAdds = 1;
-    return r;
+    return pipkorn::DailyGame(day, outcome, helped, pairs, adds, seconds);
 }
 GameRecord best(int day) { return daily({2026, 12, day}, GameOutcome::Cleared); }
 GameRecord solved(int day) { return daily({2026, 12, day}, GameOutcome::Cleared, false, 27, 2, 300); }
@@ -62,15 +52,7 @@ GameRecord helped(int day) { return daily({2026, 12, day}, GameOutcome::Cleared,
 GameRecord tried(int day) { return daily({2026, 12, day}, GameOutcome::GivenUp, false, 9, 0, 50); }
 
 GameRecord plain(int cols, int cells, GameOutcome outcome, int seconds, int score) {
-    GameRecord r;
-    r.when = "2026-12-02 08:30:00";
-    r.settings.numcols = static_cast<std::uint16_t>(cols);
-    r.settings.numklet = static_cast<std::uint16_t>(cells);
-    r.outcome = outcome;
-    r.seconds = seconds;
-    r.score = score;
-    r.pairs = score;
-    return r;
+    return pipkorn::PlainGame(cols, cells, outcome, seconds, score, "2026-12-02 08:30:00");
 }
 
 // December 2026 day by day: a gap on the 12th, help on the 14th, today (the 18th) tried and not
