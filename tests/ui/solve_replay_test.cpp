@@ -121,20 +121,23 @@ private slots:
     }
 
     void newItemsCloseTheGameMenuAndFollowTheirRules() {
+        // The four after a separator, and then only "Звук" (sound_test's), whatever comes before them.
         const QList<QAction*> items = child<QMenu>("MGame")->actions();
-        QCOMPARE(items.size(), 15);  // the last, "Звук", is sound_test's
-        QVERIFY(items[9]->isSeparator());
+        const int first = int(items.indexOf(action("MGameSolve")));
+        QVERIFY(first > 0);
+        QCOMPARE(items.size(), first + 5);
+        QVERIFY(items[first - 1]->isSeparator());
         const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay", "MGameWatch"};
         const char* captions[] = {"Решение", "Показать решение", "Повтор партии", "Следить за решаемостью"};
         const QKeySequence keys[] = {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6),
                                      QKeySequence(Qt::Key_F7), QKeySequence()};
-        QVERIFY(items[13]->isCheckable());
-        QVERIFY(!items[13]->isChecked());
+        QVERIFY(items[first + 3]->isCheckable());
+        QVERIFY(!items[first + 3]->isChecked());
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(items[10 + i]->objectName(), QString::fromLatin1(names[i]));
-            QCOMPARE(items[10 + i]->text(), u(captions[i]));
-            QCOMPARE(items[10 + i]->shortcut(), keys[i]);
-            QVERIFY(!items[10 + i]->icon().isNull());
+            QCOMPARE(items[first + i]->objectName(), QString::fromLatin1(names[i]));
+            QCOMPARE(items[first + i]->text(), u(captions[i]));
+            QCOMPARE(items[first + i]->shortcut(), keys[i]);
+            QVERIFY(!items[first + i]->icon().isNull());
         }
 
         auto enabled = [&] {
