@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPKORN_BENCH=ON "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-2}" --target core_bench board_view_bench window_bench window_probe solver_bench
+cmake --build build-bench -j"${JOBS:-2}" --target core_bench board_view_bench window_bench window_probe solver_bench daily_bench
 
 export QT_QPA_PLATFORM=offscreen
 out=build-bench/bench-output
@@ -22,6 +22,8 @@ done
 # The solver's figures come as a Markdown section of their own (a few minutes: the table of starts).
 echo "== solver_bench"
 build-bench/bench/solver_bench >"$out/solver_bench.md" 2>"$out/solver_bench.err"
+echo "== daily_bench"
+build-bench/bench/daily_bench >"$out/daily_bench.md" 2>"$out/daily_bench.err"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 cat "$out"/core_bench.txt "$out"/board_view_bench.txt "$out"/window_bench.txt | grep "^BM_" >"$out/all.txt"
 
@@ -97,6 +99,7 @@ rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_M
   echo "| Peak resident memory after automatic play to the limit | $(counter $rss peak_rss_MiB) MiB | empty QWidget: $(counter $rss_floor peak_rss_MiB) MiB | + $rss_delta MiB | ≤ + 25 MiB | $(verdict "$rss_delta <= 25") |"
   echo
   cat "$out/solver_bench.md"
+  cat "$out/daily_bench.md"
   echo "## All figures"
   echo
   echo '```'

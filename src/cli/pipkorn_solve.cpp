@@ -1,5 +1,7 @@
 // pipkorn-solve: the shortest line that clears a board, for a saved game or a lay-out.
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +14,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/calendar_date.h"
 #include "core/course_replay.h"
+#include "core/daily.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/null_shell.h"
@@ -35,6 +39,7 @@ constexpr int kExitBad = 3;
 const std::string kUsage =
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--at ХОД] [--cols N] [--cells N] [--random ЗЕРНО]\n"
     "                             [--delete | --no-delete] [--paper] [--seconds S] [--nodes N] [--json]\n"
+    "       pipkorn-solve --daily ГГГГ-ММ-ДД [--json]\n"
     "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
     "  --at ХОД        позиция после стольких ходов записанной в файле партии (0 - раскладка)\n"
@@ -46,6 +51,8 @@ const std::string kUsage =
     "  --paper         правила игры на бумаге: добавлять только когда пар нет\n"
     "  --seconds S     предел времени в секундах (10; 0 - без предела)\n"
     "  --nodes N       предел числа узлов поиска (0 - без предела)\n"
+    "  --daily ДАТА    задача дня на эту дату (ГГГГ-ММ-ДД): её раскладка и доказанно лучший путь;\n"
+    "                  кроме --json, других параметров и файла с ней не задают\n"
     "  --json          ответ одним объектом JSON\n"
     "  --help, -h      эта справка\n"
     "  --version       версия программы\n"
@@ -64,6 +71,7 @@ struct Options {
     std::uint64_t nodes = 0;
     bool json = false;
     bool layout = false;  // --cols, --cells or --random given
+    std::optional<CalendarDate> daily;
 };
 
 struct BadOptions {
@@ -85,6 +93,7 @@ T number(std::string_view option, std::string_view text, T low, T high) {
 Options parse(int argc, char** argv) {
     Options o;
     std::set<std::string_view> given;
+    std::string_view otherOption;  // the first option that --daily leaves no room for
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -94,6 +103,7 @@ Options parse(int argc, char** argv) {
         // A second value would silently win over the first; --delete and --no-delete are one choice.
         if (arg.starts_with("--") && !given.insert(arg == "--no-delete" ? "--delete" : arg).second)
             throw BadOptions{"параметр " + std::string(arg) + " задан дважды"};
+        if (arg.starts_with("--") && arg != "--daily" && arg != "--json" && otherOption.empty()) otherOption = arg;
         if (arg == "--cols") {
             o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
             o.layout = true;
@@ -113,6 +123,10 @@ Options parse(int argc, char** argv) {
             o.seconds = number<double>(arg, value(), 0, 1e6);
         } else if (arg == "--nodes") {
             o.nodes = number<std::uint64_t>(arg, value(), 0, ~std::uint64_t{0});
+        } else if (arg == "--daily") {
+            const std::string_view text = value();
+            o.daily = ParseIsoDate(text);
+            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + std::string(text) + "\" (нужно ГГГГ-ММ-ДД)"};
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -130,6 +144,11 @@ Options parse(int argc, char** argv) {
         } else {
             o.file = std::string(arg);
         }
+    }
+    // The day fixes its own lay-out, rule and search: only the form of the answer is left to choose.
+    if (o.daily) {
+        if (o.file) throw BadOptions{"--daily и файл вместе не задаются"};
+        if (!otherOption.empty()) throw BadOptions{"--daily и " + std::string(otherOption) + " вместе не задаются"};
     }
     if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
     if (o.at && !o.file) throw BadOptions{"--at задаётся только с файлом"};
@@ -241,12 +260,13 @@ std::string cell(int index, int cols, bool json) {
     return buf;
 }
 
-void printJson(const SolverResult& r, const SolverBudget& budget, int cols) {
+// `head`: fields put before the solver's own, each followed by ", ".
+void printJson(const SolverResult& r, const SolverBudget& budget, int cols, const std::string& head = "") {
     const Limit limit = limitReached(r, budget);
     const char* stoppedBy = limit == Limit::Nodes ? "\"nodes\"" : limit == Limit::Time ? "\"time\"" : "null";
-    std::printf("{\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
+    std::printf("{%s\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
                 "\"seconds\": %s, \"stopped_by\": %s, \"moves\": [",
-                answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
+                head.c_str(), answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
                 static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str(), stoppedBy);
     for (std::size_t i = 0; i < r.moves.size(); ++i) {
         const SolverMove& m = r.moves[i];
@@ -294,11 +314,55 @@ void printText(const SolverResult& r, const SolverBudget& budget, int cols) {
                 static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str());
 }
 
+std::string digitText(const std::vector<std::uint8_t>& digits) {
+    std::string text;
+    for (std::uint8_t d : digits) text += static_cast<char>('0' + d);
+    return text;
+}
+
+// The day's lay-out and its best line, in the solver's forms of answer.
+int printDaily(const CalendarDate& date, bool json) {
+    const auto start = std::chrono::steady_clock::now();
+    const DailyPuzzle puzzle = MakeDailyPuzzle(date);
+    SolverResult r;
+    r.answer = SolverAnswer::Cleared;
+    r.provenShortest = true;
+    r.moves = puzzle.best;
+    r.pairs = puzzle.bestPairs;
+    r.adds = puzzle.bestAdds;
+    r.nodes = puzzle.totalNodes;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string digits = digitText(puzzle.digits);
+    if (json) {
+        const std::string head = "\"date\": \"" + IsoText(date) + "\", \"cols\": " + std::to_string(puzzle.cols) +
+                                 ", \"delete\": " + (puzzle.fDelete ? "true" : "false") + ", \"digits\": \"" + digits +
+                                 "\", \"candidate\": " + std::to_string(puzzle.candidate) + ", ";
+        printJson(r, {}, puzzle.cols, head);
+        return kExitCleared;
+    }
+    std::printf("Задача дня %s: %s, %s, пустые строки %s\n", DottedText(date).c_str(),
+                text::Counted(static_cast<int>(puzzle.digits.size()), "клетка", "клетки", "клеток").c_str(),
+                text::Counted(puzzle.cols, "столбец", "столбца", "столбцов").c_str(),
+                puzzle.fDelete ? "удаляются" : "остаются");
+    std::printf("Раскладка:\n");
+    for (std::size_t k = 0; k < digits.size(); k += static_cast<std::size_t>(puzzle.cols)) {
+        std::string row;
+        for (std::size_t c = k; c < std::min(digits.size(), k + static_cast<std::size_t>(puzzle.cols)); ++c) {
+            if (c > k) row += ' ';
+            row += digits[c];
+        }
+        std::printf("  %s\n", row.c_str());
+    }
+    printText(r, {}, puzzle.cols);
+    return kExitCleared;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         const Options o = parse(argc, argv);
+        if (o.daily) return printDaily(*o.daily, o.json);
         std::string error;
         const auto pos = position(o, error);
         if (!pos) {

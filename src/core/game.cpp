@@ -126,6 +126,7 @@ void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
         board_.setText(s_.LastX, s_.LastY, std::string(1, static_cast<char>('0' + digits[d])));
     }
     course_ = Course{cols(), s_.fDelete != 0, digits, {}};
+    beginRecord();
 
     shell_.setBoardShown(true);
     s_.CntDig = s_.CntAll;
@@ -313,24 +314,31 @@ void Game::DeleteEmpty(int row) {
 // ---- game flow ----
 
 void Game::MGameNewClick() {
+    newGameCommand(false, [this] { InitGame(); });
+}
+
+void Game::newGameCommand(bool layOutAfterStop, std::function<void()> layOut) {
     giveWay();
     bigButtons_ = true;
     UpdateUndoButton();
-    onBoard([this](const Hold& hold) {
+    onBoard([this, layOutAfterStop, layOut = std::move(layOut)](const Hold& hold) {
         if (!hold.stillCurrent()) return;
         ClearHint();
         if (s_.fplaying) {
             const Answer answer = shell_.ask(text::CapAttention, text::AskStopGame, Icon::Question, Buttons::YesNo);
-            if (answer == Answer::Yes && hold.stillCurrent()) StopPlaying();
-        } else {
-            InitGame();
-            UpdateStat();
-            UpdateUndoButton();
+            if (answer != Answer::Yes || !hold.stillCurrent()) return;
+            StopPlaying();
+            if (!layOutAfterStop) return;
         }
+        layOut();
+        UpdateStat();
+        UpdateUndoButton();
     });
 }
 
 void Game::StopPlaying() {
+    // Stopped while it ran: given up (Winner and the clock's limit have ended its record already).
+    recordEnd(GameOutcome::GivenUp);
     s_.fplaying = 0;
     s_.fAuto = 0;
     shell_.setBoardShown(false);
@@ -345,15 +353,18 @@ void Game::StopPlaying() {
 }
 
 void Game::Winner() {
+    const std::optional<GameRecord> kept = recordEnd(s_.fAuto ? GameOutcome::MachineCleared : GameOutcome::Cleared);
     if (s_.fAuto) {
         Stat(text::StatAutoWon);
+        machineCleared_ = clearCaption(kept, text::StatAutoCleared);
         autoFinished_ = true;
         StopPlaying();
         UpdateStat();
         UpdateUndoButton();
         return;
     }
-    Stat(text::StatWon);
+    const std::string caption = clearCaption(kept, text::StatWon);
+    Stat(caption);
     // Before the winner's form, which waits for the player.
     sound(Sound::PlayerWin);
     const int finalScore = s_.CntScore;
@@ -366,8 +377,12 @@ void Game::Winner() {
     if (hold.stillCurrent()) {
         StopPlaying();
         // A fresh lay-out resets the panel's counters; the clock label keeps the won game's time.
+        // It is no game of the player's and leaves no record.
         InitGame();
+        played_.reset();
         StopPlaying();
+        // A daily puzzle's line against the best stays, and comes back when the panel closes.
+        if (caption != text::StatWon) Stat(caption);
         UpdateStat();
         UpdateUndoButton();
     }
@@ -383,6 +398,8 @@ bool Game::FormCloseQuery() {
 void Game::FormClose() {
     endSearch();
     if (s_.fplaying) StopPlaying();
+    // No step comes after closing: a history that could not take the last game says so now.
+    tellHistoryProblem();
     SaveWinners();
 }
 
@@ -433,7 +450,10 @@ void Game::tick() {
             stop = shell_.ask(text::CapHours, text::AskHours, Icon::Error, Buttons::YesNo) == Answer::Yes;
         }
         // The answer is about the game that was asked of, not one started meanwhile.
-        if (stop && hold.stillCurrent()) StopPlaying();
+        if (stop && hold.stillCurrent()) {
+            recordEnd(GameOutcome::TimeUp);
+            StopPlaying();
+        }
     }
     shell_.showTime(twoDigits(s_.CntTimeH) + ":" + twoDigits(s_.CntTimeM) + ":" + twoDigits(s_.CntTimeS));
 }
@@ -466,7 +486,9 @@ void Game::advance() {
     if (advancing_) return;
     {
         ScopedFlag advancing(advancing_);
-        if (readyAfterScores_) {
+        if (historyProblem_) {
+            tellHistoryProblem();
+        } else if (readyAfterScores_) {
             std::exchange(readyAfterScores_, nullptr)();
         } else if (scoresMoving()) {
             const bool commandWaits = afterScores_ != nullptr;
@@ -492,7 +514,7 @@ void Game::stepHeldUp() {
 
 void Game::wake() {
     if (advancing_) return;
-    if (readyAfterScores_) {
+    if (historyProblem_ || readyAfterScores_) {
         shell_.schedule(0);
     } else if (scoresMoving()) {
         shell_.schedule(timing::TopTenStepMs);

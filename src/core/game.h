@@ -17,7 +17,9 @@
 #include "core/convert.h"
 #include "core/course.h"
 #include "core/game_files.h"
+#include "core/game_record.h"
 #include "core/game_state.h"
+#include "core/local_time.h"
 #include "core/shell.h"
 #include "core/solver.h"
 #include "core/timings.h"
@@ -33,6 +35,7 @@ int DrawNumber(std::mt19937& rng);
 enum class MouseButton { Left, Right, Middle };
 
 class CourseReplay;
+struct DailyPuzzle;
 // Deletes a CourseReplay where it is a complete type (game_replay.cpp), so that game.h needs
 // only its name.
 struct CourseReplayDelete {
@@ -158,11 +161,27 @@ public:
 
     // The hint-removal setting the player chose: automatic play holds fDeleteH on while it runs.
     int playerDeleteH() const { return machine_ ? autoSavedDeleteH_ : s_.fDeleteH; }
+    // The six settings as the player chose them, whatever a game holds for itself meanwhile
+    // (automatic play fDeleteH, a daily puzzle its rule for empty rows).
+    Settings playerSettings() const;
     // True while automatic play, a shown solution or the hint's blink runs.
     bool busy() const { return machine_.has_value() || blink_.has_value(); }
     // Columns the game in play counts by: the board's own, which is numcols unless a game
     // saved under another column setting was opened.
     int cols() const { return board_.colCount(); }
+
+    // ---- the player's history (game_history.cpp) ----
+
+    // Where the game reads the local time: when a game ended, and today for the daily puzzle
+    // (by default the computer's clock); tests put in a clock of their own.
+    void setClock(std::function<LocalTime()> clock) { clock_ = std::move(clock); }
+    LocalTime now() const { return clock_ ? clock_() : LocalNow(); }
+
+    // ---- the daily puzzle (game_daily.cpp) ----
+
+    // "Задача дня": after New's question when a game runs, lays out today's puzzle on its own
+    // columns and rule for empty rows, which that game alone holds; the player's settings stay.
+    void MGameDailyClick();
 
     // ---- the solution and the replay (game_solve.cpp, game_replay.cpp) ----
 
@@ -381,6 +400,34 @@ private:
     // The general error box for a file that could not be used.
     void showFileProblem(const FileProblem& problem);
 
+    // The game in play as its record will tell it, from its lay-out (or opening) to its end.
+    struct Played {
+        Settings settings;   // what it was laid out under
+        std::string daily;   // the daily puzzle's date, "YYYY-MM-DD"; empty for any other game
+        int bestPairs = -1;  // the daily puzzle's proven best line
+        int bestAdds = -1;
+        std::optional<int> playerDelete;  // the player's fDelete while the game holds its own
+        int hintsBefore = 0;  // CntHints counts over the session
+        int adds = 0;         // Adds in the line played, those taken back left out
+        bool moved = false;   // a pair or an Add was played, even one taken back since
+        bool helped = false;  // a hint, a marked move of the solution, the machine's play
+    };
+    // A new record for the game just laid out.
+    void beginRecord();
+    // The game in play ends: its held settings are given back, and its record goes to the
+    // history unless no move was made. The record, when one was kept.
+    std::optional<GameRecord> recordEnd(GameOutcome outcome);
+    // A history that could not be written is told once a run, at the next step (never inside the
+    // command that ended the game).
+    void tellHistoryProblem();
+    // New and "Задача дня": the question when a game runs, which a yes stops (and then lays out
+    // only with `layOutAfterStop`), else the lay-out.
+    void newGameCommand(bool layOutAfterStop, std::function<void()> layOut);
+    // Today's puzzle in place of any game, and what the day asks on the status line.
+    void layOutDaily(const CalendarDate& today);
+    // What the status line says of a clear: a daily puzzle's line against the best, else `plain`.
+    std::string clearCaption(const std::optional<GameRecord>& kept, const char* plain) const;
+
     Shell& shell_;
     GameFiles& files_;
     // The settings file could not be used at start: nothing is written until settings are saved.
@@ -428,6 +475,14 @@ private:
     std::uint64_t scoresRunning_ = 0;
     std::mt19937 rng_;
     std::function<std::uint32_t()> seedSource_;
+    std::function<LocalTime()> clock_;
+    std::optional<Played> played_;
+    std::optional<FileProblem> historyProblem_;  // waiting to be told
+    bool historyProblemTold_ = false;
+    // The last day's puzzle, made once a day: the command lays it out again at once.
+    std::shared_ptr<const DailyPuzzle> daily_;
+    // The caption finishMachinePlay shows for the machine's clear.
+    std::string machineCleared_;
 };
 
 }  // namespace pipkorn

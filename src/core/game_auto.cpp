@@ -86,6 +86,7 @@ void Game::startMachinePlay(const char* status, bool solution) {
     shell_.repaintWindow();
     shell_.setCursor(Cursor::AppStarting);
     autoFinished_ = false;
+    if (played_) played_->helped = true;
     s_.fAuto = 1;
     autoSavedDeleteH_ = s_.fDeleteH;
     s_.fDeleteH = 1;
@@ -108,7 +109,7 @@ void Game::finishMachinePlay() {
     // A board the machine cleared keeps its big buttons away until "Начнём!" (or "Стоп!") is pressed.
     if (!autoFinished_) bigButtons_ = true;
     if (autoFinished_) {
-        Stat(text::StatAutoCleared);
+        Stat(machineCleared_);
     } else if (hold.stillCurrent()) {
         Stat(text::StatAutoGaveUp);
         shell_.setNewCaption(text::NewGiveUp);

@@ -8,6 +8,10 @@
 namespace pipkorn {
 
 void Game::record(const CourseMove& move) {
+    if (played_) {
+        played_->moved = true;
+        if (move.add) ++played_->adds;
+    }
     if (!course_) return;
     // A course past its bound is given up whole: a saved one must stay quick to check.
     if (course_->moves.size() >= kMaxCourseMoves) {

@@ -74,8 +74,11 @@ void Game::undoOnBoard() {
     const int m = s_.CntTimeM;
     const int sec = s_.CntTimeS;
     touch();
+    const int pairs = s_.CntMoves;
     RestoreUndo();
     if (course_ && !course_->moves.empty()) course_->moves.pop_back();
+    // A pair taken back takes one off the move count; an Add leaves it as it was.
+    if (played_ && s_.CntMoves == pairs && played_->adds > 0) --played_->adds;
     sound(Sound::Undo);
     // Undo never turns the clock back.
     s_.CntTimeH = h;
@@ -121,6 +124,15 @@ void Game::OpenSnapshot(const std::vector<std::string>& lines, std::optional<Cou
     s_.UndoCounter = 1;
     RestoreUndo();
     course_ = std::move(course);
+    // The opened game's record tells what it was laid out under as far as the file says: its
+    // course's lay-out, else its columns. Its Adds before the file was saved are in the course.
+    beginRecord();
+    if (course_) {
+        played_->settings.numcols = static_cast<std::uint16_t>(course_->cols);
+        played_->settings.numklet = static_cast<std::uint16_t>(course_->layout.size());
+        played_->settings.fDelete = course_->fDelete ? 1 : 0;
+        for (const CourseMove& move : course_->moves) played_->adds += move.add ? 1 : 0;
+    }
     UpdateStat();
     touch();
 }

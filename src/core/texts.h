@@ -124,13 +124,36 @@ inline std::string SolveUnknown(int seconds = timing::SolveSeconds) {
 inline std::string LineLength(int pairs, int adds) {
     return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
 }
+// The same after "за": "за 21 пару и 2 добавления".
+inline std::string LineLengthAfterZa(int pairs, int adds) {
+    return adds == 0 ? PairsAfterZa(pairs) : PairsAfterZa(pairs) + " и " + Adds(adds);
+}
 // What a found line proves: the fewest pairs, and the fewest Adds for them. The status line is
 // short ("25 пар и 1 добавление; меньше пар нельзя", "Можно за 21 пару и 2 добавления или
 // меньше"); the lamp's tool-tip has room for the whole sentence.
 inline std::string SolvedStatus(int pairs, int adds, bool proven) {
     if (proven) return LineLength(pairs, adds) + "; меньше пар нельзя";
-    const std::string length = adds == 0 ? PairsAfterZa(pairs) : PairsAfterZa(pairs) + " и " + Adds(adds);
-    return "Можно за " + length + " или меньше";
+    return "Можно за " + LineLengthAfterZa(pairs, adds) + " или меньше";
+}
+
+// The daily puzzle. What the day asks, as it is laid out: "Задача дня 17.12.2026: лучшее
+// решение — 25 пар и 1 добавление".
+inline std::string DailyAsks(const std::string& dottedDate, int bestPairs, int bestAdds) {
+    return "Задача дня " + dottedDate + ": лучшее решение — " + LineLength(bestPairs, bestAdds);
+}
+// A clear, against the best: "Решено за 27 пар и 2 добавления; лучшее — 25 и 1". The best in
+// short, its Adds named only where one of the two lines has any. A line as short as the best
+// (the best is proven, so none is shorter) has words of its own; a clear with help says so.
+inline std::string DailyCleared(int pairs, int adds, int bestPairs, int bestAdds, bool helped) {
+    const bool atBest = pairs < bestPairs || (pairs == bestPairs && adds <= bestAdds);
+    if (atBest && !helped) return "Решено за " + LineLengthAfterZa(pairs, adds) + " — лучше не бывает!";
+    std::string best = to_string(bestPairs);
+    if (bestAdds > 0)
+        best += " и " + to_string(bestAdds);
+    else if (adds > 0)
+        best += " без добавлений";
+    if (helped) return "Решено не без помощи: " + LineLength(pairs, adds) + "; лучшее — " + best;
+    return "Решено за " + LineLengthAfterZa(pairs, adds) + "; лучшее — " + best;
 }
 inline std::string LampCleared(int pairs, int adds, bool proven) {
     return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");

@@ -188,6 +188,8 @@ void TForm1::buildMenu() {
 
     QMenu* game = menu("MGame", "Игра", IconGame);
     MGameNew = item(game, "MGameNew", "Новая", QKeySequence(Qt::Key_F2), IconNew, &TForm1::MGameNewClick);
+    // Never disabled, as "Новая" is not: it asks first when a game runs.
+    MGameDaily = item(game, "MGameDaily", "Задача дня", QKeySequence(), IconDaily, &TForm1::MGameDailyClick);
     MGameNext = item(game, "MGameNext", "Добавить", QKeySequence(Qt::Key_F4), IconAdd, &TForm1::MGameNextClick);
     MGameUndo = item(game, "MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), IconUndo, &TForm1::MGameUndoClick);
     MGameHint = item(game, "MGameHint", "Подсказка", QKeySequence(Qt::Key_F5), IconHint, &TForm1::MGameHintClick);
@@ -544,6 +546,7 @@ void TForm1::MFileExitClick() {
     close();
 }
 void TForm1::MGameNewClick() { run([this] { game_->MGameNewClick(); }); }
+void TForm1::MGameDailyClick() { run([this] { game_->MGameDailyClick(); }); }
 void TForm1::MGameNextClick() { run([this] { game_->MGameNextClick(); }); }
 void TForm1::MGameUndoClick() { run([this] { game_->MGameUndoClick(); }); }
 void TForm1::MGameHintClick() { run([this] { game_->MGameHintClick(); }); }

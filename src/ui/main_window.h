@@ -117,6 +117,7 @@ public:
     void MFileSaveClick();
     void MFileExitClick();
     void MGameNewClick();
+    void MGameDailyClick();
     void MGameNextClick();
     void MGameUndoClick();
     void MGameHintClick();
@@ -287,6 +288,7 @@ private:
     QAction* MFileSave = nullptr;
     QAction* MFileExit = nullptr;
     QAction* MGameNew = nullptr;
+    QAction* MGameDaily = nullptr;
     QAction* MGameNext = nullptr;
     QAction* MGameUndo = nullptr;
     QAction* MGameHint = nullptr;

@@ -144,12 +144,9 @@ void TForm1::MFileOpenClick() {
 void TForm1::setSettingsForm(TFormSettings* form) {
     settingsForm_ = form;
     if (!form) return;
-    form->setSource([this] {
-        pipkorn::Settings v = game_->state();
-        // Automatic play holds fDeleteH on while it runs; the dialog shows the player's own.
-        v.fDeleteH = game_->playerDeleteH();
-        return v;
-    });
+    // The player's own settings, not those a game holds while it runs (automatic play's
+    // fDeleteH, the daily puzzle's rule for empty rows).
+    form->setSource([this] { return game_->playerSettings(); });
     form->setSaver([this](const pipkorn::Settings& v) {
         bool close = false;
         run([&] { close = game_->SaveSettings(v); });

@@ -342,7 +342,7 @@ void drawAuto(QPainter& p) {
     for (qreal x = 2.5; x < 15; x += 2) p.drawPoint(QPointF(x, 14));
 }
 
-void drawSpareClock(QPainter& p) {
+void drawDaily(QPainter& p) {
     const theme::PictureInks& ink = theme::pictures();
     p.setPen(QPen(ink.clockRim, 1.4));
     p.setBrush(ink.paper);
@@ -497,7 +497,7 @@ constexpr std::array<IconPainter, kMenuIconCount> kIconPainters = [] {
     table[IconSave] = drawSave;
     table[IconSettings] = drawSettings;
     table[IconAuto] = drawAuto;
-    table[IconSpareClock] = drawSpareClock;
+    table[IconDaily] = drawDaily;
     table[IconFile] = drawFile;
     table[IconWinners] = drawWinners;
     table[IconGame] = drawGame;

@@ -46,7 +46,7 @@ enum MenuIconId {
     IconSave = 10,         // floppy disk
     IconSettings = 11,     // hammer and wrench
     IconAuto = 12,         // computer
-    IconSpareClock = 13,   // clock, not used by the menu
+    IconDaily = 13,        // clock: "Задача дня"
     IconFile = 14,         // purple floppy disk
     IconWinners = 15,      // golden trophy
     IconGame = 16,         // electric guitar

@@ -380,5 +380,97 @@ TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
     }
 }
 
+std::string textField(const std::string& json, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + name + "\": (\"[^\"]*\"|true|false)"))) return "";
+    return m[1];
+}
+
+// The output with the measured time left out: "seconds" in JSON, "время" in the text.
+std::string withoutTime(const std::string& out) {
+    return std::regex_replace(std::regex_replace(out, std::regex(R"("seconds": [0-9.]+)"), "\"seconds\""),
+                              std::regex(R"(время: [0-9.]+ с)"), "время");
+}
+
+// The day's JSON names its lay-out, and its line is the proven best that wins the game laid out
+// from those digits with empty rows taken out.
+TEST(SolveCli, DailyJsonGivesTheDayAndItsBestLineWinsTheGame) {
+    const Outcome run = solve("--daily 2026-12-17 --json");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("{\"date\": \"2026-12-17\", \"cols\": 9, \"delete\": true, \"digits\": \"", 0), 0u) << run.out;
+    EXPECT_EQ(textField(run.out, "digits"), "\"535518499577763215218\"");
+    EXPECT_EQ(textField(run.out, "answer"), "\"cleared\"");
+    EXPECT_EQ(textField(run.out, "proven_shortest"), "true");
+    EXPECT_EQ(field(run.out, "pairs"), 15);
+    EXPECT_EQ(field(run.out, "adds"), 1);
+    EXPECT_EQ(field(run.out, "candidate"), 0);
+    EXPECT_NE(run.out.find("\"stopped_by\": null"), std::string::npos) << run.out;
+    const auto moves = movesOf(run.out);
+    ASSERT_EQ(moves.size(), 16u);
+    EXPECT_EQ(std::count_if(moves.begin(), moves.end(), [](const JsonMove& m) { return m.add; }), 1);
+
+    FakeShell shell;
+    Game game(shell);
+    shell.attach(game);
+    game.ApplySettings({9, 21, 0, 1, 0, 0});
+    setPosition(game, 9, {"535518499", "577763215", "218"});
+    playInGame(game, shell, moves);
+}
+
+// Each date gives the same answer in separate processes whatever the time zone, to the byte but
+// the time it took; the text shows the day, the lay-out in rows and the line.
+TEST(SolveCli, DailyIsTheSameInEveryProcessAndTimeZone) {
+    // POSIX zones, which need no time-zone files: UTC, fourteen hours ahead, twelve behind.
+    const char* const zones[] = {"TZ=UTC0", "TZ=AAA-14", "TZ=BBB+12"};
+    for (const char* date : {"2026-12-14", "2026-12-20", "2000-02-29", "0001-01-01", "9999-12-31"}) {
+        for (const char* form : {" --json", ""}) {
+            SCOPED_TRACE(std::string(date) + form);
+            const std::string args = std::string("--daily ") + date + form;
+            const Outcome first = solve(args, zones[0]);
+            ASSERT_EQ(first.code, 0) << first.out;
+            for (const char* zone : zones) {
+                const Outcome again = solve(args, zone);
+                EXPECT_EQ(again.code, 0);
+                EXPECT_EQ(withoutTime(again.out), withoutTime(first.out)) << zone;
+            }
+        }
+    }
+    const Outcome text = solve("--daily 2026-12-17");
+    ASSERT_EQ(text.code, 0) << text.out;
+    EXPECT_EQ(text.out.rfind("Задача дня 17.12.2026: 21 клетка, 9 столбцов, пустые строки удаляются\n"
+                             "Раскладка:\n  5 3 5 5 1 8 4 9 9\n  5 7 7 7 6 3 2 1 5\n  2 1 8\n"
+                             "Ответ: поле очищается; путь кратчайший (доказано)\n",
+                             0),
+              0u)
+        << text.out;
+    EXPECT_NE(text.out.find("   1. (1, 1) - (1, 2)\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Пар: 15, добавлений: 1"), std::string::npos) << text.out;
+}
+
+TEST(SolveCli, DailyRefusesBadDatesAndOtherInput) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--daily 2026-02-30", "неверная дата --daily: \"2026-02-30\""},
+        {"--daily 2027-02-29", "\"2027-02-29\""},
+        {"--daily 2026-13-01", "\"2026-13-01\""},
+        {"--daily 0000-01-01", "\"0000-01-01\""},
+        {"--daily 26-12-17", "\"26-12-17\""},
+        {"--daily 2026-12-17x", "\"2026-12-17x\""},
+        {"--daily ' 2026-12-17'", "\" 2026-12-17\""},
+        {"--daily 2026/12/17", "\"2026/12/17\""},
+        {"--daily +2026-12-17", "\"+2026-12-17\""},
+        {"--daily ''", "неверная дата --daily: \"\""},
+        {"--daily 'a\nb'", "\"a\\nb\""},
+        {"--daily", "после --daily нужно значение"},
+        {"--daily 2026-12-17 x.pkn", "--daily и файл вместе не задаются"},
+        {"x.pkn --daily 2026-12-17", "--daily и файл вместе не задаются"},
+        {"--daily 2026-12-17 --cols 9", "--daily и --cols вместе не задаются"},
+        {"--seconds 1 --daily 2026-12-17", "--daily и --seconds вместе не задаются"},
+        {"--daily 2026-12-17 --no-delete", "--daily и --no-delete вместе не задаются"},
+        {"--daily 2026-12-17 --paper --json", "--daily и --paper вместе не задаются"},
+        {"--daily 2026-12-17 --daily 2026-12-18", "параметр --daily задан дважды"},
+    };
+    for (const auto& [args, message] : cases) expectRefusal(args, message, true);
+}
+
 }  // namespace
 }  // namespace pipkorn::test

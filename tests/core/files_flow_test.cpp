@@ -6,68 +6,12 @@
 #include <map>
 
 #include "core/texts.h"
+#include "memory_files.h"
 #include "support.h"
 #include "common/game_access.h"
 
 namespace pipkorn::test {
 namespace {
-
-class MemoryFiles : public GameFiles {
-public:
-    std::optional<FileProblem> open() override { return openProblem; }
-    Settings loadSettings() override { return settings; }
-    WinnerTable loadWinners() override { return winners; }
-    Preferences loadPreferences() override { return preferences; }
-    std::optional<FileProblem> savePreferences(const Preferences& next) override {
-        ++preferencesWrites;
-        if (writeProblem) return writeProblem;
-        preferences = next;
-        return std::nullopt;
-    }
-    std::optional<FileProblem> saveSettings(const Settings& next) override {
-        ++settingsWrites;
-        if (writeProblem) return writeProblem;
-        settings = next;
-        return std::nullopt;
-    }
-    std::optional<FileProblem> saveWinners(const WinnerTable& table) override {
-        ++winnersWrites;
-        if (writeProblem) return writeProblem;
-        winners = table;
-        return std::nullopt;
-    }
-    SavedGameRead readSavedGame(const std::string& path) override {
-        SavedGameRead read;
-        if (auto it = games.find(path); it != games.end()) {
-            read.lines = it->second;
-            if (auto c = courses.find(path); c != courses.end()) read.course = c->second;
-        } else {
-            read.refusal = MessageBoxText{"Ошибка!", "Файл не найден:\r" + path, Icon::Error};
-        }
-        return read;
-    }
-    std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
-                                              const std::optional<Course>& course) override {
-        if (writeProblem) return writeProblem;
-        games[path] = lines;
-        if (course)
-            courses[path] = *course;
-        else
-            courses.erase(path);
-        return std::nullopt;
-    }
-
-    std::optional<FileProblem> openProblem;
-    std::optional<FileProblem> writeProblem;
-    Settings settings;
-    WinnerTable winners;
-    Preferences preferences;
-    std::map<std::string, std::vector<std::string>> games;
-    std::map<std::string, Course> courses;
-    int settingsWrites = 0;
-    int winnersWrites = 0;
-    int preferencesWrites = 0;
-};
 
 const FileProblem kCannotWrite{"Unable to write to /games/a.pkn", "Permission denied"};
 

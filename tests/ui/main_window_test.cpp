@@ -187,6 +187,7 @@ private slots:
             {"MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
             {"MGameNew", "Новая", QKeySequence(Qt::Key_F2)},
+            {"MGameDaily", "Задача дня", QKeySequence()},
             {"MGameNext", "Добавить", QKeySequence(Qt::Key_F4)},
             {"MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"MGameHint", "Подсказка", QKeySequence(Qt::Key_F5)},

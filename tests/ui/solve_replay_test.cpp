@@ -121,11 +121,10 @@ private slots:
     }
 
     void newItemsCloseTheGameMenuAndFollowTheirRules() {
-        // The four after a separator, and then only "Звук" (sound_test's), whatever comes before them.
         const QList<QAction*> items = child<QMenu>("MGame")->actions();
-        const int first = int(items.indexOf(action("MGameSolve")));
-        QVERIFY(first > 0);
-        QCOMPARE(items.size(), first + 5);
+        // After a separator, closing the menu but for "Звук", which is sound_test's.
+        const int first = static_cast<int>(items.indexOf(action("MGameSolve")));
+        QCOMPARE(first + 5, items.size());
         QVERIFY(items[first - 1]->isSeparator());
         const char* names[] = {"MGameSolve", "MGameSolveShow", "MGameReplay", "MGameWatch"};
         const char* captions[] = {"Решение", "Показать решение", "Повтор партии", "Следить за решаемостью"};

@@ -1,0 +1,37 @@
+// The puzzle of the day: "Задача дня" lays out the day's puzzle, which depends on the date alone,
+// on its own columns and rule for empty rows; its record carries the date and the proven best,
+// and its clear is told against that best.
+#include "core/daily.h"
+#include "core/game.h"
+#include "core/texts.h"
+
+namespace pipkorn {
+
+void Game::MGameDailyClick() {
+    // New's question; unlike New, a yes goes on to lay out the day's puzzle.
+    newGameCommand(true, [this] { layOutDaily(now().date); });
+}
+
+void Game::layOutDaily(const CalendarDate& today) {
+    if (!daily_ || daily_->date != today) daily_ = std::make_shared<const DailyPuzzle>(MakeDailyPuzzle(today));
+    const DailyPuzzle& puzzle = *daily_;
+    // The puzzle's rule for empty rows is this game's; the player's comes back when it ends.
+    const int playerDelete = s_.fDelete;
+    s_.fDelete = puzzle.fDelete ? 1 : 0;
+    startGame(puzzle.cols, puzzle.digits);
+    Played& played = *played_;
+    played.daily = IsoText(puzzle.date);
+    played.bestPairs = puzzle.bestPairs;
+    played.bestAdds = puzzle.bestAdds;
+    played.playerDelete = playerDelete;
+    played.settings.numklet = static_cast<std::uint16_t>(puzzle.digits.size());
+    played.settings.fRandom = 1;  // drawn numbers, though from the date
+    Stat(text::DailyAsks(DottedText(puzzle.date), puzzle.bestPairs, puzzle.bestAdds));
+}
+
+std::string Game::clearCaption(const std::optional<GameRecord>& kept, const char* plain) const {
+    if (!kept || kept->daily.empty()) return plain;
+    return text::DailyCleared(kept->pairs, kept->adds, kept->bestPairs, kept->bestAdds, kept->helped);
+}
+
+}  // namespace pipkorn
