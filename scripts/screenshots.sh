@@ -152,8 +152,9 @@ mkdir -p "$(dirname "$history")"
   done
 } >"$history"
 start results ''
-# "Игра", then its third enabled item without a game: "Новая", "Победители...", "Мои результаты…".
-keys alt+Cyrillic_i Down Down Return
+# "Игра", then its fourth enabled item without a game: "Новая", "Задача дня", "Победители...",
+# "Мои результаты…".
+keys alt+Cyrillic_i Down Down Down Return
 results=""
 for _ in $(seq 50); do
   results=$(xdotool search --onlyvisible --name '^Мои результаты$' 2>/dev/null | head -1 || true)
