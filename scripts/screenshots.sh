@@ -153,13 +153,15 @@ mkdir -p "$(dirname "$history")"
 } >"$history"
 start results ''
 # "Игра", then its fourth enabled item without a game: "Новая", "Задача дня", "Победители...",
-# "Мои результаты…".
-keys alt+Cyrillic_i Down Down Down Return
+# "Мои результаты…". A key the window missed leaves the menu shut: Esc and again.
 results=""
-for _ in $(seq 50); do
-  results=$(xdotool search --onlyvisible --name '^Мои результаты$' 2>/dev/null | head -1 || true)
-  [ -n "$results" ] && break
-  sleep 0.1
+for _ in 1 2 3; do
+  keys Escape alt+Cyrillic_i Down Down Down Return
+  for _ in $(seq 30); do
+    results=$(xdotool search --onlyvisible --name '^Мои результаты$' 2>/dev/null | head -1 || true)
+    [ -n "$results" ] && break 2
+    sleep 0.1
+  done
 done
 [ -n "$results" ] || { echo "no results window" >&2; exit 1; }
 wid=$results
