@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPKORN_BENCH=ON "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-2}" --target core_bench board_view_bench window_bench window_probe solver_bench daily_bench
+cmake --build build-bench -j"${JOBS:-2}" --target core_bench storage_bench board_view_bench window_bench window_probe solver_bench daily_bench
 
 export QT_QPA_PLATFORM=offscreen
 out=build-bench/bench-output
 mkdir -p "$out"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-for b in core_bench board_view_bench window_bench; do
+for b in core_bench storage_bench board_view_bench window_bench; do
   echo "== $b"
   "build-bench/bench/$b" --benchmark_color=false >"$out/$b.txt" 2>"$out/$b.err"
   grep '^BM_' "$out/$b.txt"
@@ -25,7 +25,7 @@ build-bench/bench/solver_bench >"$out/solver_bench.md" 2>"$out/solver_bench.err"
 echo "== daily_bench"
 build-bench/bench/daily_bench >"$out/daily_bench.md" 2>"$out/daily_bench.err"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-cat "$out"/core_bench.txt "$out"/board_view_bench.txt "$out"/window_bench.txt | grep "^BM_" >"$out/all.txt"
+cat "$out"/core_bench.txt "$out"/storage_bench.txt "$out"/board_view_bench.txt "$out"/window_bench.txt | grep "^BM_" >"$out/all.txt"
 
 # Field of one benchmark line: real|cpu in milliseconds, or a counter by name.
 ms() {
@@ -54,6 +54,12 @@ rss=BM_PeakRss/after_auto_to_limit/iterations:3
 rss_floor=BM_PeakRss/empty_window_floor/iterations:3
 summary=BM_SummariseHistory
 results=BM_ResultsWindowToFirstFrame/iterations:15/manual_time
+read100k=BM_ReadHistory/100000
+read1k=BM_ReadHistory/1000
+parse100k=BM_ParseHistory/100000
+append10k=BM_AppendHistory/10000/0
+append10kwhole=BM_AppendHistory/10000/1
+append90k=BM_AppendHistory/90000/0
 
 hint_us=$(calc "$(ms $hint real) * 1000")
 start_ratio=$(counter $start ratio)
@@ -85,6 +91,17 @@ rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_M
   echo "| Automatic play, whole default game ($(counter $auto0 moves/game) moves, to the limit) | $(ms $auto0 real) ms | $(ms $auto0 cpu) ms | ≤ 20 ms | $(verdict "$(ms $auto0 real) <= 20") |"
   echo "| Automatic play, whole random games (mean of many lay-outs, $(counter $auto1 moves/game) moves) | $(ms $auto1 real) ms | $(ms $auto1 cpu) ms | ≤ 20 ms | $(verdict "$(ms $auto1 real) <= 20") |"
   echo "| The player's record summed up: 100,000 games, a year of daily puzzles | $(ms $summary real) ms | $(ms $summary cpu) ms | | |"
+  echo
+  echo "## History file"
+  echo
+  echo "| Figure | Real | CPU | Target | Met |"
+  echo "|---|---|---|---|---|"
+  echo "| ReadHistory, 100,000 games ($(counter $read100k MiB) MiB, from the page cache) | $(ms $read100k real) ms | $(ms $read100k cpu) ms | ≤ 100 ms | $(verdict "$(ms $read100k real) <= 100") |"
+  echo "| ReadHistory, 1000 games | $(ms $read1k real) ms | $(ms $read1k cpu) ms | | |"
+  echo "| ParseHistory alone, 100,000 games in memory | $(ms $parse100k real) ms | $(ms $parse100k cpu) ms | | |"
+  echo "| AppendHistory to 10,000 games, a later game of a run (ends only; flushed to disk) | $(ms $append10k real) ms | $(ms $append10k cpu) ms | | |"
+  echo "| AppendHistory to 10,000 games, the first game of a run (whole file) | $(ms $append10kwhole real) ms | $(ms $append10kwhole cpu) ms | | |"
+  echo "| AppendHistory to 90,000 games, a later game (size says it may be full: line ends counted) | $(ms $append90k real) ms | $(ms $append90k cpu) ms | | |"
   echo
   echo "## Window (offscreen)"
   echo

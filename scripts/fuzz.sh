@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the saved-game and settings readers, the solver and the replay of
-# its lines) with clang in build-fuzz and runs each for a bounded time.
+# Builds the libFuzzer targets (the saved-game, settings and history readers, the solver and the
+# replay of its lines) with clang in build-fuzz and runs each for a bounded time.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] | --build-only. Fails when a target
 # finds a crash, a hang or a leak; the input is then in build-fuzz/artifacts/<target>/.
 set -euo pipefail
@@ -16,15 +16,16 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPIPKORN_FUZZ=ON -DPIPKORN_UI=OFF -DPIPKORN_TESTS=OFF -DPIPKORN_BENCH=OFF "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
-targets=(saved_game_fuzz ini_fuzz solver_fuzz)
+targets=(saved_game_fuzz ini_fuzz history_fuzz solver_fuzz)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 [ "$seconds" = --build-only ] && exit 0
 
-declare -A dict=([saved_game_fuzz]=saved_game.dict [ini_fuzz]=ini.dict [solver_fuzz]=)
-declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini [solver_fuzz]=solver)
+declare -A dict=([saved_game_fuzz]=saved_game.dict [ini_fuzz]=ini.dict [history_fuzz]=history.dict [solver_fuzz]=)
+declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini [history_fuzz]=history [solver_fuzz]=solver)
 # A saved game of 1000 cells needs about 4 KB, and its course as much again; a settings file of
-# interest fits in 1 KB; a position is two bytes and a digit a byte.
-declare -A maxlen=([saved_game_fuzz]=8192 [ini_fuzz]=1024 [solver_fuzz]=1002)
+# interest fits in 1 KB; a history of a few dozen games in 4 KB; a position is two bytes and a digit
+# a byte.
+declare -A maxlen=([saved_game_fuzz]=8192 [ini_fuzz]=1024 [history_fuzz]=4096 [solver_fuzz]=1002)
 # The saved game's last third runs with inputs up to the reader's size limit, where a course of
 # 10,000 moves and the reader's line limit lie.
 declare -A longlen=([saved_game_fuzz]=1048576)

@@ -83,8 +83,8 @@ inline constexpr const char* HistoryNoFolderWhy =
 inline constexpr const char* HistoryBadRecord = "в записи партии неверная дата";
 inline constexpr const char* HistoryUnreadable = "Файл истории игр не читается: ";
 inline constexpr const char* HistoryDamaged = "Файл истории игр повреждён: ";
-inline constexpr const char* HistoryNotOurs = "первая строка не называет столбцы истории игр";
-inline std::string HistoryBadLine(std::size_t line) { return "строка " + to_string(line) + " не запись партии"; }
+inline constexpr const char* HistoryNotOurs = "первая строка — не заголовок истории игр";
+inline std::string HistoryBadLine(std::size_t line) { return "строка " + to_string(line) + " — не запись партии"; }
 inline constexpr const char* HistoryKeptAside =
     ". При следующей записи партии файл будет отложен под именем history-damaged-<номер>.csv, "
     "а прочитанные партии перейдут в новый";

@@ -131,6 +131,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
         error = EFBIG;
     } else {
         // Read in pieces and stop past the limit, in case the file grows while it is read.
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -53,26 +52,40 @@ bool fitsShape(std::string_view text, std::string_view shape) {
     return true;
 }
 
-// A whole number as the writer puts it: digits without sign or leading zero, at most max.
-bool readNumber(std::string_view text, long long max, long long& out) {
-    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return false;
-    for (const char c : text)
-        if (!isDigit(c)) return false;
+// A whole number at p as the writer puts it (digits without sign or leading zero, at most max),
+// p moved past it.
+bool readNumber(const char*& p, const char* end, long long max, long long& out) {
+    const char* const start = p;
     long long value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (value > max) return false;
+    for (; p < end && isDigit(*p); ++p) {
+        if (p - start == 10) return false;
+        value = value * 10 + (*p - '0');
+    }
+    if (p == start || (*start == '0' && p - start > 1) || value > max) return false;
     out = value;
     return true;
 }
 
-bool validEnded(std::string_view text) {
-    if (text.size() != kEndedShape.size() || !fitsShape(text, kEndedShape)) return false;
-    if (!ParseIsoDate(text.substr(0, 10))) return false;
-    const auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-    return two(11) <= 23 && two(14) <= 59 && two(17) <= 59;
+// The value of the digits at text[at], text[at + 1] ...; the shape was checked.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
 }
 
-bool validDaily(std::string_view text) { return text.empty() || ParseIsoDate(text).has_value(); }
+// "YYYY-MM-DD" of a real day, as ParseIsoDate reads it, without its general number reading: a
+// full history has a hundred thousand of them.
+bool validDate(std::string_view text) {
+    if (text.size() != kDateShape.size() || !fitsShape(text, kDateShape)) return false;
+    const int year = digitsAt(text, 0, 4);
+    const int day = digitsAt(text, 8, 2);
+    return year >= 1 && day >= 1 && day <= DaysInMonth(year, digitsAt(text, 5, 2));
+}
+
+bool validEnded(std::string_view text) {
+    return text.size() == kEndedShape.size() && fitsShape(text, kEndedShape) && validDate(text.substr(0, 10)) &&
+           digitsAt(text, 11, 2) <= 23 && digitsAt(text, 14, 2) <= 59 && digitsAt(text, 17, 2) <= 59;
+}
 
 // Whether text could be the start of a value of this kind that was cut short.
 bool startOf(Kind kind, std::string_view text) {
@@ -87,63 +100,63 @@ bool startOf(Kind kind, std::string_view text) {
         case Kind::Count:
         case Kind::OptionalCount:
         case Kind::Short: {
+            const char* p = text.data();
+            const char* const end = p + text.size();
             long long ignored = 0;
-            return text.empty() || readNumber(text, kind == Kind::Short ? 65535 : INT_MAX, ignored);
+            return text.empty() || (readNumber(p, end, kind == Kind::Short ? 65535 : INT_MAX, ignored) && p == end);
         }
     }
     return false;
 }
 
-// Splits a line at its commas; more than kFields fields count as kFields + 1.
-std::size_t splitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
-    std::size_t n = 0;
-    std::size_t start = 0;
-    for (;;) {
-        if (n == kFields) return kFields + 1;
-        const std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields[n++] = line.substr(start);
-            return n;
-        }
-        fields[n++] = line.substr(start, comma - start);
-        start = comma + 1;
-    }
-}
-
-// Checks field i of a record line and puts its value into r.
-bool readField(std::size_t i, std::string_view text, GameRecord& r) {
+// Reads column i's value at p into r and moves p past it; false when no whole value of that
+// column starts there. Each value is read where it stands, in one pass: a full history is a
+// hundred thousand lines.
+bool readValue(std::size_t i, const char*& p, const char* end, GameRecord& r) {
+    const auto left = static_cast<std::size_t>(end - p);
+    const bool empty = p == end || *p == ',';
     long long n = 0;
-    switch (i) {
-        case 0:
-            if (!validEnded(text)) return false;
-            r.when.assign(text);
+    switch (kKinds[i]) {
+        case Kind::Ended:
+            if (left < kEndedShape.size() || !validEnded({p, kEndedShape.size()})) return false;
+            r.when.assign(p, kEndedShape.size());
+            p += kEndedShape.size();
             return true;
-        case 1:
-            if (!validDaily(text)) return false;
-            r.daily.assign(text);
+        case Kind::Daily:
+            if (empty) {
+                r.daily.clear();
+                return true;
+            }
+            if (left < kDateShape.size() || !validDate({p, kDateShape.size()})) return false;
+            r.daily.assign(p, kDateShape.size());
+            p += kDateShape.size();
             return true;
-        case 2:
+        case Kind::Outcome:
+            // No word is the start of another, so the first that fits is the one.
             for (std::size_t k = 0; k < kOutcomes.size(); ++k) {
-                if (text == kOutcomes[k]) {
+                if (std::string_view(p, left).starts_with(kOutcomes[k])) {
                     r.outcome = static_cast<GameOutcome>(k);
+                    p += kOutcomes[k].size();
                     return true;
                 }
             }
             return false;
-        case 9:
-        case 10:
-            if (text.empty()) {
-                (i == 9 ? r.bestPairs : r.bestAdds) = -1;
-                return true;
-            }
+        case Kind::Flag:
+            if (empty || (*p != '0' && *p != '1')) return false;
+            n = *p++ - '0';
             break;
-        default: break;
-    }
-    if (kKinds[i] == Kind::Flag) {
-        if (text.size() != 1 || (text[0] != '0' && text[0] != '1')) return false;
-        n = text[0] - '0';
-    } else if (!readNumber(text, kKinds[i] == Kind::Short ? 65535 : INT_MAX, n)) {
-        return false;
+        case Kind::OptionalCount:
+            if (empty) {
+                n = -1;
+                break;
+            }
+            [[fallthrough]];
+        case Kind::Count:
+            if (!readNumber(p, end, INT_MAX, n)) return false;
+            break;
+        case Kind::Short:
+            if (!readNumber(p, end, 65535, n)) return false;
+            break;
     }
     const int value = static_cast<int>(n);
     switch (i) {
@@ -166,17 +179,28 @@ bool readField(std::size_t i, std::string_view text, GameRecord& r) {
     return true;
 }
 
-// A line that is the start of a record cut short by a crash (an empty line too): every field but
-// the last whole, the last the start of one. No record is the start of another.
-bool tornRecord(std::string_view line) {
-    std::array<std::string_view, kFields> fields;
-    const std::size_t n = splitFields(line, fields);
-    if (n > kFields) return false;
-    GameRecord scratch;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        if (!readField(i, fields[i], scratch)) return false;
-    const std::string_view last = fields[n - 1];
-    return startOf(kKinds[n - 1], last) || (n < kFields && readField(n - 1, last, scratch));
+enum class LineKind { Record, Torn, Other };
+
+// What a line (without its line end) is: a record (read into r), the start of one cut short by a
+// crash (an empty line too), or something else. No record is the start of another, as the last
+// column is one character: a cut before it leaves that column empty.
+LineKind readLine(std::string_view line, GameRecord& r) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (std::size_t i = 0; i < kFields; ++i) {
+        const char* const start = p;
+        if (!readValue(i, p, end, r)) {
+            // Torn when the line ends inside this column's value.
+            const std::string_view rest(start, static_cast<std::size_t>(end - start));
+            return rest.find(',') == std::string_view::npos && startOf(kKinds[i], rest) ? LineKind::Torn
+                                                                                         : LineKind::Other;
+        }
+        if (i + 1 == kFields) break;
+        if (p == end) return LineKind::Torn;
+        if (*p++ != ',') return LineKind::Other;
+    }
+    // A best line is whole or not there.
+    return p == end && (r.bestPairs < 0) == (r.bestAdds < 0) ? LineKind::Record : LineKind::Other;
 }
 
 std::string problemPath(const std::string& path) { return EscapeControls(path); }
@@ -218,18 +242,17 @@ std::string HistoryLine(const GameRecord& r) {
 }
 
 std::optional<GameRecord> ParseHistoryLine(std::string_view line) {
-    std::array<std::string_view, kFields> fields;
-    if (splitFields(line, fields) != kFields) return std::nullopt;
     GameRecord r;
-    for (std::size_t i = 0; i < kFields; ++i)
-        if (!readField(i, fields[i], r)) return std::nullopt;
-    // A best line is whole or not there.
-    if ((r.bestPairs < 0) != (r.bestAdds < 0)) return std::nullopt;
+    if (readLine(line, r) != LineKind::Record) return std::nullopt;
     return r;
 }
 
 HistoryParse ParseHistory(std::string_view bytes) {
     HistoryParse out;
+    // Room for every line, but not more than the bytes can hold records (a record line is over 50
+    // bytes): a file of line ends alone must not claim a record's memory for each.
+    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    out.records.reserve(std::min(lineEnds + 1, bytes.size() / 50 + 1));
     std::size_t lineNumber = 0;
     bool first = true;
     std::size_t at = 0;
@@ -250,9 +273,11 @@ HistoryParse ParseHistory(std::string_view bytes) {
             out.damage = text::HistoryNotOurs;
             return out;
         }
-        if (auto record = ParseHistoryLine(line)) {
-            out.records.push_back(std::move(*record));
-        } else if (tornRecord(line)) {
+        // Parsed in place: the file's games are most of the work of opening the results window.
+        const LineKind kind = readLine(line, out.records.emplace_back());
+        if (kind == LineKind::Record) continue;
+        out.records.pop_back();
+        if (kind == LineKind::Torn) {
             ++out.tornLines;
         } else if (out.damage.empty()) {
             out.damage = text::HistoryBadLine(lineNumber);
@@ -431,14 +456,21 @@ void appendLine(const std::filesystem::path& file, const std::string& line, Hist
         const auto size = static_cast<std::size_t>(st.st_size);
         if (size == 0) return writeAll(fd.get(), headerLine() + line + '\n');
 
+        // The whole file is read for the run's first record and when its ends look wrong; when its
+        // size says it may be full, its line ends are counted first (each record is a line).
         static const std::size_t shortest = shortestLine();
-        const bool mayBeFull = (size + 1) / shortest >= kHistoryMaxRecords;
-        if (check == HistoryCheck::Whole || mayBeFull || !endsLookRight(fd.get(), size)) {
+        bool whole = check == HistoryCheck::Whole || !endsLookRight(fd.get(), size);
+        std::string bytes;
+        if (!whole && (size + 1) / shortest >= kHistoryMaxRecords) {
+            bytes = readAt(fd.get(), 0, std::min(size, kHistoryMaxBytes + 1));
+            whole = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1 > kHistoryMaxRecords;
+        }
+        if (whole) {
             if (size > kHistoryMaxBytes) {
                 setAside(file);
                 continue;
             }
-            const std::string bytes = readAt(fd.get(), 0, size);
+            if (bytes.size() != size) bytes = readAt(fd.get(), 0, size);
             const HistoryParse read = ParseHistory(bytes);
             if (!read.damage.empty()) {
                 setAside(file);

@@ -287,6 +287,13 @@ TEST(History, QuickAppendsLookAtTheEndsOnly) {
     EXPECT_EQ(readBytes(dir / "history-damaged-1.csv"), middle + lines(40, 41));
     EXPECT_EQ(readBytes(path), kHeader + lines(0, 42));
 
+    // A torn last line passes the quick check, and the new record starts on a line of its own.
+    const std::string torn = kHeader + lines(0, 40) + HistoryLine(record(40)).substr(0, 25);
+    writeBytes(path, torn);
+    ASSERT_EQ(AppendHistory(path.string(), record(41), HistoryCheck::Ends), std::nullopt);
+    EXPECT_EQ(readBytes(path), torn + "\n" + lines(41, 42));
+    EXPECT_FALSE(std::filesystem::exists(dir / "history-damaged-2.csv"));
+
     for (const std::string& bad : {kHeader + lines(0, 2) + "junk\n", "ended,daily\n" + lines(0, 2),
                                    kHeader + lines(0, 2) + "junk"}) {
         writeBytes(path, bad);
@@ -359,37 +366,37 @@ TEST(History, ReadOnlyFolderGivesAProblem) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "data"));
 }
 
-// At the cap the oldest games go whole and the newest stay, the new one last; the size check
-// finds the full file also on a quick append.
+ino_t inode(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// At the cap the oldest games go whole and the newest stay, the new one last: by a rewrite of the
+// whole file, which happens only then. The size check finds a full file also on a quick append.
 TEST(History, CapKeepsTheNewestRecords) {
     TempDir dir;
     const auto path = dir / "history.csv";
     const int cap = static_cast<int>(kHistoryMaxRecords);
-    std::string bytes = kHeader;
-    bytes.reserve(static_cast<std::size_t>(cap) * 80);
-    for (int n = 0; n <= cap; ++n) bytes += HistoryLine(record(n)) + "\n";
-    writeBytes(path, bytes);
+    const std::string full = kHeader + lines(0, cap - 1);
+    writeBytes(path, full);
+    const ino_t before = inode(path);
+    ASSERT_EQ(AppendHistory(path.string(), record(cap - 1), HistoryCheck::Ends), std::nullopt);
+    EXPECT_EQ(inode(path), before);  // appended in place: nothing dropped yet
+    EXPECT_EQ(readBytes(path), full + lines(cap - 1, cap));
+    ASSERT_EQ(AppendHistory(path.string(), record(cap), HistoryCheck::Ends), std::nullopt);
+    EXPECT_NE(inode(path), before);
+    EXPECT_EQ(readBytes(path), kHeader + lines(1, cap + 1));
+    EXPECT_EQ(test::entryCount(dir.path()), 1);
 
+    // A file already past the cap: the reader gives the newest, the next append keeps them.
+    writeBytes(path, kHeader + lines(0, cap + 1));
     const HistoryRead read = ReadHistory(path.string());
     EXPECT_FALSE(read.problem);
     ASSERT_EQ(read.records.size(), kHistoryMaxRecords);
     EXPECT_EQ(read.records.front(), record(1));
     EXPECT_EQ(read.records.back(), record(cap));
-
     ASSERT_EQ(AppendHistory(path.string(), record(cap + 1), HistoryCheck::Ends), std::nullopt);
-    const HistoryRead after = ReadHistory(path.string());
-    ASSERT_EQ(after.records.size(), kHistoryMaxRecords);
-    EXPECT_EQ(after.records.front(), record(2));
-    EXPECT_EQ(after.records.back(), record(cap + 1));
-    const std::string rewritten = readBytes(path);
-    EXPECT_EQ(rewritten.substr(0, kHeader.size() + HistoryLine(record(2)).size() + 1),
-              kHeader + HistoryLine(record(2)) + "\n");
-    EXPECT_EQ(test::entryCount(dir.path()), 1);
-    // The next append drops one more.
-    ASSERT_EQ(AppendHistory(path.string(), record(cap + 2), HistoryCheck::Ends), std::nullopt);
-    const HistoryRead last = ReadHistory(path.string());
-    ASSERT_EQ(last.records.size(), kHistoryMaxRecords);
-    EXPECT_EQ(last.records.front(), record(3));
+    EXPECT_EQ(readBytes(path), kHeader + lines(2, cap + 2));
 }
 
 // Where the file lives: the XDG data folder when absolute, else ~/.local/share, else the
