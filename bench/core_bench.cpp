@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/history_fixture.h"
 #include "core/game.h"
 #include "core/null_shell.h"
+#include "core/results.h"
 
 namespace {
 
@@ -90,6 +92,15 @@ void BM_AutoPlayWholeGame(benchmark::State& state) {
     state.counters["moves/game"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutoPlayWholeGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The player's record summed up from 100,000 games with a year of daily puzzles, as the results
+// window does each time it opens.
+void BM_SummariseHistory(benchmark::State& state) {
+    const pipkorn::CalendarDate today{2026, 12, 18};
+    const std::vector<pipkorn::GameRecord> records = pipkorn::bench::LongHistory(today);
+    for (auto _ : state) benchmark::DoNotOptimize(pipkorn::Summarise(records, today));
+}
+BENCHMARK(BM_SummariseHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,13 +12,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/first_paint.h"
+#include "bench/history_fixture.h"
 #include "core/null_shell.h"
 #include "ui/main_window.h"
+#include "storage/history_file.h"
+#include "ui/results_window.h"
 
 using namespace pipkorn::ui;
 
@@ -207,6 +211,66 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
         static_cast<double>(paints) / static_cast<double>(state.iterations()) / passes;
 }
 BENCHMARK(BM_AutoPlayDefaultGameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// "Мои результаты" opened on a history file of 100,000 games with a year of daily puzzles: from
+// the window's construction through reading the file and summing it up to its first painted frame.
+void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
+    const pipkorn::CalendarDate today{2026, 12, 18};
+    const std::string path = scratch->filePath(QStringLiteral("history.csv")).toStdString();
+    {
+        std::string bytes = std::string(pipkorn::kHistoryHeader) + '\n';
+        for (const pipkorn::GameRecord& r : pipkorn::bench::LongHistory(today)) bytes += pipkorn::HistoryLine(r) + '\n';
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+            state.SkipWithError("cannot write the history file");
+            return;
+        }
+        state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    }
+    // The first opening pays for what Qt loads once (the tab widget's and the tables' style, the
+    // fonts' glyphs); it is kept apart from the median of the later ones.
+    double first = -1;
+    std::vector<double> cpu, readCpu;
+    // As in the game: the main window is up and painted before the player opens this one.
+    TForm1 form(scratch->filePath(QStringLiteral("results.INI")));
+    {
+        bool shown = false;
+        form.show();
+        pipkorn::bench::FirstPaint watch(&form, [&] { shown = true; });
+        while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    for (auto _ : state) {
+        const long long t0 = pipkorn::bench::monotonicNs();
+        const long long c0 = pipkorn::bench::processCpuNs();
+        auto window = std::make_unique<TFormResults>();
+        // The file's reading is timed apart: it is the storage's, the rest is the window's.
+        window->setSource([&] {
+            const long long r0 = pipkorn::bench::processCpuNs();
+            pipkorn::HistoryRead read = pipkorn::ReadHistory(path);
+            readCpu.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - r0) * 1e-6);
+            return read;
+        });
+        window->setToday([&] { return today; });
+        bool painted = false;
+        window->show();
+        pipkorn::bench::FirstPaint watch(window.get(), [&] { painted = true; });
+        while (!painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double seconds = static_cast<double>(pipkorn::bench::monotonicNs() - t0) * 1e-9;
+        state.SetIterationTime(seconds);
+        cpu.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - c0) * 1e-6);
+        if (first < 0) first = seconds * 1e3;
+        if (window->results().all.played != pipkorn::bench::kHistoryGames) {
+            state.SkipWithError("the window did not read every record");
+            return;
+        }
+        window.reset();
+        QApplication::processEvents();
+    }
+    state.counters["first_ms"] = first;
+    state.counters["cpu_median_ms"] = median(cpu);
+    state.counters["read_cpu_median_ms"] = median(readCpu);
+}
+BENCHMARK(BM_ResultsWindowToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

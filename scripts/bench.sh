@@ -52,6 +52,8 @@ start=BM_StartupToFirstFrame/iterations:21/manual_time
 win=BM_AutoPlayDefaultGameInWindow/min_time:2.000
 rss=BM_PeakRss/after_auto_to_limit/iterations:3
 rss_floor=BM_PeakRss/empty_window_floor/iterations:3
+summary=BM_SummariseHistory
+results=BM_ResultsWindowToFirstFrame/iterations:15/manual_time
 read100k=BM_ReadHistory/100000
 read1k=BM_ReadHistory/1000
 parse100k=BM_ParseHistory/100000
@@ -88,6 +90,7 @@ rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_M
   echo "| UpdateUndo + RestoreUndo, 1000-cell board | $(calc "$(ms $undo real) * 1000") µs | $(calc "$(ms $undo cpu) * 1000") µs | | |"
   echo "| Automatic play, whole default game ($(counter $auto0 moves/game) moves, to the limit) | $(ms $auto0 real) ms | $(ms $auto0 cpu) ms | ≤ 20 ms | $(verdict "$(ms $auto0 real) <= 20") |"
   echo "| Automatic play, whole random games (mean of many lay-outs, $(counter $auto1 moves/game) moves) | $(ms $auto1 real) ms | $(ms $auto1 cpu) ms | ≤ 20 ms | $(verdict "$(ms $auto1 real) <= 20") |"
+  echo "| The player's record summed up: 100,000 games, a year of daily puzzles | $(ms $summary real) ms | $(ms $summary cpu) ms | | |"
   echo
   echo "## History file"
   echo
@@ -109,6 +112,7 @@ rss_delta=$(calc "$(counter $rss peak_rss_MiB) - $(counter $rss_floor peak_rss_M
   echo "| Automatic play of the whole default game in TForm1, flashing off | $(ms $win real) ms (CPU $(ms $win cpu) ms) | | | ≤ 1000 ms | $(verdict "$(ms $win real) <= 1000") |"
   echo "| Board paints per pass of that play ($(counter $win passes) passes) | $(counter $win board_paints_per_pass) | | | 1 | see notes |"
   echo "| Full repaint of a 1000-cell board (9 × 112 cells, all visible) | $(ms $paint real) ms | empty QTableView of that size: $(ms $paint_floor real) ms | × $paint_ratio | ≤ 2 ms | $(verdict "$(ms $paint real) <= 2") |"
+  echo "| \"Мои результаты\" opened on a history file of 100,000 games with a year of daily puzzles, to its first painted frame (median of 15; the first opening apart; CPU: the process's, the file's reading apart) | $(ms $results real) ms (first $(counter $results first_ms) ms; CPU $(counter $results cpu_median_ms) ms, of it reading $(counter $results read_cpu_median_ms) ms) | | | ≤ 100 ms | $(verdict "$(ms $results real) <= 100") |"
   echo "| Peak resident memory after automatic play to the limit | $(counter $rss peak_rss_MiB) MiB | empty QWidget: $(counter $rss_floor peak_rss_MiB) MiB | + $rss_delta MiB | ≤ + 25 MiB | $(verdict "$rss_delta <= 25") |"
   echo
   cat "$out/solver_bench.md"

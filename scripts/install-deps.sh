@@ -20,11 +20,11 @@ package=(dpkg-dev file)
 bench=(libgtest-dev libgmock-dev libbenchmark-dev)
 # The test command: unit tests, benchmarks, fuzzing (clang), the e2e run under Xvfb, the screen
 # reader's view of it (a D-Bus session bus, the AT-SPI bus and registry, and pyatspi to read
-# them), the validators of the desktop entry and the AppStream metainfo, and lintian for the package.
+# them), xclip to read what the game put on the clipboard, the validators of the desktop entry and the AppStream metainfo, and lintian for the package.
 test_tools=(
   "${bench[@]}"
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils xclip
   dbus-bin dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian
 )

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures (docs/screenshot.png, solution.png, lamp.png, skin-*.png, scale-*.png) from the
+# Takes the README's pictures (docs/screenshot.png, solution.png, lamp.png, skin-*.png, scale-*.png,
+# results.png) from the
 # real program under Xvfb, each from a fresh copy with its own settings file and a home folder of
 # its own, played with the game's keys. Run it after a change to the window and look at the
 # pictures before committing them.
@@ -20,7 +21,8 @@ if [ "${PIPKORN_SHOTS_INSIDE:-}" != 1 ]; then
   mkdir -p "$work/home" "$work/run"
   chmod 700 "$work/run"
   # Nothing of the player's: home, configuration and runtime folders of its own.
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_RUNTIME_DIR="$work/run"
   PIPKORN_SHOTS_INSIDE=1 PIPKORN_SHOTS_WORK="$work" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe"
   exit $?
@@ -122,3 +124,45 @@ for percent in 150:1.5 200:2; do
   done
 done
 scale=1
+
+# "Мои результаты" on a history of its own: the last 25 days' daily puzzles up to today, every
+# kind of day among them, and plain games of two board sizes.
+history="$XDG_DATA_HOME/Pipkorn/history.csv"
+mkdir -p "$(dirname "$history")"
+{
+  echo "ended,daily,outcome,helped,pairs,adds,hints,seconds,score,best_pairs,best_adds,columns,cells,random,delete_empty_rows,hint_crosses_out,flash"
+  for back in $(seq 40 -1 26); do
+    day=$(date -d "-$back days" +%F)
+    echo "$day 19:10:00,,cleared,0,$((28 + back % 9)),$((back % 3)),0,$((240 + back * 17 % 400)),$((28 + back % 9)),,,9,27,0,1,0,0"
+    [ $((back % 4)) = 0 ] && echo "$day 19:40:00,,given_up,0,12,1,0,$((90 + back * 7)),12,,,5,20,0,1,0,0"
+  done
+  # Day by day: solved at the best, solved, with help, tried; 3, 8 and 9 days ago not played.
+  marks=(best solved best best help solved tried best - - solved best - best help best solved best tried best best solved best best tried)
+  for back in $(seq 24 -1 0); do
+    mark=${marks[$((24 - back))]}
+    [ "$mark" = - ] && continue
+    day=$(date -d "-$back days" +%F)
+    case $mark in
+      best) line="cleared,0,25,1,0,$((150 + back * 13 % 200)),25" ;;
+      solved) line="cleared,0,$((26 + back % 3)),2,0,$((260 + back * 11 % 200)),$((26 + back % 3))" ;;
+      help) line="cleared,1,25,1,2,$((200 + back * 5)),25" ;;
+      tried) line="given_up,0,11,0,0,$((60 + back * 3)),11" ;;
+    esac
+    echo "$day 08:15:00,$day,$line,25,1,9,27,0,1,0,0"
+  done
+} >"$history"
+start results ''
+# "Игра", then its fourth enabled item without a game: "Новая", "Задача дня", "Победители...",
+# "Мои результаты…". A key the window missed leaves the menu shut: Esc and again.
+results=""
+for _ in 1 2 3; do
+  keys Escape alt+Cyrillic_i Down Down Down Return
+  for _ in $(seq 30); do
+    results=$(xdotool search --onlyvisible --name '^Мои результаты$' 2>/dev/null | head -1 || true)
+    [ -n "$results" ] && break 2
+    sleep 0.1
+  done
+done
+[ -n "$results" ] || { echo "no results window" >&2; exit 1; }
+wid=$results
+shoot results 1

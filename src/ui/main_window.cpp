@@ -197,6 +197,7 @@ void TForm1::buildMenu() {
                      &TForm1::MGameAutoClick);
     game->addSeparator();
     MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), IconWinners, &TForm1::MGameWinnersClick);
+    MGameResults = item(game, "MGameResults", "Мои результаты…", QKeySequence(), kNoIcon, &TForm1::MGameResultsClick);
     game->addSeparator();
     MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), IconSettings, &TForm1::MGameSettingsClick);
     game->addSeparator();

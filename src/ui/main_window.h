@@ -76,6 +76,7 @@ class SolveSearch;
 class SolvableLamp;
 class SoundPlayer;
 class TFormAbout;
+class TFormResults;
 class TFormSettings;
 class TFormWin;
 class TopTenPanel;
@@ -110,6 +111,8 @@ public:
     // Built at their first use: two file dialogs cost more at start-up than the rest of the window.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
+    // "Мои результаты", built when first opened.
+    TFormResults* resultsWindow();
 
     // Commands and events, one handler each, whichever control calls them.
     void MFileOpenClick();
@@ -122,6 +125,7 @@ public:
     void MGameHintClick();
     void MGameAutoClick();
     void MGameWinnersClick();
+    void MGameResultsClick();
     void MGameSettingsClick();
     void MHelpPravClick();
     void MHelpStoryClick();
@@ -227,6 +231,7 @@ private:
     TFormAbout* helpWindow_ = nullptr;
     TFormWin* winForm_ = nullptr;
     TFormSettings* settingsForm_ = nullptr;
+    TFormResults* resultsForm_ = nullptr;
     TopTenPanel* scores_ = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
@@ -295,6 +300,7 @@ private:
     QAction* MGameHint = nullptr;
     QAction* MGameAuto = nullptr;
     QAction* MGameWinners = nullptr;
+    QAction* MGameResults = nullptr;
     QAction* MGameSettings = nullptr;
     QAction* MGameSolve = nullptr;
     QAction* MGameSolveShow = nullptr;

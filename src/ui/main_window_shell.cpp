@@ -24,9 +24,11 @@
 #include "ui/access.h"
 #include "ui/board_view.h"
 #include "ui/qt_text.h"
+#include "ui/results_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/solve_search.h"
 #include "ui/sound_player.h"
+#include "ui/theme.h"
 #include "ui/top_ten_panel.h"
 #include "ui/widgets/art_label.h"
 #include "ui/widgets/color_button.h"
@@ -165,6 +167,24 @@ void TForm1::MGameSettingsClick() {
 
 void TForm1::MGameWinnersClick() {
     run([this] { game_->MGameWinnersClick(); });
+}
+
+// ---- the player's record ----
+
+TFormResults* TForm1::resultsWindow() {
+    if (resultsForm_) return resultsForm_;
+    resultsForm_ = new TFormResults(this);
+    resultsForm_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Read afresh at each opening: the games finished since are in it.
+    resultsForm_->setSource([] { return pipkorn::ReadHistory(pipkorn::HistoryPath()); });
+    theme::followSkin(resultsForm_);
+    return resultsForm_;
+}
+
+void TForm1::MGameResultsClick() {
+    run([this] { game_->giveWay(); });
+    const ModalCall modal(modal_);
+    resultsWindow()->exec();
 }
 
 void TForm1::ButtonCloseWinClick() {

@@ -128,6 +128,9 @@ struct Skin {
     QColor link, linkPressed, pagePressed;
     // The winner's name field.
     QColor editBack, editText;
+    // "Мои результаты": the marks of a day or a game (solved at the best, solved, solved with
+    // help, tried and not solved), each drawn in a shape of its own as well.
+    QColor markBest, markSolved, markHelped, markTried;
     // The application palette for Qt's own dialogs; the classic skin keeps the platform's.
     bool ownPalette;
     QColor paletteWindow, paletteBase, paletteText, paletteButton, paletteHighlight, paletteHighlightText;

@@ -1,0 +1,437 @@
+// The drawn parts of "Мои результаты": the calendar's month, the legend and the chart.
+#include "ui/results_views.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/texts.h"
+#include "ui/qt_text.h"
+#include "ui/results_window.h"
+#include "ui/theme.h"
+
+namespace pipkorn::ui {
+
+using pipkorn::CalendarDate;
+using pipkorn::DayMark;
+
+namespace {
+
+constexpr const char* kMonthsOf[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                     "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+constexpr const char* kWeekdays[] = {"понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
+constexpr const char* kWeekdaysShort[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+constexpr int kWeeks = 6;
+constexpr int kCellWidth = 44;
+constexpr int kCellHeight = 32;
+constexpr int kMarkRole = Qt::UserRole;
+constexpr int kTodayRole = Qt::UserRole + 1;
+
+QPainterPath star(const QRectF& box) {
+    QPainterPath path;
+    const QPointF c = box.center();
+    const qreal outer = std::min(box.width(), box.height()) / 2, inner = outer * 0.45;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 ? inner : outer;
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+QColor markColour(DayMark mark) {
+    const theme::Skin& s = theme::skin();
+    switch (mark) {
+        case DayMark::SolvedAtBest: return s.markBest;
+        case DayMark::Solved: return s.markSolved;
+        case DayMark::SolvedWithHelp: return s.markHelped;
+        case DayMark::Tried: return s.markTried;
+        case DayMark::NotPlayed: break;
+    }
+    return s.text;
+}
+
+void drawMark(QPainter& p, DayMark mark, const QRectF& box) {
+    if (mark == DayMark::NotPlayed) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = markColour(mark);
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF sq(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    const qreal pen = std::max<qreal>(1.5, side / 6);
+    switch (mark) {
+        case DayMark::SolvedAtBest:
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPath(star(sq.adjusted(-1, -1, 1, 1)));
+            break;
+        case DayMark::Solved:
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(sq.adjusted(1, 1, -1, -1));
+            break;
+        case DayMark::SolvedWithHelp:
+            p.setPen(QPen(ink, pen));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(sq.adjusted(pen / 2 + 1, pen / 2 + 1, -pen / 2 - 1, -pen / 2 - 1));
+            break;
+        case DayMark::Tried: {
+            p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap));
+            const QRectF x = sq.adjusted(pen, pen, -pen, -pen);
+            p.drawLine(x.topLeft(), x.bottomRight());
+            p.drawLine(x.bottomLeft(), x.topRight());
+            break;
+        }
+        case DayMark::NotPlayed: break;
+    }
+    p.restore();
+}
+
+// ---- the month ----
+
+class MonthModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void show(int year, int month, const pipkorn::Results* results, const CalendarDate& today) {
+        beginResetModel();
+        year_ = year;
+        month_ = month;
+        results_ = results;
+        today_ = today;
+        lead_ = pipkorn::Weekday({year, month, 1}) - 1;
+        endResetModel();
+    }
+    int year() const { return year_; }
+    int month() const { return month_; }
+
+    std::optional<CalendarDate> dateAt(const QModelIndex& index) const {
+        if (!index.isValid()) return std::nullopt;
+        const int day = index.row() * 7 + index.column() - lead_ + 1;
+        if (day < 1 || day > pipkorn::DaysInMonth(year_, month_)) return std::nullopt;
+        return CalendarDate{year_, month_, day};
+    }
+    QModelIndex indexOf(const CalendarDate& date) const {
+        if (date.year != year_ || date.month != month_) return {};
+        const int cell = date.day - 1 + lead_;
+        return index(cell / 7, cell % 7);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kWeeks; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 7; }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return dateAt(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const std::optional<CalendarDate> date = dateAt(index);
+        if (!date) return {};
+        const DayMark mark = results_ ? results_->markOn(*date) : DayMark::NotPlayed;
+        switch (role) {
+            case Qt::DisplayRole: return QString::number(date->day);
+            case Qt::AccessibleTextRole:
+            case Qt::ToolTipRole: {
+                QString words = QStringLiteral("%1 %2, %3").arg(date->day).arg(u(kMonthsOf[date->month - 1]),
+                                                                            u(kWeekdays[pipkorn::Weekday(*date) - 1]));
+                if (*date == today_) words += QStringLiteral(", сегодня");
+                return words + QStringLiteral(": ") + markWords(mark);
+            }
+            case kMarkRole: return int(mark);
+            case kTodayRole: return *date == today_;
+            default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= 7) return {};
+        if (role == Qt::DisplayRole) return u(kWeekdaysShort[section]);
+        if (role == Qt::AccessibleTextRole) return u(kWeekdays[section]);
+        return {};
+    }
+
+private:
+    int year_ = 1970;
+    int month_ = 1;
+    int lead_ = 3;
+    const pipkorn::Results* results_ = nullptr;
+    CalendarDate today_;
+};
+
+namespace {
+
+// A day: its number at the top left, bold for today, and its mark's shape below on the right.
+class DayDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        const QPalette& pal = option.palette;
+        p->fillRect(r, pal.color(QPalette::Base));
+        const QString day = index.data(Qt::DisplayRole).toString();
+        if (day.isEmpty()) return;
+        const bool current = option.state & QStyle::State_Selected;
+        if (current) {
+            QColor shade = pal.color(QPalette::Highlight);
+            shade.setAlpha(60);
+            p->fillRect(r, shade);
+        }
+        QFont f = option.font;
+        const bool today = index.data(kTodayRole).toBool();
+        f.setBold(today);
+        f.setUnderline(today);
+        p->setFont(f);
+        p->setPen(pal.color(QPalette::Text));
+        p->drawText(r.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, day);
+        const qreal side = std::min(r.width(), r.height()) * 0.5;
+        drawMark(*p, DayMark(index.data(kMarkRole).toInt()),
+                 QRectF(r.right() - side - 3, r.bottom() - side - 3, side, side));
+        if (current) {
+            // The current day's frame, in the text's colour so that it shows in every skin.
+            p->setPen(QPen(pal.color(QPalette::Text), 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        }
+    }
+};
+
+}  // namespace
+
+CalendarDays::CalendarDays(QWidget* parent) : QTableView(parent), model_(new MonthModel(this)) {
+    setModel(model_);
+    setItemDelegate(new DayDelegate(this));
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kCellHeight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setShowGrid(true);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize CalendarDays::sizeHint() const {
+    const int frame = 2 * frameWidth();
+    return {7 * kCellWidth + frame, kWeeks * kCellHeight + horizontalHeader()->sizeHint().height() + frame};
+}
+
+void CalendarDays::setResults(const pipkorn::Results* results, const CalendarDate& today) {
+    results_ = results;
+    today_ = today;
+    model_->show(today.year, today.month, results, today);
+    select(today);
+}
+
+void CalendarDays::select(const CalendarDate& date) {
+    selecting_ = true;
+    if (date.year != model_->year() || date.month != model_->month())
+        model_->show(date.year, date.month, results_, today_);
+    selected_ = date;
+    setCurrentIndex(model_->indexOf(date));
+    selecting_ = false;
+    if (onSelected_) onSelected_(date);
+}
+
+void CalendarDays::turnMonth(int by) {
+    const int months = selected_.year * 12 + selected_.month - 1 + by;
+    const int year = months / 12, month = months % 12 + 1;
+    if (year < 1 || year > 9999) return;
+    select({year, month, std::min(selected_.day, pipkorn::DaysInMonth(year, month))});
+}
+
+void CalendarDays::keyPressEvent(QKeyEvent* event) {
+    const CalendarDate at = selected_;
+    std::optional<CalendarDate> to;
+    switch (event->key()) {
+        case Qt::Key_Left: to = pipkorn::AddDays(at, -1); break;
+        case Qt::Key_Right: to = pipkorn::AddDays(at, 1); break;
+        case Qt::Key_Up: to = pipkorn::AddDays(at, -7); break;
+        case Qt::Key_Down: to = pipkorn::AddDays(at, 7); break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            event->accept();
+            turnMonth(event->key() == Qt::Key_PageUp ? -1 : 1);
+            return;
+        case Qt::Key_Home: to = CalendarDate{at.year, at.month, 1}; break;
+        case Qt::Key_End: to = CalendarDate{at.year, at.month, pipkorn::DaysInMonth(at.year, at.month)}; break;
+        default: break;
+    }
+    if (!to || to->year < 1 || to->year > 9999) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    select(*to);
+}
+
+void CalendarDays::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (selecting_) return;
+    // A click on a day of the month shown.
+    if (const std::optional<CalendarDate> date = model_->dateAt(current); date && *date != selected_) select(*date);
+}
+
+// ---- the legend ----
+
+namespace {
+
+constexpr DayMark kLegendMarks[] = {DayMark::SolvedAtBest, DayMark::Solved, DayMark::SolvedWithHelp, DayMark::Tried};
+constexpr int kLegendMark = 12;
+constexpr int kLegendGap = 14;
+
+}  // namespace
+
+MarkLegend::MarkLegend(QWidget* parent) : QWidget(parent) {
+    QStringList words;
+    const char* const shapes[] = {"звезда", "круг", "кольцо", "крест"};
+    for (int i = 0; i < 4; ++i) words << u(shapes[i]) + QStringLiteral(" — ") + markWords(kLegendMarks[i]);
+    setAccessibleName(QStringLiteral("Обозначения"));
+    setAccessibleDescription(words.join(QStringLiteral("; ")));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+// Two marks a line, so the legend is no wider than the month.
+QSize MarkLegend::sizeHint() const {
+    int words = 0;
+    for (DayMark mark : kLegendMarks) words = std::max(words, fontMetrics().horizontalAdvance(markWords(mark)));
+    return {2 * (kLegendMark + 4 + words + kLegendGap), 2 * (std::max(kLegendMark, fontMetrics().height()) + 2)};
+}
+
+void MarkLegend::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int half = width() / 2, row = height() / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int x = i % 2 * half, y = i / 2 * row;
+        drawMark(p, kLegendMarks[i], QRectF(x, y + (row - kLegendMark) / 2.0, kLegendMark, kLegendMark));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(x + kLegendMark + 4, y, half - kLegendMark - 4, row), Qt::AlignLeft | Qt::AlignVCenter,
+                   markWords(kLegendMarks[i]));
+    }
+}
+
+// ---- the chart ----
+
+ResultsChart::ResultsChart(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("График последних игр"));
+    // Tab reaches it, so a screen reader hears its summary; the figures are on the tab beside it.
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(400, 170);
+}
+
+void ResultsChart::setGames(std::vector<pipkorn::ChartGame> games) {
+    games_ = std::move(games);
+    int won = 0, daily = 0, atBest = 0;
+    std::optional<int> quickest;
+    for (const pipkorn::ChartGame& g : games_) {
+        if (g.won) {
+            ++won;
+            if (!quickest || g.game.seconds < *quickest) quickest = g.game.seconds;
+        }
+        if (const auto over = g.overBest()) {
+            ++daily;
+            atBest += pipkorn::MarkOf(g.game) == DayMark::SolvedAtBest;
+        }
+    }
+    QString summary = QStringLiteral("Игр: %1, решено: %2, не решено: %3")
+                          .arg(games_.size()).arg(won).arg(int(games_.size()) - won);
+    if (quickest) summary += QStringLiteral("; быстрее всего: ") + qs(pipkorn::ClockText(*quickest));
+    if (daily) summary += QStringLiteral("; задач дня решено: %1, лучшим решением: %2").arg(daily).arg(atBest);
+    setAccessibleDescription(summary + QStringLiteral(". Числа — на вкладке «Таблица»."));
+    update();
+}
+
+void ResultsChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QColor ink = pal.color(QPalette::Text);
+    p.fillRect(rect(), pal.color(QPalette::Base));
+    const QFontMetrics fm = fontMetrics();
+    const int line = fm.height();
+    const int left = fm.horizontalAdvance(QStringLiteral("00:00:00")) + 8, right = width() - 10;
+    const QRect times(left, line + 6, right - left, (height() - 3 * line - 16) * 2 / 3);
+    const QRect extra(left, times.bottom() + line + 10, right - left, height() - times.bottom() - line - 16);
+
+    p.setPen(ink);
+    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, QStringLiteral("Время игры"));
+    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft,
+               QStringLiteral("Задачи дня: пар сверх лучшего решения"));
+    // The key of the upper plot, at its top right.
+    {
+        const QString won = QStringLiteral("решена"), lost = QStringLiteral("не решена");
+        int x = right - fm.horizontalAdvance(won) - fm.horizontalAdvance(lost) - 2 * (kLegendMark + 4) - kLegendGap;
+        for (const auto& [mark, words] : {std::pair{DayMark::Solved, won}, std::pair{DayMark::Tried, lost}}) {
+            drawMark(p, mark, QRectF(x, 2 + (line - kLegendMark) / 2.0, kLegendMark, kLegendMark));
+            x += kLegendMark + 4;
+            p.setPen(ink);
+            p.drawText(QRect(x, 2, fm.horizontalAdvance(words) + 2, line), Qt::AlignLeft, words);
+            x += fm.horizontalAdvance(words) + kLegendGap;
+        }
+    }
+    for (const QRect& box : {times, extra}) {
+        p.setPen(ink);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.bottomLeft(), box.topLeft());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(ink, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    const int n = int(games_.size());
+    if (n == 0) {
+        p.drawText(times, Qt::AlignCenter, QStringLiteral("Игр ещё не было"));
+        return;
+    }
+
+    // The time scale comes from the games won; one that took longer, won or not, sits at the top.
+    int top = 60;
+    bool anyWon = false;
+    for (const auto& g : games_) anyWon |= g.won;
+    for (const auto& g : games_)
+        if (g.won || !anyWon) top = std::max(top, g.game.seconds);
+    top = (top + 59) / 60 * 60;
+    int most = 3;
+    for (const auto& g : games_)
+        if (const auto over = g.overBest()) most = std::max(most, over->first);
+
+    p.setPen(ink);
+    p.drawText(QRect(0, times.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, qs(pipkorn::ClockText(top)));
+    p.drawText(QRect(0, times.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, extra.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, QString::number(most));
+    p.drawText(QRect(0, extra.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
+
+    // The points keep clear of the axes.
+    const QRect timesIn = times.adjusted(0, 4, 0, -5), extraIn = extra.adjusted(0, 4, 0, -5);
+    const qreal step = qreal(times.width()) / n;
+    const qreal side = std::clamp<qreal>(step * 0.9, 5, 9);
+    for (int i = 0; i < n; ++i) {
+        const pipkorn::ChartGame& g = games_[std::size_t(i)];
+        const qreal x = times.left() + (i + 0.5) * step;
+        const qreal y = timesIn.bottom() - timesIn.height() * std::min(1.0, qreal(g.game.seconds) / top);
+        drawMark(p, g.won ? DayMark::Solved : DayMark::Tried, QRectF(x - side / 2, y - side / 2, side, side));
+        if (const auto over = g.overBest()) {
+            const qreal ye = extraIn.bottom() - extraIn.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0);
+            drawMark(p, pipkorn::MarkOf(g.game), QRectF(x - side / 2, ye - side / 2, side, side));
+        }
+    }
+}
+
+}  // namespace pipkorn::ui

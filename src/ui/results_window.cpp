@@ -1,0 +1,336 @@
+// TFormResults: "Мои результаты", the player's record.
+#include "ui/results_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/texts.h"
+#include "ui/qt_text.h"
+#include "ui/results_views.h"
+#include "ui/theme.h"
+#include "ui/widgets/color_button.h"
+#include "ui/window_place.h"
+
+namespace pipkorn::ui {
+
+using pipkorn::CalendarDate;
+using pipkorn::DayMark;
+
+namespace {
+
+constexpr const char* kMonths[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                   "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+QFont uiFont(int px, bool bold = false) {
+    return theme::pixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, px, bold);
+}
+
+QString days(int n) { return qs(pipkorn::text::Counted(n, "день", "дня", "дней")); }
+
+QString line(int pairs, int adds) { return QStringLiteral("%1 и %2").arg(pairs).arg(adds); }
+
+// "2026-12-18 10:05:00" as the player reads it: "18.12.2026 10:05".
+QString whenText(const std::string& when) {
+    const auto date = pipkorn::ParseIsoDate(std::string_view(when).substr(0, 10));
+    if (!date || when.size() < 16) return qs(when);
+    return qs(pipkorn::DottedText(*date) + " " + when.substr(11, 5));
+}
+
+QString outcomeWords(const pipkorn::GameRecord& g) {
+    switch (g.outcome) {
+        case pipkorn::GameOutcome::Cleared:
+            return g.helped ? QStringLiteral("решена с подсказками") : QStringLiteral("решена");
+        case pipkorn::GameOutcome::MachineCleared: return QStringLiteral("решена машиной");
+        case pipkorn::GameOutcome::GivenUp: return QStringLiteral("брошена");
+        case pipkorn::GameOutcome::TimeUp: return QStringLiteral("время вышло");
+    }
+    return {};
+}
+
+QString signedCount(int n, const char* one, const char* few, const char* many) {
+    const std::string counted = pipkorn::text::Counted(std::abs(n), one, few, many);
+    return (n < 0 ? QStringLiteral("−") : QStringLiteral("+")) + qs(counted);
+}
+
+// A read-only table of figures: rows chosen whole, Tab goes on to the next control.
+QTableWidget* figureTable(const char* name, const char* spoken, const QStringList& headers, QWidget* parent) {
+    auto* t = new QTableWidget(0, int(headers.size()), parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setAccessibleName(u(spoken));
+    t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    t->setWordWrap(false);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    return t;
+}
+
+// A row of a table; the columns of figures in `numbers` (a bit a column) are set to the right.
+void setRow(QTableWidget* t, int row, const QStringList& cells, unsigned numbers) {
+    for (int c = 0; c < cells.size(); ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        item->setTextAlignment((numbers >> c & 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        t->setItem(row, c, item);
+    }
+}
+
+}  // namespace
+
+QString markWords(DayMark mark) {
+    switch (mark) {
+        case DayMark::SolvedAtBest: return QStringLiteral("лучшее решение");
+        case DayMark::Solved: return QStringLiteral("решена");
+        case DayMark::SolvedWithHelp: return QStringLiteral("решена с подсказками");
+        case DayMark::Tried: return QStringLiteral("не решена");
+        case DayMark::NotPlayed: break;
+    }
+    return QStringLiteral("не сыграна");
+}
+
+TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormResults"));
+    setWindowTitle(QStringLiteral("Мои результаты"));
+    setFont(uiFont(12));
+    // Built on the classic skin's ground, which followSkin moves to the skin chosen; the text
+    // takes the application palette's (a skin's black is also its maroon, which followSkin could
+    // not tell apart), the buttons' captions follow their faces, and the drawn parts read the
+    // skin as they paint.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme::classic().form);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto label = [&](const char* name, const QString& text = {}, bool bold = false) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        if (bold) l->setFont(uiFont(12, true));
+        return l;
+    };
+    auto button = [&](const char* name, const QString& caption, const char* spoken) {
+        auto* b = new ColorButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(u(spoken));
+        b->setFaceColor(theme::classic().form);
+        b->setTextColorFocusFrame(true);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(25);
+        return b;
+    };
+
+    // The daily calendar.
+    QLabel* dailyHeading = label("LabelDailyHeading", QStringLiteral("Задачи дня"), true);
+    buttonPrev_ = button("ButtonPrevMonth", QStringLiteral("<"), "Предыдущий месяц");
+    buttonPrev_->setAccessibleDescription(QStringLiteral("Клавиша в календаре: Page Up"));
+    buttonNext_ = button("ButtonNextMonth", QStringLiteral(">"), "Следующий месяц");
+    buttonNext_->setAccessibleDescription(QStringLiteral("Клавиша в календаре: Page Down"));
+    for (ColorButton* b : {buttonPrev_, buttonNext_}) b->setFixedWidth(32);
+    labelMonth_ = label("LabelMonth", {}, true);
+    labelMonth_->setAlignment(Qt::AlignCenter);
+    days_ = new CalendarDays(this);
+    days_->setObjectName(QStringLiteral("CalendarDays"));
+    days_->setAccessibleName(QStringLiteral("Календарь задач дня"));
+    days_->setAccessibleDescription(
+        QStringLiteral("Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца"));
+    days_->setOnSelected([this](const CalendarDate& date) { daySelected(date); });
+    legend_ = new MarkLegend(this);
+    legend_->setFixedWidth(days_->sizeHint().width());
+    legend_->setObjectName(QStringLiteral("MarkLegend"));
+    labelDay_ = label("LabelDay");
+    labelDay_->setWordWrap(true);
+    labelDay_->setFixedWidth(days_->sizeHint().width());
+    labelDay_->setMinimumHeight(2 * labelDay_->fontMetrics().height());
+    labelDay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(buttonPrev_, &QPushButton::clicked, this, &TFormResults::ButtonPrevMonthClick);
+    connect(buttonNext_, &QPushButton::clicked, this, &TFormResults::ButtonNextMonthClick);
+
+    // The streaks and the totals.
+    QLabel* streakHeading = label("LabelStreakHeading", QStringLiteral("Серии дней без подсказок"), true);
+    labelStreakNow_ = label("LabelStreakNow");
+    labelStreakBest_ = label("LabelStreakBest");
+    QLabel* totalsHeading = label("LabelTotalsHeading", QStringLiteral("Итоги по размерам поля"), true);
+    tableTotals_ = figureTable("TableTotals", "Итоги по размерам поля",
+                               {QStringLiteral("Поле"), QStringLiteral("Сыграно"), QStringLiteral("Решено"),
+                                QStringLiteral("Машиной"), QStringLiteral("Брошено"), QStringLiteral("Лучшее время"),
+                                QStringLiteral("Лучший счёт")},
+                               this);
+    tableTotals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    // The last games: the chart, and behind it the same figures as a table.
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("TabsGames"));
+    tabs_->setAccessibleName(QStringLiteral("Последние игры"));
+    chart_ = new ResultsChart(tabs_);
+    chart_->setObjectName(QStringLiteral("ChartGames"));
+    tableGames_ = figureTable("TableGames", "Последние игры, таблица",
+                              {QStringLiteral("№"), QStringLiteral("Окончена"), QStringLiteral("Задача дня"),
+                               QStringLiteral("Итог"), QStringLiteral("Время"), QStringLiteral("Пары и добавления"),
+                               QStringLiteral("Лучшее"), QStringLiteral("Сверх лучшего")},
+                              tabs_);
+    tabs_->addTab(chart_, QStringLiteral("График"));
+    tabs_->addTab(tableGames_, QStringLiteral("Таблица"));
+    tabs_->tabBar()->setObjectName(QStringLiteral("TabsGamesBar"));
+    tabs_->tabBar()->setAccessibleName(QStringLiteral("График или таблица"));
+
+    labelNote_ = label("LabelResultsNote");
+    labelNote_->setWordWrap(true);
+    buttonCopy_ = button("ButtonCopy", QStringLiteral("Копировать результат"), "Копировать результат");
+    buttonCopy_->setAccessibleDescription(QStringLiteral("Сегодняшняя задача дня одной строкой, чтобы поделиться"));
+    buttonClose_ = button("ButtonClose", QStringLiteral("Закрыть"), "Закрыть");
+    for (ColorButton* b : {buttonCopy_, buttonClose_}) b->setMinimumWidth(b->sizeHint().width() + 16);
+    connect(buttonCopy_, &QPushButton::clicked, this, &TFormResults::ButtonCopyClick);
+    connect(buttonClose_, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The month's line as wide as the month.
+    auto* monthLine = new QWidget(this);
+    monthLine->setFixedWidth(days_->sizeHint().width());
+    auto* month = new QHBoxLayout(monthLine);
+    month->setContentsMargins(0, 0, 0, 0);
+    month->addWidget(buttonPrev_);
+    month->addWidget(labelMonth_, 1);
+    month->addWidget(buttonNext_);
+    auto* calendar = new QVBoxLayout;
+    calendar->addWidget(dailyHeading);
+    calendar->addWidget(monthLine);
+    calendar->addWidget(days_);
+    calendar->addWidget(legend_);
+    calendar->addWidget(labelDay_);
+    calendar->addStretch(1);
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(streakHeading);
+    figures->addWidget(labelStreakNow_);
+    figures->addWidget(labelStreakBest_);
+    figures->addSpacing(8);
+    figures->addWidget(totalsHeading);
+    figures->addWidget(tableTotals_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(labelNote_, 1);
+    bottom->addWidget(buttonCopy_);
+    bottom->addWidget(buttonClose_);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(14);
+    grid->addLayout(calendar, 0, 0);
+    grid->addLayout(figures, 0, 1);
+    grid->addWidget(tabs_, 1, 0, 1, 2);
+    grid->addLayout(bottom, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    tabs_->setMinimumHeight(230);
+    resize(840, 640);
+
+    // Tab follows the order the controls were made in, the page of the tabs shown included:
+    // the month's buttons, the days, the totals, the tabs and their page, the buttons below.
+}
+
+void TFormResults::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+    centreOnScreen(*this);
+    days_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormResults::FormActivate() {
+    const pipkorn::HistoryRead read = source_ ? source_() : pipkorn::HistoryRead{};
+    shownToday_ = today_ ? today_() : pipkorn::LocalToday();
+    results_ = pipkorn::Summarise(read.records, shownToday_);
+
+    labelStreakNow_->setText(QStringLiteral("Сейчас: ") + days(results_.currentStreak));
+    labelStreakBest_->setText(QStringLiteral("Самая длинная: ") + days(results_.longestStreak));
+    fillTotals();
+    fillGames();
+    days_->setResults(&results_, shownToday_);
+
+    readNote_ = QStringLiteral("В истории ") + qs(pipkorn::text::Counted(int(read.records.size()), "игра", "игры", "игр")) +
+                QStringLiteral(".");
+    if (read.problem) readNote_ += u' ' + qs(read.problem->message);
+    labelNote_->setText(readNote_);
+}
+
+void TFormResults::fillTotals() {
+    auto best = [](const std::optional<int>& v, bool clock) {
+        if (!v) return QStringLiteral("—");
+        return clock ? qs(pipkorn::ClockText(*v)) : QString::number(*v);
+    };
+    auto cells = [&](const QString& board, const pipkorn::Totals& t) {
+        return QStringList{board,
+                           QString::number(t.played),
+                           QString::number(t.cleared),
+                           QString::number(t.machineCleared),
+                           QString::number(t.givenUp + t.timeUp),
+                           best(t.bestSeconds, true),
+                           best(t.bestScore, false)};
+    };
+    tableTotals_->setRowCount(int(results_.bySize.size()) + 1);
+    constexpr unsigned kNumbers = 0b1111110;
+    setRow(tableTotals_, 0, cells(QStringLiteral("Все"), results_.all), kNumbers);
+    int row = 1;
+    for (const auto& [size, totals] : results_.bySize)
+        setRow(tableTotals_, row++, cells(QStringLiteral("%1 × %2").arg(size.cols).arg(size.cells), totals), kNumbers);
+}
+
+void TFormResults::fillGames() {
+    chart_->setGames(results_.last);
+    tableGames_->setRowCount(int(results_.last.size()));
+    int row = 0;
+    for (const pipkorn::ChartGame& c : results_.last) {
+        const pipkorn::GameRecord& g = c.game;
+        const auto daily = pipkorn::ParseIsoDate(g.daily);
+        QString over;
+        if (const auto o = c.overBest())
+            over = o->first == 0 && o->second == 0
+                       ? QStringLiteral("0")
+                       : signedCount(o->first, "пара", "пары", "пар") + QStringLiteral(", ") +
+                             signedCount(o->second, "добавление", "добавления", "добавлений");
+        setRow(tableGames_, row, {QString::number(row + 1), whenText(g.when),
+                                  daily ? qs(pipkorn::DottedText(*daily)) : QString(), outcomeWords(g),
+                                  qs(pipkorn::ClockText(g.seconds)), line(g.pairs, g.adds),
+                                  g.bestPairs >= 0 ? line(g.bestPairs, g.bestAdds) : QString(), over},
+               0b0010001);
+        ++row;
+    }
+    tableGames_->resizeColumnsToContents();
+    tableGames_->scrollToBottom();
+}
+
+CalendarDate TFormResults::selectedDay() const { return days_->selected(); }
+
+void TFormResults::selectDay(const CalendarDate& date) { days_->select(date); }
+
+void TFormResults::daySelected(const CalendarDate& date) {
+    labelMonth_->setText(u(kMonths[date.month - 1]) + u' ' + QString::number(date.year));
+    const pipkorn::DayResult* day = results_.dayResult(date);
+    QString text = qs(pipkorn::DottedText(date)) + QStringLiteral(": ") + markWords(day ? day->mark : DayMark::NotPlayed);
+    if (day && day->mark >= DayMark::SolvedWithHelp)
+        text += QStringLiteral(", ") + qs(pipkorn::text::LineLength(day->game.pairs, day->game.adds)) +
+                QStringLiteral(" за ") + qs(pipkorn::ClockText(day->game.seconds));
+    if (day && day->game.bestPairs >= 0)
+        text += QStringLiteral("; лучшее — ") + line(day->game.bestPairs, day->game.bestAdds);
+    labelDay_->setText(text);
+}
+
+void TFormResults::ButtonPrevMonthClick() { days_->turnMonth(-1); }
+
+void TFormResults::ButtonNextMonthClick() { days_->turnMonth(1); }
+
+void TFormResults::ButtonCopyClick() {
+    if (const std::optional<std::string> text = pipkorn::ShareText(results_, shownToday_)) {
+        QApplication::clipboard()->setText(qs(*text));
+        labelNote_->setText(QStringLiteral("Скопировано: ") + qs(*text));
+        return;
+    }
+    labelNote_->setText(QStringLiteral("Задача дня ") + qs(pipkorn::DottedText(shownToday_)) +
+                        QStringLiteral(" ещё не решена: копировать нечего."));
+}
+
+}  // namespace pipkorn::ui

@@ -1,0 +1,81 @@
+// TFormResults: "Мои результаты", the player's record: the daily calendar a month at a time, the
+// streaks, the totals for each board size and the last games as a chart and as a table.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "core/calendar_date.h"
+#include "core/results.h"
+#include "storage/history_file.h"
+
+class QLabel;
+class QTableWidget;
+class QTabWidget;
+
+namespace pipkorn::ui {
+
+class CalendarDays;
+class ColorButton;
+class MarkLegend;
+class ResultsChart;
+
+// A mark as words: "лучшее решение", "решена", "решена с подсказками", "не решена", "не сыграна".
+QString markWords(pipkorn::DayMark mark);
+
+class TFormResults : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormResults(QWidget* parent = nullptr);
+
+    // Where the records come from, each time the window opens; without one it shows none. A
+    // problem the history had is a note under the records it gave.
+    void setSource(std::function<pipkorn::HistoryRead()> source) { source_ = std::move(source); }
+    // Today's date for the streak and the line to share; the computer's local date unless set.
+    void setToday(std::function<pipkorn::CalendarDate()> today) { today_ = std::move(today); }
+
+    // Reads the records and shows them, the calendar on today's month; each time the window is shown.
+    void FormActivate();
+    void ButtonPrevMonthClick();
+    void ButtonNextMonthClick();
+    // Today's daily result onto the clipboard; the status line says what happened.
+    void ButtonCopyClick();
+
+    const pipkorn::Results& results() const { return results_; }
+    pipkorn::CalendarDate selectedDay() const;
+    void selectDay(const pipkorn::CalendarDate& date);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void daySelected(const pipkorn::CalendarDate& date);
+    void fillTotals();
+    void fillGames();
+
+    std::function<pipkorn::HistoryRead()> source_;
+    std::function<pipkorn::CalendarDate()> today_;
+    pipkorn::Results results_;
+    pipkorn::CalendarDate shownToday_;
+    QString readNote_;
+
+    QLabel* labelMonth_;
+    CalendarDays* days_;
+    MarkLegend* legend_;
+    QLabel* labelDay_;
+    QLabel* labelStreakNow_;
+    QLabel* labelStreakBest_;
+    QTableWidget* tableTotals_;
+    QTabWidget* tabs_;
+    ResultsChart* chart_;
+    QTableWidget* tableGames_;
+    QLabel* labelNote_;
+    ColorButton* buttonPrev_;
+    ColorButton* buttonNext_;
+    ColorButton* buttonCopy_;
+    ColorButton* buttonClose_;
+};
+
+}  // namespace pipkorn::ui
