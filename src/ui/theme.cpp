@@ -226,31 +226,50 @@ const Skin& classic() { return kClassic; }
 
 void followSkin(QWidget* window) {
     constexpr const char* kShown = "pipkornSkin";
+    // The colours a widget was built in, kept the first time it leaves them. A skin may give two
+    // fields one colour (the contrast skin's text and maroon are both black), so the way back
+    // reads the field from the colour as built, not as shown.
+    constexpr const char* kBuiltPalette = "pipkornBuiltPalette";
+    constexpr const char* kBuiltPrefix = "pipkornBuilt_";
     const QVariant shown = window->property(kShown);
     const Skin& from = skinTable(shown.isValid() ? SkinId(shown.toInt()) : SkinId::Classic);
     const Skin& to = skin();
     if (from.id == to.id) return;
+    const bool leavingBuilt = from.id == SkinId::Classic;
     // The first field that holds a colour names it: the order settles the colours that two fields share.
     const QColor Skin::* const fields[] = {
         &Skin::form, &Skin::face, &Skin::maroon, &Skin::text, &Skin::editBack, &Skin::editText, &Skin::link,
         &Skin::linkPressed, &Skin::pagePressed, &Skin::headingInk, &Skin::headingGlow, &Skin::versionText,
         &Skin::readmeButtonText, &Skin::creditsShadow, &Skin::creditsNavy};
-    auto moved = [&](const QColor& now) -> std::optional<QColor> {
+    auto fieldOf = [&](const Skin& in, const QColor& colour) -> const QColor Skin::* {
         for (const auto field : fields)
-            if (from.*field == now) return to.*field;
+            if (in.*field == colour) return field;
+        return nullptr;
+    };
+    // The colour shown now in the new skin: by the field it was built as, while it still shows
+    // that field's colour; else by the first field that holds it now.
+    auto moved = [&](const QColor& now, const std::optional<QColor>& built) -> std::optional<QColor> {
+        if (built)
+            if (const auto field = fieldOf(classic(), *built); field && from.*field == now) return to.*field;
+        if (const auto field = fieldOf(from, now)) return to.*field;
         return std::nullopt;
     };
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
         if (w->testAttribute(Qt::WA_SetPalette)) {  // else it takes its parent's
+            if (leavingBuilt && !w->property(kBuiltPalette).isValid())
+                w->setProperty(kBuiltPalette, QVariant::fromValue(w->palette()));
+            const QVariant keptPalette = w->property(kBuiltPalette);
             QPalette pal = w->palette();
             bool changed = false;
             for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 for (int role = 0; role < QPalette::NColorRoles; ++role) {
                     const auto r = QPalette::ColorRole(role);
                     if (!pal.isBrushSet(group, r)) continue;
-                    if (const auto colour = moved(pal.color(group, r))) {
+                    std::optional<QColor> built;
+                    if (keptPalette.isValid()) built = keptPalette.value<QPalette>().color(group, r);
+                    if (const auto colour = moved(pal.color(group, r), built)) {
                         pal.setColor(group, r, *colour);
                         changed = true;
                     }
@@ -266,7 +285,13 @@ void followSkin(QWidget* window) {
             const QMetaProperty property = meta->property(i);
             if (property.metaType() != QMetaType::fromType<QColor>() || !property.isWritable()) continue;
             if (autoText && qstrcmp(property.name(), "textColor") == 0) continue;
-            if (const auto colour = moved(property.read(w).value<QColor>())) property.write(w, *colour);
+            const QColor now = property.read(w).value<QColor>();
+            const QByteArray keptName = QByteArray(kBuiltPrefix) + property.name();
+            if (leavingBuilt && !w->property(keptName.constData()).isValid()) w->setProperty(keptName.constData(), now);
+            const QVariant kept = w->property(keptName.constData());
+            std::optional<QColor> built;
+            if (kept.isValid()) built = kept.value<QColor>();
+            if (const auto colour = moved(now, built)) property.write(w, *colour);
         }
     }
     window->setProperty(kShown, int(to.id));

@@ -151,7 +151,8 @@ void setSkin(SkinId id);
 // The secondary windows are built in the classic skin's colours (classic() below); this moves every
 // colour set on the palettes of `window` and its children, and every colour property of our own
 // widgets there, from the skin it shows now to the current one, so that a window follows a new
-// skin without being built again.
+// skin without being built again. Each colour keeps the field it was built as, so a skin that
+// gives two fields one colour hands each its own back.
 const Skin& classic();
 void followSkin(QWidget* window);
 // A widget with this property true keeps its colours: they belong to a picture, the same in every skin.

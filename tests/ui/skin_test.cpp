@@ -160,6 +160,45 @@ private slots:
         for (Bevel* bevel : bevels) QCOMPARE(bevel->color(), theme::classic().form);
     }
 
+    // Through every skin and back, each colour a window was built in comes back exactly, though
+    // the contrast skin gives its text and maroon, its form and face, one colour each.
+    void skinsRoundTripToTheColoursBuilt() {
+        TFormAbout about(&form());
+        TFormSettings settings(&form());
+        auto colours = [](QWidget* window) {
+            QStringList seen;
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (QWidget* w : widgets) {
+                if (w->testAttribute(Qt::WA_SetPalette))
+                    for (int role = 0; role < QPalette::NColorRoles; ++role)
+                        seen << QStringLiteral("%1 role %2 %3")
+                                    .arg(w->objectName())
+                                    .arg(role)
+                                    .arg(w->palette().color(QPalette::Active, QPalette::ColorRole(role)).name());
+                const QMetaObject* meta = w->metaObject();
+                for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+                    if (meta->property(i).metaType() == QMetaType::fromType<QColor>())
+                        seen << QStringLiteral("%1 %2 %3")
+                                    .arg(w->objectName(), QString::fromLatin1(meta->property(i).name()),
+                                         meta->property(i).read(w).value<QColor>().name());
+            }
+            return seen;
+        };
+        const QStringList aboutBuilt = colours(&about);
+        const QStringList settingsBuilt = colours(&settings);
+        const theme::Skin& contrast = theme::skinTable(theme::SkinId::Contrast);
+        QCOMPARE(contrast.text, contrast.maroon);
+        for (const char* skin : {"MViewSkinContrast", "MViewSkinClassic", "MViewSkinContrast", "MViewSkinDark",
+                                 "MViewSkinContrast", "MViewSkinClassic"}) {
+            child<QAction>(skin)->trigger();
+            theme::followSkin(&about);
+            theme::followSkin(&settings);
+        }
+        QCOMPARE(colours(&about), aboutBuilt);
+        QCOMPARE(colours(&settings), settingsBuilt);
+    }
+
     // Every digit against its field, and the crossed-out dash, by the WCAG ratio: at least 7:1 in
     // the contrast skin, 4.5:1 in the dark one. The classic one is what it always was.
     void digitsStandOutFromTheirCells() {
