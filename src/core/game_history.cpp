@@ -13,7 +13,7 @@ Settings Game::playerSettings() const {
 }
 
 void Game::beginRecord() {
-    played_.emplace();
+    played_ = Played{};
     played_->settings = s_;
     played_->settings.numcols = static_cast<std::uint16_t>(cols());
     played_->settings.fDeleteH = playerDeleteH();
