@@ -8,7 +8,7 @@ exe=${1:?usage: results_e2e.sh path/to/pipkorn}
 solve=${PIPKORN_SOLVE:-$(dirname "$exe")/../cli/pipkorn-solve}
 
 if [ "${2:-}" != "--inside" ]; then
-  for tool in xvfb-run xdotool xclip python3; do
+  for tool in xvfb-run xdotool xclip python3 import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
   done
   [ -x "$solve" ] || { echo "skipped: no pipkorn-solve at $solve"; exit 77; }
@@ -49,9 +49,9 @@ QT_QPA_PLATFORM=xcb "$exe" >"$work/stdout.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window() {  # NAME: the id of the visible window of that exact title, waiting for it
+window() {  # NAME [TENTHS]: the id of the visible window of that exact title, waiting for it
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     [ -n "$id" ] && break
     sleep 0.1
@@ -64,18 +64,35 @@ xdotool mousemove 1200 1000
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 0.5
 
-# "Игра" › "Задача дня", the item after "Новая".
-xdotool key alt+Cyrillic_i
-sleep 0.4
-xdotool key Down Return
-sleep 1
+# "Игра" › "Задача дня", the item after "Новая", until the day's board shows (its yellow tiles):
+# a key sent before the window had the focus, or before the menu opened on a loaded machine, is lost.
+laid=""
+for attempt in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  sleep 0.3
+  xdotool key alt+Cyrillic_i
+  sleep 1
+  xdotool key Down Return
+  for _ in $(seq 10); do
+    sleep 0.5
+    import -window root "$work/laid.png" 2>/dev/null || continue
+    if convert "$work/laid.png" -format %c histogram:info:- 2>/dev/null | grep -qi "#FFFF80"; then
+      laid=yes
+      break 2
+    fi
+  done
+  xdotool key Escape
+  echo "no board after the menu (attempt $attempt)"
+done
+[ -n "$laid" ] || { echo "FAIL: the day's puzzle was not laid out"; exit 1; }
+sleep 0.5
 for k in $keys; do
   xdotool key "$k"
-  sleep 0.04
+  sleep 0.1
 done
 
 # The clear: the winner's form asks a name; Enter takes the one offered.
-form=$(window "Слава победителю!!!")
+form=$(window "Слава победителю!!!" 600)
 [ -n "$form" ] || { import -window root "${TMPDIR:-/tmp}/pipkorn-e2e-results.png" || true; echo "FAIL: no clear (no winner's form)"; exit 1; }
 xdotool windowfocus --sync "$form" 2>/dev/null || true
 xdotool key Return
