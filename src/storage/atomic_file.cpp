@@ -25,32 +25,51 @@ std::string unableToWrite(const std::filesystem::path& target) {
     throw FileError(unableToWrite(target), std::strerror(error));
 }
 
-// Closes and removes the temporary file unless it was renamed into place.
-class TempFile {
-public:
-    TempFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
-    ~TempFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!name_.empty()) ::unlink(name_.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    int fd() const { return fd_; }
-    const std::string& name() const { return name_; }
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-    void keep() { name_.clear(); }
-
-private:
-    int fd_;
-    std::string name_;
-};
-
 }  // namespace
+
+StagedFile::StagedFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode)
+    : target_(target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    // Appended rather than "." + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    std::string pattern = (folder / std::string(1, '.').append(target.filename().string()).append(".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) failWrite(target, errno);
+    name_ = std::move(pattern);
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(name_.c_str());
+        failWrite(target, error);
+    }
+}
+
+StagedFile::~StagedFile() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+}
+
+void StagedFile::putInPlace() {
+    if (::rename(name_.c_str(), target_.c_str()) != 0) failWrite(target_, errno);
+    name_.clear();
+    // The rename itself reaches the disk with the folder; a failure here changes nothing on disk.
+    std::filesystem::path folder = target_.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
 
 void WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
     std::filesystem::path target = requested;
@@ -75,37 +94,12 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    // Appended rather than "." + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on the latter.
-    std::string pattern = (folder / std::string(1, '.').append(target.filename().string()).append(".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) failWrite(requested, errno);
-    TempFile temp(fd, pattern);
-
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(temp.fd(), p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failWrite(requested, errno);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fchmod(temp.fd(), mode) != 0) failWrite(requested, errno);
-    if (::fsync(temp.fd()) != 0) failWrite(requested, errno);
-    if (temp.close() != 0) failWrite(requested, errno);
-    if (::rename(temp.name().c_str(), target.c_str()) != 0) failWrite(requested, errno);
-    temp.keep();
-
-    // The rename itself reaches the disk with the folder; a failure here changes nothing on disk.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        StagedFile staged(target, bytes, mode);
+        staged.putInPlace();
+    } catch (const FileError& e) {
+        // Named as asked, not as the link resolved.
+        throw FileError(unableToWrite(requested), e.detail());
     }
 }
 

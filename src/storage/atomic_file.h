@@ -15,6 +15,24 @@ namespace pipkorn {
 // for a user whose rights would override it, as a read-only file is meant to stay unchanged.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// The first half of such a write, for a caller that must do something between the new bytes
+// being safe on disk and their taking the target's name: a temporary file beside target holding
+// bytes with the given mode, flushed. It is removed again unless putInPlace() renamed it over
+// target. Each step throws FileError ("Unable to write to <target>") and changes nothing else.
+class StagedFile {
+public:
+    StagedFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void putInPlace();
+
+private:
+    std::filesystem::path target_;
+    std::string name_;  // empty once in place
+};
+
 // The whole file, or nothing when it does not exist (also when a folder on its path is a file).
 // Throws FileError when it exists but cannot be read, is no regular file, or is larger than
 // maxBytes (checked before reading).

@@ -29,6 +29,7 @@ namespace {
 constexpr std::size_t kFields = 17;
 constexpr std::array<std::string_view, 4> kOutcomes = {"cleared", "machine_cleared", "given_up", "time_up"};
 constexpr std::string_view kFileName = "history.csv";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a column holds. A record's last column is a switch, one character, so no line cut short
 // is itself a record: a cut before it leaves that field empty.
@@ -267,6 +268,8 @@ HistoryParse ParseHistory(std::string_view bytes) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first) {
             first = false;
+            // Saved again by a spreadsheet or an editor as "UTF-8 with BOM": the mark is no text.
+            if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
             if (line == kHistoryHeader) continue;
             // The header cut short as the file was made: no game in it yet.
             if (!ended && kHistoryHeader.starts_with(line)) break;
@@ -288,6 +291,14 @@ HistoryParse ParseHistory(std::string_view bytes) {
         out.records.erase(out.records.begin(),
                           out.records.begin() + static_cast<std::ptrdiff_t>(out.records.size() - kHistoryMaxRecords));
     return out;
+}
+
+std::string NewestLines(std::string_view head, std::string_view tail) {
+    head = head.substr(0, std::min(head.size(), head.find('\n') + 1));
+    tail.remove_prefix(std::min(tail.size(), tail.find('\n') + 1));
+    std::string bytes;
+    bytes.reserve(head.size() + tail.size());
+    return bytes.append(head).append(tail);
 }
 
 }  // namespace pipkorn
@@ -360,36 +371,78 @@ std::string readAt(int fd, off_t offset, std::size_t size) {
     return bytes;
 }
 
-// The damaged or unreadable file renamed to "<name>-damaged-<n><ext>", the first n not taken:
-// an earlier one is never replaced.
-void setAside(const std::filesystem::path& file) {
-    const std::string stem = file.stem().string() + "-damaged-";
-    const std::string ext = file.extension().string();
-    for (int n = 1; n < 100000; ++n) {
-        const auto aside = file.parent_path() / (stem + std::to_string(n) + ext);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return;
+std::filesystem::path asideName(const std::filesystem::path& file, int n) {
+    return file.parent_path() / (file.stem().string() + "-damaged-" + std::to_string(n) + file.extension().string());
+}
+constexpr int kMostAside = 100000;
+
+// The file's bytes, or for one past kHistoryMaxBytes its first line and as many whole lines at its
+// end as fit the limit: the newest games, and the header that says whose they are.
+std::string newestBytes(int fd, std::size_t size) {
+    if (size <= kHistoryMaxBytes) return readAt(fd, 0, size);
+    return NewestLines(readAt(fd, 0, kByteOrderMark.size() + kHistoryHeader.size() + 2),
+                       readAt(fd, static_cast<off_t>(size - kHistoryMaxBytes), kHistoryMaxBytes));
+}
+
+// Whether a file past the limit gave less than a full history from its end: the lines before
+// could hold games too, so it is kept aside whole.
+bool cutShort(std::size_t size, const HistoryParse& read) {
+    return size > kHistoryMaxBytes && read.total < kHistoryMaxRecords;
+}
+
+// An unusable file (a folder, a file this user cannot read) renamed to "<name>-damaged-<n><ext>",
+// the first n not taken: an earlier one is never replaced. Returns the name it took.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    for (int n = 1; n < kMostAside; ++n) {
+        const auto aside = asideName(file, n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) fail(errno);
         // A file system without that kind of rename: a second name, which is never taken over.
         if (::link(file.c_str(), aside.c_str()) == 0) {
             if (::unlink(file.c_str()) != 0) fail(errno);
-            return;
+            return aside;
         }
         if (errno != EEXIST) fail(errno);
     }
     fail(EEXIST);
 }
 
-// A new file with these bytes, only where none is; false when another program made one first.
-bool createFresh(const std::filesystem::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
+// The file given a second name of that form, keeping its own; none where the file system has no
+// such links.
+std::optional<std::filesystem::path> linkAside(const std::filesystem::path& file) {
+    for (int n = 1; n < kMostAside; ++n) {
+        const auto aside = asideName(file, n);
+        if (::link(file.c_str(), aside.c_str()) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) return std::nullopt;
         fail(errno);
     }
-    Fd owned(fd);
-    writeAll(fd, bytes);
-    return true;
+    fail(EEXIST);
+}
+
+// The damaged file kept aside and bytes put in its place. The new file is whole on disk before
+// anything is renamed, and a failure at any step leaves the file as it was, with no new name
+// beside it: its games are never left only in a file set aside.
+void replaceKeepingAside(const std::filesystem::path& file, std::string_view bytes) {
+    StagedFile staged(file, bytes, 0600);
+    if (const auto aside = linkAside(file)) {
+        try {
+            staged.putInPlace();
+        } catch (const FileError&) {
+            ::unlink(aside->c_str());
+            throw;
+        }
+        return;
+    }
+    // Without links the file moves aside, and back should the new one not take its place.
+    const auto aside = setAside(file);
+    try {
+        staged.putInPlace();
+    } catch (const FileError&) {
+        ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
+        throw;
+    }
 }
 
 std::string headerLine() { return std::string(kHistoryHeader) + '\n'; }
@@ -406,9 +459,11 @@ std::string rewritten(const std::vector<GameRecord>& records, const std::string&
 // Whether the file's first and last lines are what a history holds; a file that passes is
 // appended to without reading the rest.
 bool endsLookRight(int fd, std::size_t size) {
-    const std::string head = readAt(fd, 0, std::min(size, kHistoryHeader.size() + 2));
+    const std::string bytes = readAt(fd, 0, std::min(size, kByteOrderMark.size() + kHistoryHeader.size() + 2));
+    std::string_view head = bytes;
+    if (head.starts_with(kByteOrderMark)) head.remove_prefix(kByteOrderMark.size());
     if (!head.starts_with(kHistoryHeader)) return false;
-    const std::string_view after = std::string_view(head).substr(kHistoryHeader.size());
+    const std::string_view after = head.substr(kHistoryHeader.size());
     if (after.empty() || (after[0] != '\n' && after != "\r\n")) return false;
     // A record line is under 200 bytes: the window holds the last whole line and any torn one.
     const std::size_t window = std::min<std::size_t>(size, 1024);
@@ -459,24 +514,17 @@ void appendLine(const std::filesystem::path& file, const std::string& line, Hist
         // The whole file is read for the run's first record and when its ends look wrong; when its
         // size says it may be full, its line ends are counted first (each record is a line).
         static const std::size_t shortest = shortestLine();
-        bool whole = check == HistoryCheck::Whole || !endsLookRight(fd.get(), size);
+        bool whole = check == HistoryCheck::Whole || size > kHistoryMaxBytes || !endsLookRight(fd.get(), size);
         std::string bytes;
         if (!whole && (size + 1) / shortest >= kHistoryMaxRecords) {
-            bytes = readAt(fd.get(), 0, std::min(size, kHistoryMaxBytes + 1));
+            bytes = readAt(fd.get(), 0, size);
             whole = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1 > kHistoryMaxRecords;
         }
         if (whole) {
-            if (size > kHistoryMaxBytes) {
-                setAside(file);
-                continue;
-            }
-            if (bytes.size() != size) bytes = readAt(fd.get(), 0, size);
+            if (bytes.size() != size) bytes = newestBytes(fd.get(), size);
             const HistoryParse read = ParseHistory(bytes);
-            if (!read.damage.empty()) {
-                setAside(file);
-                if (!createFresh(file, rewritten(read.records, line))) continue;
-                return;
-            }
+            if (!read.damage.empty() || cutShort(size, read))
+                return replaceKeepingAside(file, rewritten(read.records, line));
             if (bytes.find('\n') == std::string::npos) {
                 // Only the start of the header, cut short as the file was made: nothing to keep.
                 if (::ftruncate(fd.get(), 0) != 0) fail(errno);
@@ -513,16 +561,30 @@ HistoryRead ReadHistory(const std::string& path) {
         out.problem = FileProblem{std::string(text::HistoryUnreadable) + text::HistoryNoFolder, text::HistoryNoFolderWhy};
         return out;
     }
-    std::optional<std::string> bytes;
+    HistoryParse read;
+    std::size_t size = 0;
     try {
-        bytes = ReadWholeFile(path, kHistoryMaxBytes);
+        // Not blocking on open, so a pipe put in the file's place cannot hang the program.
+        const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (opened < 0) {
+            // A file under a path whose folder is a file does not exist either.
+            if (errno == ENOENT || errno == ENOTDIR) return out;
+            fail(errno);
+        }
+        Fd fd(opened);
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) fail(errno);
+        if (S_ISDIR(st.st_mode)) fail(EISDIR);
+        if (!S_ISREG(st.st_mode)) fail(EINVAL);
+        size = static_cast<std::size_t>(st.st_size);
+        read = ParseHistory(newestBytes(fd.get(), size));
     } catch (const FileError& e) {
         out.problem = FileProblem{text::HistoryUnreadable + problemPath(path), e.detail()};
         return out;
     }
-    if (!bytes) return out;
-    HistoryParse read = ParseHistory(*bytes);
     out.records = std::move(read.records);
+    if (read.damage.empty() && cutShort(size, read))
+        read.damage = text::HistoryTooLarge(kHistoryMaxBytes >> 20, kHistoryMaxRecords);
     if (!read.damage.empty())
         out.problem = FileProblem{text::HistoryDamaged + problemPath(path), read.damage + text::HistoryKeptAside};
     return out;

@@ -15,7 +15,7 @@ namespace pipkorn {
 
 // The file keeps at most this many games; an append past it drops the oldest.
 inline constexpr std::size_t kHistoryMaxRecords = 100000;
-// A larger file is not read: it cannot be one of ours.
+// Of a larger file only the header and this much of its end are read: the newest games.
 inline constexpr std::size_t kHistoryMaxBytes = 64u << 20;
 // The first line, naming the columns in the order of every record line.
 inline constexpr std::string_view kHistoryHeader =
@@ -45,10 +45,12 @@ enum class HistoryCheck { Whole, Ends };
 
 // Adds one record at the end of the file (creating the file, and its folders closed to others,
 // when missing) in one write, flushed to disk; a file that does not end with a line end gets
-// one first. A damaged or unreadable file is first renamed to history-damaged-<n>.csv (the first
-// free n), and a new file starts with the games that could be read from it. When the file would
-// pass kHistoryMaxRecords, it is rewritten atomically with the newest. The problem says why
-// nothing was written; a record whose dates are not in the file's form is refused.
+// one first. A damaged file is replaced by a new one holding the games that could be read from
+// it, written whole before the damaged one is kept aside as history-damaged-<n>.csv (the first
+// free n); an unreadable one is renamed so at once. When the file would pass
+// kHistoryMaxRecords, it is rewritten atomically with the newest. A failed rewrite leaves the
+// file as it was. The problem says why nothing was written; a record whose dates are not in the
+// file's form is refused.
 std::optional<FileProblem> AppendHistory(const std::string& path, const GameRecord& record,
                                          HistoryCheck check = HistoryCheck::Whole);
 
@@ -67,5 +69,9 @@ struct HistoryParse {
     std::string damage;
 };
 HistoryParse ParseHistory(std::string_view bytes);
+
+// What a file too long to read whole is read as: the header line from its first bytes (head) and
+// the whole lines of its last bytes (tail), the newest games.
+std::string NewestLines(std::string_view head, std::string_view tail);
 
 }  // namespace pipkorn

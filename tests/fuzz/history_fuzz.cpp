@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the history file. Every record read writes back as the very line it
 // came from and reads back the same; no record cut short reads as a record; and a record appended
-// as the game appends one (after a line end when the file lacks one) adds exactly that record.
+// as the game appends one (after a line end when the file lacks one) adds exactly that record; a
+// byte-order mark changes nothing, and a file read from its ends gives its newest records.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const HistoryParse torn = ParseHistory(kHeader + line.substr(0, cut) + tail);
                 check(torn.records.empty() && torn.damage.empty() && torn.tornLines <= 1);
             }
+        }
+    }
+
+    // A byte-order mark before the header changes nothing.
+    if (!bytes.starts_with("\xEF\xBB\xBF")) {
+        const HistoryParse marked = ParseHistory("\xEF\xBB\xBF" + std::string(bytes));
+        check(marked.damage.empty() == read.damage.empty() && marked.records == read.records);
+    }
+
+    // A file too long to read whole, read from its header and its end (as long as its last byte
+    // says): the newest of its games, and no damage where the whole file has none.
+    if (size > 0) {
+        const std::size_t end = data[size - 1] % size;
+        const HistoryParse newest = ParseHistory(NewestLines(bytes, bytes.substr(size - end)));
+        if (read.damage.empty()) {
+            check(newest.damage.empty() && newest.records.size() <= read.records.size());
+            check(std::equal(newest.records.rbegin(), newest.records.rend(), read.records.rbegin()));
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "core/texts.h"
 #include "storage/disk_files.h"
 #include "common/read_only_folder.h"
+#include "common/refuse_calls.h"
 #include "support.h"
 
 namespace pipkorn {
@@ -230,7 +233,7 @@ TEST(History, HostileFilesAreReadAndThenKeptAside) {
         {"a line that does not parse", kHeader + lines(0, 2) + "2026-12-17 10:00:00,,won,0\n" + lines(2, 3),
          records(0, 3), true},
         {"another header", "when,result\n2026-12-17,1\n", {}, true},
-        {"our header with a byte-order mark", "\xEF\xBB\xBF" + kHeader + lines(0, 3), {}, true},
+        {"a byte-order mark before the header", "\xEF\xBB\xBF" + kHeader + lines(0, 3), records(0, 3), false},
         {"a header without records", kHeader, {}, false},
         {"an empty file", "", {}, false},
         {"the header cut short", std::string(kHistoryHeader.substr(0, 20)), {}, false},
@@ -300,6 +303,128 @@ TEST(History, QuickAppendsLookAtTheEndsOnly) {
         std::filesystem::remove(dir / "history-damaged-1.csv");
         ASSERT_EQ(AppendHistory(path.string(), record(7), HistoryCheck::Ends), std::nullopt);
         EXPECT_EQ(readBytes(dir / "history-damaged-1.csv"), bad);
+    }
+}
+
+// A damaged file, or one at the cap, is replaced only once the new file is whole on disk: a
+// failure at any step, in a child process that meets it, leaves the folder as it was, and the
+// next game carries every readable game forward.
+TEST(History, FailedRewriteLeavesTheFileAsItWas) {
+    using Path = std::filesystem::path;
+    const int cap = static_cast<int>(kHistoryMaxRecords);
+    const std::string damaged = kHeader + lines(0, 60) + "typed by hand\n";
+    const std::string atCap = kHeader + lines(0, cap);
+    // What the calls refuse: rename() (the new file taking the name), links (a second name for
+    // the damaged file), and every flush to disk.
+#ifdef SYS_rename
+    const std::vector<long> rename = {SYS_rename};
+#else
+    const std::vector<long> rename = {SYS_renameat};
+#endif
+    std::vector<long> linksAndRename = test::LinkCalls();
+    linksAndRename.insert(linksAndRename.end(), rename.begin(), rename.end());
+    struct Fault {
+        const char* name;
+        const std::string* bytes;
+        // Set up in the child; false when this system cannot lay the fault out.
+        std::function<bool(const Path& dir)> lay;
+        bool written;  // the fault is one the write goes around
+    };
+    const auto refuse = [](std::vector<long> calls, int error) {
+        return [calls, error](const Path&) { return test::RefuseCalls(calls, error); };
+    };
+    const auto fullDisk = [](const Path&) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2000, 2000};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    const auto readOnlyFolder = [&](const Path& dir) {
+        readOnly = std::make_unique<test::ReadOnlyFolder>(dir);
+        return readOnly->error().empty();
+    };
+    const Fault faults[] = {
+        {"full disk", &damaged, fullDisk, false},
+        {"read-only folder", &damaged, readOnlyFolder, false},
+        {"flush refused", &damaged, refuse({SYS_fsync, SYS_fdatasync}, EIO), false},
+        {"rename refused", &damaged, refuse(rename, EPERM), false},
+        {"no links, and the rename refused", &damaged, refuse(linksAndRename, EPERM), false},
+        {"no links", &damaged, refuse(test::LinkCalls(), EPERM), true},
+        {"full disk at the cap", &atCap, fullDisk, false},
+        {"rename refused at the cap", &atCap, refuse(rename, EPERM), false},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempDir dir;
+        const auto path = dir / "history.csv";
+        writeBytes(path, *fault.bytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!fault.lay(dir.path())) ::_exit(2);
+            const auto problem = AppendHistory(path.string(), record(cap + 1));
+            ::_exit(problem.has_value() == !fault.written && (!problem || !problem->detail.empty()) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        // A read-only folder of an ordinary user is a change of its mode, which outlives the child.
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        if (WEXITSTATUS(status) == 2) {
+            ADD_FAILURE() << "the fault could not be laid out";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << (fault.written ? "not written" : "no problem given");
+
+        const bool isDamaged = fault.bytes == &damaged;
+        const std::string kept = isDamaged ? kHeader + lines(0, 60) : atCap;
+        const std::map<std::string, std::string> asWas = {{"history.csv", *fault.bytes}};
+        const std::map<std::string, std::string> rewritten = {
+            {"history-damaged-1.csv", *fault.bytes}, {"history.csv", kept + lines(cap + 1, cap + 2)}};
+        if (fault.written) {
+            EXPECT_EQ(contents(dir.path()), rewritten);
+            continue;
+        }
+        ASSERT_EQ(contents(dir.path()), asWas);
+        ASSERT_EQ(AppendHistory(path.string(), record(cap + 2)), std::nullopt);
+        if (isDamaged) {
+            EXPECT_EQ(contents(dir.path()), (std::map<std::string, std::string>{
+                                                {"history-damaged-1.csv", damaged},
+                                                {"history.csv", kHeader + lines(0, 60) + lines(cap + 2, cap + 3)}}));
+        } else {
+            EXPECT_EQ(readBytes(path), kHeader + lines(1, cap) + lines(cap + 2, cap + 3));
+        }
+    }
+}
+
+// A file past the size limit gives its newest games from its end; the next game carries them
+// forward. Where its end holds less than a full history, the lines before it may hold games
+// too, so the whole file is kept aside.
+TEST(History, FilePastTheSizeLimitGivesItsNewestGames) {
+    const int cap = static_cast<int>(kHistoryMaxRecords);
+    const std::string pad(kHistoryMaxBytes + (1 << 20), '\n');
+    {
+        TempDir dir;
+        const auto path = dir / "history.csv";
+        writeBytes(path, kHeader + pad + lines(0, cap));
+        const HistoryRead read = ReadHistory(path.string());
+        EXPECT_FALSE(read.problem);
+        EXPECT_EQ(read.records, records(0, cap));
+        ASSERT_EQ(AppendHistory(path.string(), record(cap), HistoryCheck::Ends), std::nullopt);
+        EXPECT_EQ(contents(dir.path()), (std::map<std::string, std::string>{{"history.csv", kHeader + lines(1, cap + 1)}}));
+    }
+    {
+        TempDir dir;
+        const auto path = dir / "history.csv";
+        const std::string bytes = kHeader + lines(0, 5) + std::string(kHistoryMaxBytes, 'x') + "\n" + lines(5, 9);
+        writeBytes(path, bytes);
+        const HistoryRead read = ReadHistory(path.string());
+        ASSERT_TRUE(read.problem);
+        EXPECT_EQ(read.problem->message, text::HistoryDamaged + path.string());
+        EXPECT_EQ(read.records, records(5, 9));
+        ASSERT_EQ(AppendHistory(path.string(), record(9)), std::nullopt);
+        EXPECT_EQ(readBytes(dir / "history-damaged-1.csv"), bytes);
+        EXPECT_EQ(readBytes(path), kHeader + lines(5, 10));
     }
 }
 
