@@ -15,6 +15,11 @@ struct CalendarDate {
     auto operator<=>(const CalendarDate&) const = default;
 };
 
+// The days the files and the command line can write: four-digit years.
+inline constexpr CalendarDate kFirstWrittenDate{1, 1, 1};
+inline constexpr CalendarDate kLastWrittenDate{9999, 12, 31};
+constexpr bool IsWritten(const CalendarDate& date) { return date >= kFirstWrittenDate && date <= kLastWrittenDate; }
+
 int DaysInMonth(int year, int month);
 // Days since 1970-01-01 (negative before it); the inverse of DateFromDays.
 long long DaysFromCivil(const CalendarDate& date);

@@ -8,6 +8,13 @@
 namespace pipkorn {
 
 void Game::MGameDailyClick() {
+    // A day the history and the command line cannot write has no puzzle that could be told again.
+    if (const CalendarDate today = now().date; !IsWritten(today)) {
+        shell_.ask(text::CapSorry,
+                   text::DailyOutOfRange(DottedText(kFirstWrittenDate), DottedText(kLastWrittenDate), DottedText(today)),
+                   Icon::Information, Buttons::Ok);
+        return;
+    }
     // New's question; unlike New, a yes goes on to lay out the day's puzzle.
     newGameCommand(true, [this] { layOutDaily(now().date); });
 }
@@ -26,6 +33,8 @@ void Game::layOutDaily(const CalendarDate& today) {
     played.playerDelete = playerDelete;
     played.settings.numklet = static_cast<std::uint16_t>(puzzle.digits.size());
     played.settings.fRandom = 1;  // drawn numbers, though from the date
+    // The panel shows what this game is played with; recordEnd puts the player's back.
+    shell_.showSettings(played.settings);
     Stat(text::DailyAsks(DottedText(puzzle.date), puzzle.bestPairs, puzzle.bestAdds));
 }
 

@@ -24,7 +24,10 @@ std::optional<GameRecord> Game::recordEnd(GameOutcome outcome) {
     if (!played_) return std::nullopt;
     const Played p = std::move(*played_);
     played_.reset();
-    if (p.playerDelete) s_.fDelete = *p.playerDelete;
+    if (p.playerDelete) {
+        s_.fDelete = *p.playerDelete;
+        shell_.showSettings(s_);
+    }
     // A board laid out and replaced untouched is no game the player played.
     if (!p.moved) return std::nullopt;
 

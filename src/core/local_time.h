@@ -17,7 +17,8 @@ struct LocalTime {
 
 // Now, as the computer's local clock shows it.
 LocalTime LocalNow();
-// "YYYY-MM-DD HH:MM:SS".
+// "YYYY-MM-DD HH:MM:SS". A clock set outside the years the file can write gives the nearest moment
+// it can, so a game is still recorded.
 std::string RecordTimeText(const LocalTime& time);
 
 }  // namespace pipkorn

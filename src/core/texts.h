@@ -88,6 +88,10 @@ inline constexpr const char* HistoryUnreadable = "Файл истории игр
 inline constexpr const char* HistoryDamaged = "Файл истории игр повреждён: ";
 inline constexpr const char* HistoryNotOurs = "первая строка — не заголовок истории игр";
 inline std::string HistoryBadLine(std::size_t line) { return "строка " + to_string(line) + " — не запись партии"; }
+inline std::string HistoryTooLarge(std::size_t mebibytes, std::size_t games) {
+    return "файл больше " + to_string(mebibytes) + " МБ, а в его последних " + to_string(mebibytes) +
+           " МБ меньше " + to_string(games) + " партий";
+}
 inline constexpr const char* HistoryKeptAside =
     ". При следующей записи партии файл будет отложен под именем history-damaged-<номер>.csv, "
     "а прочитанные партии перейдут в новый";
@@ -143,6 +147,10 @@ inline std::string SolvedStatus(int pairs, int adds, bool proven) {
 // решение — 25 пар и 1 добавление".
 inline std::string DailyAsks(const std::string& dottedDate, int bestPairs, int bestAdds) {
     return "Задача дня " + dottedDate + ": лучшее решение — " + LineLength(bestPairs, bestAdds);
+}
+// A clock outside the days the files can write: no puzzle of the day.
+inline std::string DailyOutOfRange(const std::string& first, const std::string& last, const std::string& today) {
+    return "Задача дня есть для дней с " + first + " по " + last + ", а часы компьютера показывают " + today + ".";
 }
 // A clear, against the best: "Решено за 27 пар и 2 добавления; лучшее — 25 и 1". The best in
 // short, its Adds named only where one of the two lines has any. A line as short as the best

@@ -92,6 +92,9 @@ TEST_F(DailyCommandTest, LaysOutTheDaysPuzzleOnItsOwnColumnsAndRuleForThatGameAl
     EXPECT_EQ(game.playerSettings().numcols, 5);
     EXPECT_EQ(s.numcols, 5);
     EXPECT_EQ(files.settingsWrites, 0);
+    // The panel shows what the game is played with.
+    const Settings played{static_cast<std::uint16_t>(p.cols), static_cast<std::uint16_t>(p.digits.size()), 1, 1, 0, 0};
+    EXPECT_EQ(shell.shownSettings, played);
 
     // The command again, for the same day: the same lay-out after New's question.
     game.MGameNextClick();
@@ -99,9 +102,10 @@ TEST_F(DailyCommandTest, LaysOutTheDaysPuzzleOnItsOwnColumnsAndRuleForThatGameAl
     game.MGameDailyClick();
     EXPECT_EQ(layOut(), p.digits);
 
-    // Once it ends, the next game is the player's own.
+    // Once it ends, the next game is the player's own, and so is the panel.
     giveUp();
     EXPECT_EQ(s.fDelete, 0);
+    EXPECT_EQ(shell.shownSettings, files.settings);
     game.MGameNewClick();
     EXPECT_EQ(game.cols(), 5);
     EXPECT_EQ(s.CntAll, 12);
@@ -136,6 +140,39 @@ TEST_F(DailyCommandTest, AsksNewsQuestionWhenAGameRuns) {
     EXPECT_EQ(game.cols(), dayPuzzle().cols);
     EXPECT_EQ(layOut(), dayPuzzle().digits);
     EXPECT_EQ(shell.status, dayAsks());
+}
+
+// A clock past the years the files can write: no puzzle of the day, and games are still
+// recorded, at the last moment the file can hold (or the first, for a clock before year 1).
+TEST_F(DailyCommandTest, ClockOutsideTheWrittenYearsRefusesTheDayButRecordsGames) {
+    struct Case {
+        LocalTime clock;
+        const char* shown;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {{{10000, 1, 3}, 12, 0, 5}, "03.01.10000", "9999-12-31 23:59:59"},
+        {{{0, 12, 31}, 23, 59, 0}, "31.12.0000", "0001-01-01 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        game.setClock([&] { return c.clock; });
+        shell.boxes.clear();
+        files.records.clear();
+        game.MGameDailyClick();
+        ASSERT_EQ(shell.boxes.size(), 1u);
+        EXPECT_EQ(shell.boxes[0].caption, text::CapSorry);
+        EXPECT_EQ(shell.boxes[0].text, "Задача дня есть для дней с 01.01.0001 по 31.12.9999, а часы компьютера "
+                                       "показывают " + std::string(c.shown) + ".");
+        EXPECT_EQ(s.fplaying, 0);
+
+        playersGameWithAPair();
+        giveUp();
+        ASSERT_EQ(files.records.size(), 1u);
+        EXPECT_EQ(files.records[0].when, c.recorded);
+    }
+    EXPECT_EQ(RecordTimeText({{9999, 12, 31}, 23, 59, 58}), "9999-12-31 23:59:58");
+    EXPECT_EQ(RecordTimeText({{1, 1, 1}, 0, 0, 1}), "0001-01-01 00:00:01");
 }
 
 TEST_F(DailyCommandTest, DailyRecordCarriesTheDayAndTheBestButNotThroughASavedFile) {
