@@ -78,6 +78,12 @@ struct BadOptions {
     std::string message;
 };
 
+// An argument as a message repeats it: escaped, and short enough that a runaway one (a hundred
+// thousand digits) still leaves a line to read. A file name may be as long as the game shows one.
+constexpr std::size_t kShownArgumentChars = 64;
+
+std::string shown(std::string_view arg) { return EscapeControls(arg, kShownArgumentChars); }
+
 // A number in low..high; from_chars also reads "nan" and "inf", which no range check refuses.
 template <class T>
 T number(std::string_view option, std::string_view text, T low, T high) {
@@ -86,7 +92,7 @@ T number(std::string_view option, std::string_view text, T low, T high) {
     bool ok = ec == std::errc() && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
     if (!ok || !(value >= low && value <= high))
-        throw BadOptions{"неверное значение " + std::string(option) + ": \"" + std::string(text) + "\""};
+        throw BadOptions{"неверное значение " + shown(option) + ": \"" + shown(text) + "\""};
     return value;
 }
 
@@ -97,12 +103,12 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc) throw BadOptions{"после " + std::string(arg) + " нужно значение"};
+            if (i + 1 >= argc) throw BadOptions{"после " + shown(arg) + " нужно значение"};
             return argv[++i];
         };
         // A second value would silently win over the first; --delete and --no-delete are one choice.
         if (arg.starts_with("--") && !given.insert(arg == "--no-delete" ? "--delete" : arg).second)
-            throw BadOptions{"параметр " + std::string(arg) + " задан дважды"};
+            throw BadOptions{"параметр " + shown(arg) + " задан дважды"};
         if (arg.starts_with("--") && arg != "--daily" && arg != "--json" && otherOption.empty()) otherOption = arg;
         if (arg == "--cols") {
             o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
@@ -126,7 +132,7 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--daily") {
             const std::string_view text = value();
             o.daily = ParseIsoDate(text);
-            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + std::string(text) + "\" (нужно ГГГГ-ММ-ДД)"};
+            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + shown(text) + "\" (нужно ГГГГ-ММ-ДД)"};
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -136,11 +142,11 @@ Options parse(int argc, char** argv) {
             std::fputs("pipkorn-solve " PIPKORN_VERSION "\n", stdout);
             std::exit(0);
         } else if (arg.starts_with("-")) {
-            throw BadOptions{"неизвестный параметр " + std::string(arg)};
+            throw BadOptions{"неизвестный параметр " + shown(arg)};
         } else if (arg.empty()) {
             throw BadOptions{"пустое имя файла"};
         } else if (o.file) {
-            throw BadOptions{"больше одного файла: " + std::string(arg)};
+            throw BadOptions{"больше одного файла: " + EscapeControls(arg, kShownPathChars)};
         } else {
             o.file = std::string(arg);
         }
@@ -148,7 +154,7 @@ Options parse(int argc, char** argv) {
     // The day fixes its own lay-out, rule and search: only the form of the answer is left to choose.
     if (o.daily) {
         if (o.file) throw BadOptions{"--daily и файл вместе не задаются"};
-        if (!otherOption.empty()) throw BadOptions{"--daily и " + std::string(otherOption) + " вместе не задаются"};
+        if (!otherOption.empty()) throw BadOptions{"--daily и " + shown(otherOption) + " вместе не задаются"};
     }
     if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
     if (o.at && !o.file) throw BadOptions{"--at задаётся только с файлом"};
@@ -382,8 +388,8 @@ int main(int argc, char** argv) {
             default: return kExitUnknown;
         }
     } catch (const BadOptions& e) {
-        // One line: the usage would bury what was wrong.
-        // Control characters of an argument (a newline in a file name) are shown escaped.
+        // One line: the usage would bury what was wrong. The arguments in it are escaped and cut
+        // already; escaping again changes nothing there and guards the rest.
         std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", EscapeControls(e.message).c_str());
         return kExitBad;
     } catch (const std::exception& e) {

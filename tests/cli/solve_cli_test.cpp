@@ -239,6 +239,39 @@ TEST(SolveCli, HostileArgumentsAreRefusedOnOneLine) {
     for (const Hostile& c : cases) expectRefusal(c.args, c.message, c.option);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// An argument of any length or bytes comes back short and harmless: cut with "…" on a character
+// boundary, Cyrillic as it is, what a terminal obeys escaped.
+TEST(SolveCli, ArgumentsInMessagesAreCutAndEscaped) {
+    const Outcome digits = solve("--daily " + std::string(100'000, '1'));
+    EXPECT_EQ(digits.code, 3);
+    EXPECT_EQ(digits.out, "pipkorn-solve: неверная дата --daily: \"" + std::string(63, '1') +
+                              "…\" (нужно ГГГГ-ММ-ДД); см. --help\n");
+
+    const std::string longName(400, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"--daily 'дата'", "неверная дата --daily: \"дата\""},
+        {"--daily '\x9B" "2J'", "неверная дата --daily: \"\\x9B2J\""},
+        {"--daily '\xC2\x9B" "2J'", "\"\\u009B2J\""},
+        {"--daily '\x1B[2J'", "\"\\x1B[2J\""},
+        {"--cols '\x7F'", "\"\\x7F\""},
+        {"--cols '\xFF\xD0'", "неверное значение --cols: \"\\xFF\\xD0\""},
+        {"--cols '\xC0\xAF'", "\"\\xC0\\xAF\""},
+        {"--daily " + repeated("ж", 100), "\"" + repeated("ж", 63) + "…\""},
+        {"--daily " + repeated("ж", 30) + std::string(40, 'x'), "\"" + repeated("ж", 30) + std::string(33, 'x') + "…\""},
+        {"-" + std::string(1000, 'z'), "неизвестный параметр -" + std::string(62, 'z') + "…; см. --help\n"},
+        {"--" + std::string(1000, 'z'), "неизвестный параметр --" + std::string(61, 'z') + "…; см. --help\n"},
+        {"x.pkn " + longName, "больше одного файла: " + std::string(299, 'a') + "…; см. --help\n"},
+        {"x.pkn " + longName.substr(0, 300), "больше одного файла: " + longName.substr(0, 300) + "; см. --help\n"},
+    };
+    for (const auto& [args, message] : cases) expectRefusal(args, message, true);
+}
+
 TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {
     const Outcome run = solve("--cols 2 --cells 2");  // "12": Add, then two pairs
     ASSERT_EQ(run.code, 0) << run.out;
