@@ -1,11 +1,13 @@
 // pipkorn-solve: the shortest line that clears a board, for a saved game or a lay-out.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <set>
@@ -60,6 +62,7 @@ const std::string kUsage =
     "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
 
 struct Options {
+    enum class Info { None, Help, Version } info = Info::None;  // --help or --version: nothing else is done
     std::optional<std::string> file;
     std::optional<std::size_t> at;  // moves of the file's course
     int cols = Settings{}.numcols;
@@ -78,6 +81,43 @@ struct BadOptions {
     std::string message;
 };
 
+// An argument as a message repeats it: escaped, and short enough that a runaway one (a hundred
+// thousand digits) still leaves a line to read. A file name may be as long as the game shows one.
+constexpr std::size_t kShownArgumentChars = 64;
+
+std::string shown(std::string_view arg) { return EscapeControls(arg, kShownArgumentChars); }
+
+// The reason the first write to standard output failed, 0 while none did: an answer that never
+// reached its reader (a full disk, a pipe closed with SIGPIPE ignored) is no success.
+int outputError = 0;
+
+void noteOutputError(int error) {
+    if (outputError == 0) outputError = error != 0 ? error : EIO;
+}
+
+// printf to standard output, keeping the first failure's reason.
+[[gnu::format(printf, 1, 2)]] void out(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    errno = 0;
+    const int written = std::vfprintf(stdout, format, args);
+    va_end(args);
+    if (written < 0) noteOutputError(errno);
+}
+
+// The exit code once what was buffered is written and standard output closed; a failure on the
+// way, now or earlier, turns it into kExitBad with a line on standard error.
+int finish(int code) {
+    errno = 0;
+    if (std::fflush(stdout) != 0) noteOutputError(errno);
+    if (std::ferror(stdout)) noteOutputError(EIO);  // a failure whose reason was not caught
+    errno = 0;
+    if (std::fclose(stdout) != 0) noteOutputError(errno);
+    if (outputError == 0) return code;
+    std::fprintf(stderr, "pipkorn-solve: %s%s\n", text::SolveAnswerNotWritten, std::strerror(outputError));
+    return kExitBad;
+}
+
 // A number in low..high; from_chars also reads "nan" and "inf", which no range check refuses.
 template <class T>
 T number(std::string_view option, std::string_view text, T low, T high) {
@@ -86,7 +126,7 @@ T number(std::string_view option, std::string_view text, T low, T high) {
     bool ok = ec == std::errc() && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
     if (!ok || !(value >= low && value <= high))
-        throw BadOptions{"неверное значение " + std::string(option) + ": \"" + std::string(text) + "\""};
+        throw BadOptions{"неверное значение " + shown(option) + ": \"" + shown(text) + "\""};
     return value;
 }
 
@@ -97,12 +137,12 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc) throw BadOptions{"после " + std::string(arg) + " нужно значение"};
+            if (i + 1 >= argc) throw BadOptions{"после " + shown(arg) + " нужно значение"};
             return argv[++i];
         };
         // A second value would silently win over the first; --delete and --no-delete are one choice.
         if (arg.starts_with("--") && !given.insert(arg == "--no-delete" ? "--delete" : arg).second)
-            throw BadOptions{"параметр " + std::string(arg) + " задан дважды"};
+            throw BadOptions{"параметр " + shown(arg) + " задан дважды"};
         if (arg.starts_with("--") && arg != "--daily" && arg != "--json" && otherOption.empty()) otherOption = arg;
         if (arg == "--cols") {
             o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
@@ -126,21 +166,21 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--daily") {
             const std::string_view text = value();
             o.daily = ParseIsoDate(text);
-            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + std::string(text) + "\" (нужно ГГГГ-ММ-ДД)"};
+            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + shown(text) + "\" (нужно ГГГГ-ММ-ДД)"};
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage.c_str(), stdout);
-            std::exit(0);
+            o.info = Options::Info::Help;
+            return o;
         } else if (arg == "--version") {
-            std::fputs("pipkorn-solve " PIPKORN_VERSION "\n", stdout);
-            std::exit(0);
+            o.info = Options::Info::Version;
+            return o;
         } else if (arg.starts_with("-")) {
-            throw BadOptions{"неизвестный параметр " + std::string(arg)};
+            throw BadOptions{"неизвестный параметр " + shown(arg)};
         } else if (arg.empty()) {
             throw BadOptions{"пустое имя файла"};
         } else if (o.file) {
-            throw BadOptions{"больше одного файла: " + std::string(arg)};
+            throw BadOptions{"больше одного файла: " + EscapeControls(arg, kShownPathChars)};
         } else {
             o.file = std::string(arg);
         }
@@ -148,7 +188,7 @@ Options parse(int argc, char** argv) {
     // The day fixes its own lay-out, rule and search: only the form of the answer is left to choose.
     if (o.daily) {
         if (o.file) throw BadOptions{"--daily и файл вместе не задаются"};
-        if (!otherOption.empty()) throw BadOptions{"--daily и " + std::string(otherOption) + " вместе не задаются"};
+        if (!otherOption.empty()) throw BadOptions{"--daily и " + shown(otherOption) + " вместе не задаются"};
     }
     if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
     if (o.at && !o.file) throw BadOptions{"--at задаётся только с файлом"};
@@ -264,19 +304,19 @@ std::string cell(int index, int cols, bool json) {
 void printJson(const SolverResult& r, const SolverBudget& budget, int cols, const std::string& head = "") {
     const Limit limit = limitReached(r, budget);
     const char* stoppedBy = limit == Limit::Nodes ? "\"nodes\"" : limit == Limit::Time ? "\"time\"" : "null";
-    std::printf("{%s\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
-                "\"seconds\": %s, \"stopped_by\": %s, \"moves\": [",
-                head.c_str(), answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
-                static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str(), stoppedBy);
+    out("{%s\"answer\": \"%s\", \"proven_shortest\": %s, \"pairs\": %d, \"adds\": %d, \"nodes\": %llu, "
+        "\"seconds\": %s, \"stopped_by\": %s, \"moves\": [",
+        head.c_str(), answerName(r.answer), r.provenShortest ? "true" : "false", r.pairs, r.adds,
+        static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str(), stoppedBy);
     for (std::size_t i = 0; i < r.moves.size(); ++i) {
         const SolverMove& m = r.moves[i];
-        if (i) std::printf(", ");
+        if (i) out(", ");
         if (m.add)
-            std::printf("{\"add\": true}");
+            out("{\"add\": true}");
         else
-            std::printf("{\"pair\": [%s, %s]}", cell(m.first, cols, true).c_str(), cell(m.second, cols, true).c_str());
+            out("{\"pair\": [%s, %s]}", cell(m.first, cols, true).c_str(), cell(m.second, cols, true).c_str());
     }
-    std::printf("]}\n");
+    out("]}\n");
 }
 
 void printText(const SolverResult& r, const SolverBudget& budget, int cols) {
@@ -284,34 +324,34 @@ void printText(const SolverResult& r, const SolverBudget& budget, int cols) {
     switch (r.answer) {
         case SolverAnswer::Cleared:
             if (r.provenShortest)
-                std::printf("Ответ: поле очищается; путь кратчайший (доказано)\n");
+                out("Ответ: поле очищается; путь кратчайший (доказано)\n");
             else if (limit == Limit::None)
-                std::printf("Ответ: поле очищается; что путь кратчайший, не доказано\n");
+                out("Ответ: поле очищается; что путь кратчайший, не доказано\n");
             else
-                std::printf("Ответ: поле очищается; что путь кратчайший, не доказано: %s\n",
-                            limitText(limit, budget).c_str());
+                out("Ответ: поле очищается; что путь кратчайший, не доказано: %s\n",
+                    limitText(limit, budget).c_str());
             break;
-        case SolverAnswer::Impossible: std::printf("Ответ: очистить поле нельзя (доказано перебором)\n"); break;
+        case SolverAnswer::Impossible: out("Ответ: очистить поле нельзя (доказано перебором)\n"); break;
         default:
             if (limit == Limit::None)
-                std::printf("Ответ: неизвестно, путь не найден\n");
+                out("Ответ: неизвестно, путь не найден\n");
             else
-                std::printf("Ответ: неизвестно, путь не найден: %s\n", limitText(limit, budget).c_str());
+                out("Ответ: неизвестно, путь не найден: %s\n", limitText(limit, budget).c_str());
             break;
     }
     if (!r.moves.empty()) {
-        std::printf("Ходы (столбец, строка):\n");
+        out("Ходы (столбец, строка):\n");
         for (std::size_t i = 0; i < r.moves.size(); ++i) {
             const SolverMove& m = r.moves[i];
             if (m.add)
-                std::printf("%4zu. Добавить\n", i + 1);
+                out("%4zu. Добавить\n", i + 1);
             else
-                std::printf("%4zu. %s - %s\n", i + 1, cell(m.first, cols, false).c_str(),
-                            cell(m.second, cols, false).c_str());
+                out("%4zu. %s - %s\n", i + 1, cell(m.first, cols, false).c_str(),
+                    cell(m.second, cols, false).c_str());
         }
     }
-    std::printf("Пар: %d, добавлений: %d, узлов: %llu, время: %s с\n", r.pairs, r.adds,
-                static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str());
+    out("Пар: %d, добавлений: %d, узлов: %llu, время: %s с\n", r.pairs, r.adds,
+        static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str());
 }
 
 std::string digitText(const std::vector<std::uint8_t>& digits) {
@@ -340,18 +380,18 @@ int printDaily(const CalendarDate& date, bool json) {
         printJson(r, {}, puzzle.cols, head);
         return kExitCleared;
     }
-    std::printf("Задача дня %s: %s, %s, пустые строки %s\n", DottedText(date).c_str(),
-                text::Counted(static_cast<int>(puzzle.digits.size()), "клетка", "клетки", "клеток").c_str(),
-                text::Counted(puzzle.cols, "столбец", "столбца", "столбцов").c_str(),
-                puzzle.fDelete ? "удаляются" : "остаются");
-    std::printf("Раскладка:\n");
+    out("Задача дня %s: %s, %s, пустые строки %s\n", DottedText(date).c_str(),
+        text::Counted(static_cast<int>(puzzle.digits.size()), "клетка", "клетки", "клеток").c_str(),
+        text::Counted(puzzle.cols, "столбец", "столбца", "столбцов").c_str(),
+        puzzle.fDelete ? "удаляются" : "остаются");
+    out("Раскладка:\n");
     for (std::size_t k = 0; k < digits.size(); k += static_cast<std::size_t>(puzzle.cols)) {
         std::string row;
         for (std::size_t c = k; c < std::min(digits.size(), k + static_cast<std::size_t>(puzzle.cols)); ++c) {
             if (c > k) row += ' ';
             row += digits[c];
         }
-        std::printf("  %s\n", row.c_str());
+        out("  %s\n", row.c_str());
     }
     printText(r, {}, puzzle.cols);
     return kExitCleared;
@@ -362,7 +402,11 @@ int printDaily(const CalendarDate& date, bool json) {
 int main(int argc, char** argv) {
     try {
         const Options o = parse(argc, argv);
-        if (o.daily) return printDaily(*o.daily, o.json);
+        if (o.info != Options::Info::None) {
+            out("%s", o.info == Options::Info::Help ? kUsage.c_str() : "pipkorn-solve " PIPKORN_VERSION "\n");
+            return finish(kExitCleared);
+        }
+        if (o.daily) return finish(printDaily(*o.daily, o.json));
         std::string error;
         const auto pos = position(o, error);
         if (!pos) {
@@ -377,13 +421,13 @@ int main(int argc, char** argv) {
         else
             printText(r, budget, pos->cols);
         switch (r.answer) {
-            case SolverAnswer::Cleared: return kExitCleared;
-            case SolverAnswer::Impossible: return kExitImpossible;
-            default: return kExitUnknown;
+            case SolverAnswer::Cleared: return finish(kExitCleared);
+            case SolverAnswer::Impossible: return finish(kExitImpossible);
+            default: return finish(kExitUnknown);
         }
     } catch (const BadOptions& e) {
-        // One line: the usage would bury what was wrong.
-        // Control characters of an argument (a newline in a file name) are shown escaped.
+        // One line: the usage would bury what was wrong. The arguments in it are escaped and cut
+        // already; escaping again changes nothing there and guards the rest.
         std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", EscapeControls(e.message).c_str());
         return kExitBad;
     } catch (const std::exception& e) {

@@ -170,6 +170,12 @@ inline std::string LampCleared(int pairs, int adds, bool proven) {
     return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");
 }
 
+// The mark after a name or an argument cut short in a message.
+inline constexpr const char* CutMark = "…";
+
+// pipkorn-solve: an answer that could not be written to standard output; the system's reason follows.
+inline constexpr const char* SolveAnswerNotWritten = "не удалось записать ответ: ";
+
 // The top ten: the name of a winner who typed none.
 inline constexpr const char* ModestGenius = "Скромный гений";
 

@@ -18,7 +18,7 @@ namespace pipkorn {
 namespace {
 
 std::string unableToWrite(const std::filesystem::path& target) {
-    return "Unable to write to " + EscapeControls(target.string());
+    return "Unable to write to " + EscapeControls(target.string(), kShownPathChars);
 }
 
 [[noreturn]] void failWrite(const std::filesystem::path& target, int error) {
@@ -104,7 +104,7 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    const std::string cannotOpen = "Cannot open file \"" + EscapeControls(file.string()) + "\"";
+    const std::string cannotOpen = "Cannot open file \"" + EscapeControls(file.string(), kShownPathChars) + "\"";
     // Not blocking on open, so a pipe put in the file's place cannot hang the program.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

@@ -49,8 +49,9 @@ void appendUtf8(std::string& out, char32_t ch) {
     }
 }
 
-// Next code point of UTF-8 text; false (and one byte skipped) for a malformed sequence.
-bool nextUtf8(std::string_view s, std::size_t& i, char32_t& ch) {
+}  // namespace
+
+bool NextUtf8(std::string_view s, std::size_t& i, char32_t& ch) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     int extra = 0;
     char32_t min = 0;
@@ -84,8 +85,6 @@ bool nextUtf8(std::string_view s, std::size_t& i, char32_t& ch) {
     return ch >= min && ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
 }
 
-}  // namespace
-
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
@@ -98,7 +97,7 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t ch = 0;
-        const int b = nextUtf8(utf8, i, ch) ? encodeChar(ch) : -1;
+        const int b = NextUtf8(utf8, i, ch) ? encodeChar(ch) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
@@ -109,7 +108,7 @@ bool FitsCp1251(char32_t ch) { return encodeChar(ch) >= 0; }
 bool FitsCp1251(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t ch = 0;
-        if (!nextUtf8(utf8, i, ch) || encodeChar(ch) < 0) return false;
+        if (!NextUtf8(utf8, i, ch) || encodeChar(ch) < 0) return false;
     }
     return true;
 }

@@ -1,4 +1,4 @@
-// Windows-1251 <-> UTF-8, the code page of the settings file.
+// Windows-1251 <-> UTF-8, the code page of the settings file; and the one UTF-8 decoder.
 #pragma once
 
 #include <string>
@@ -14,5 +14,9 @@ std::string Utf8ToCp1251(std::string_view utf8);
 bool FitsCp1251(std::string_view utf8);
 // The same test for one character (a Unicode code point).
 bool FitsCp1251(char32_t ch);
+
+// The code point of UTF-8 text at i (i < size), and i moved past it. False for a malformed
+// sequence (overlong, a surrogate, past U+10FFFF, cut off), with i moved at least one byte on.
+bool NextUtf8(std::string_view s, std::size_t& i, char32_t& ch);
 
 }  // namespace pipkorn

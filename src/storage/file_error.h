@@ -1,7 +1,7 @@
 // FileError: a file that cannot be read, created or written, with the text for the general error box.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,28 +20,15 @@ private:
     std::string detail_;
 };
 
-// A text, such as a file name, as a one-line message shows it: control characters written as
-// escapes ("\n", "\x01"), so a newline in a name cannot break the message's lines.
-inline std::string EscapeControls(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            out += hex;
-        }
-    }
-    return out;
-}
+// A text, such as a file name or an argument, as a one-line message shows it: valid UTF-8 as it is;
+// control characters (C0, DEL, C1, and U+2028/U+2029, which break a line in a message box) as
+// escapes ("\n", "\x01", "\u009B"), and each byte of malformed UTF-8 as "\xNN", so a name can
+// neither break the message's lines nor drive the terminal. With more than maxChars characters to
+// show (an escape counts as its length), the text is cut on a character's boundary to maxChars - 1
+// and "…" follows.
+std::string EscapeControls(std::string_view text, std::size_t maxChars = std::string_view::npos);
+
+// A path in a message: any a player is likely to have shows whole; only a runaway one is cut.
+inline constexpr std::size_t kShownPathChars = 300;
 
 }  // namespace pipkorn

@@ -204,7 +204,7 @@ LineKind readLine(std::string_view line, GameRecord& r) {
     return p == end && (r.bestPairs < 0) == (r.bestAdds < 0) ? LineKind::Record : LineKind::Other;
 }
 
-std::string problemPath(const std::string& path) { return EscapeControls(path); }
+std::string problemPath(const std::string& path) { return EscapeControls(path, kShownPathChars); }
 
 }  // namespace
 

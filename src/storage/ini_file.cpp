@@ -185,7 +185,9 @@ std::string IniFile::Bytes() const {
 
 void IniFile::UpdateFile() const {
     // Replacing a file that could not be read would lose whatever it held.
-    if (!readable_) throw FileError("Unable to write to " + EscapeControls(path_.string()), "the file could not be read");
+    if (!readable_)
+        throw FileError("Unable to write to " + EscapeControls(path_.string(), kShownPathChars),
+                        "the file could not be read");
     WriteFileAtomically(path_, Bytes());
 }
 

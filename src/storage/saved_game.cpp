@@ -65,11 +65,11 @@ constexpr std::size_t maxSnapshotLines() {
 // saved only with no cell selected.
 bool knownCell(std::string_view t) { return IsWellFormedCell(t) && KindOf(t[0]) != CellKind::Selected; }
 
-// The path as messages show it: whole, with any control character in it escaped.
+// The path as messages show it: absolute, escaped, cut only past kShownPathChars.
 std::string fullPath(const std::filesystem::path& path) {
     std::error_code ec;
     const auto abs = std::filesystem::absolute(path, ec);
-    return EscapeControls((ec ? path : abs).lexically_normal().string());
+    return EscapeControls((ec ? path : abs).lexically_normal().string(), kShownPathChars);
 }
 
 }  // namespace

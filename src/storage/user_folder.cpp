@@ -27,7 +27,7 @@ int MakeFoldersClosed(const std::filesystem::path& folder) {
 void MakeOwnFolderInShared(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
     const auto refuse = [&] {
-        throw FileError("Unable to write to " + EscapeControls(file.string()), std::strerror(EPERM));
+        throw FileError("Unable to write to " + EscapeControls(file.string(), kShownPathChars), std::strerror(EPERM));
     };
     std::error_code ec;
     std::filesystem::create_directories(folder.parent_path(), ec);

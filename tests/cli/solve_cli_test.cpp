@@ -1,9 +1,14 @@
 // pipkorn-solve run as a program: exit codes, messages, and JSON lines that win the game.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,6 +38,34 @@ Outcome solve(const std::string& args, const std::string& env = "") {
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
     const int status = ::pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Runs the program with its standard output on `out` and SIGPIPE ignored, so a write to a pipe no
+// one reads fails with EPIPE instead of ending it; returns its exit code and standard error.
+Outcome solveWritingTo(int out, const std::vector<std::string>& args) {
+    Outcome run;
+    int err[2];
+    if (::pipe(err) != 0) return run;
+    std::vector<char*> argv{const_cast<char*>(PIPKORN_SOLVE)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(err[0]);
+        ::close(err[1]);
+        ::execv(PIPKORN_SOLVE, argv.data());
+        ::_exit(127);
+    }
+    ::close(err[1]);
+    char buf[4096];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) run.out.append(buf, static_cast<std::size_t>(n));
+    ::close(err[0]);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid) run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
@@ -237,6 +270,72 @@ TEST(SolveCli, HostileArgumentsAreRefusedOnOneLine) {
         {"x.pkn " + quoted(newline), "больше одного файла: " + (dir.path() / "a\\nb.pkn").string(), true},
     };
     for (const Hostile& c : cases) expectRefusal(c.args, c.message, c.option);
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// An argument of any length or bytes comes back short and harmless: cut with "…" on a character
+// boundary, Cyrillic as it is, what a terminal obeys escaped.
+TEST(SolveCli, ArgumentsInMessagesAreCutAndEscaped) {
+    const Outcome digits = solve("--daily " + std::string(100'000, '1'));
+    EXPECT_EQ(digits.code, 3);
+    EXPECT_EQ(digits.out, "pipkorn-solve: неверная дата --daily: \"" + std::string(63, '1') +
+                              "…\" (нужно ГГГГ-ММ-ДД); см. --help\n");
+
+    const std::string longName(400, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"--daily 'дата'", "неверная дата --daily: \"дата\""},
+        {"--daily '\x9B" "2J'", "неверная дата --daily: \"\\x9B2J\""},
+        {"--daily '\xC2\x9B" "2J'", "\"\\u009B2J\""},
+        {"--daily '\x1B[2J'", "\"\\x1B[2J\""},
+        {"--cols '\x7F'", "\"\\x7F\""},
+        {"--cols '\xFF\xD0'", "неверное значение --cols: \"\\xFF\\xD0\""},
+        {"--cols '\xC0\xAF'", "\"\\xC0\\xAF\""},
+        {"--daily " + repeated("ж", 100), "\"" + repeated("ж", 63) + "…\""},
+        {"--daily " + repeated("ж", 30) + std::string(40, 'x'), "\"" + repeated("ж", 30) + std::string(33, 'x') + "…\""},
+        {"-" + std::string(1000, 'z'), "неизвестный параметр -" + std::string(62, 'z') + "…; см. --help\n"},
+        {"--" + std::string(1000, 'z'), "неизвестный параметр --" + std::string(61, 'z') + "…; см. --help\n"},
+        {"x.pkn " + longName, "больше одного файла: " + std::string(299, 'a') + "…; см. --help\n"},
+        {"x.pkn " + longName.substr(0, 300), "больше одного файла: " + longName.substr(0, 300) + "; см. --help\n"},
+    };
+    for (const auto& [args, message] : cases) expectRefusal(args, message, true);
+}
+
+// An answer that cannot be written is a failure on every path of output, with one line on standard
+// error: to a full disk and into a pipe whose reader has gone.
+TEST(SolveCli, AnAnswerThatCannotBeWrittenExitsWithThree) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0) << std::strerror(errno);
+    const std::vector<std::string> outputs[] = {
+        {"--cols", "2", "--cells", "2"},
+        {"--cols", "2", "--cells", "2", "--json"},
+        {"--nodes", "1"},  // an unknown answer, exit code 2 when written
+        {"--daily", "2024-01-01"},
+        {"--daily", "2024-01-01", "--json"},
+        {"--help"},
+        {"--version"},
+    };
+    for (const auto& args : outputs) {
+        std::string joined;
+        for (const std::string& a : args) joined += " " + a;
+        SCOPED_TRACE(joined);
+        const Outcome disk = solveWritingTo(full, args);
+        EXPECT_EQ(disk.code, 3);
+        EXPECT_EQ(disk.out, std::string("pipkorn-solve: не удалось записать ответ: ") + std::strerror(ENOSPC) + "\n");
+
+        int ends[2];
+        ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        ::close(ends[0]);
+        const Outcome gone = solveWritingTo(ends[1], args);
+        ::close(ends[1]);
+        EXPECT_EQ(gone.code, 3);
+        EXPECT_EQ(gone.out, std::string("pipkorn-solve: не удалось записать ответ: ") + std::strerror(EPIPE) + "\n");
+    }
+    ::close(full);
 }
 
 TEST(SolveCli, TextOutputNamesAddInRussianAndGivesTheFigures) {

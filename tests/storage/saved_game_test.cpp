@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/fake_shell.h"
@@ -357,6 +358,49 @@ TEST(SavedGame, FileRefusalsBeforeReading) {
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(folder.refusal->caption, text::AppTitle);
     EXPECT_NE(folder.refusal->text.find("Cannot open file"), std::string::npos);
+}
+
+// Characters of UTF-8 text: every byte but a continuation byte starts one.
+std::size_t charCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A path in a refusal: Cyrillic as it is, what a terminal or a line would obey escaped, a path of
+// a few hundred characters whole, a runaway one cut short.
+TEST(SavedGame, RefusalsShowThePathSafely) {
+    TempDir dir;
+    const auto hostile = ReadSavedGame(dir / "Игра\x9B\xC2\x9B\x1B[2J\xFF.pkn");
+    ASSERT_FALSE(hostile.ok());
+    EXPECT_EQ(hostile.refusal->text, "Файл не найден:\r" + dir.path().string() + "/Игра\\x9B\\u009B\\x1B[2J\\xFF.pkn");
+
+    // A folder where a file is expected fails on opening, the name shown the same way.
+    std::filesystem::create_directory(dir / "папка\x9B");
+    const auto folder = ReadSavedGame(dir / "папка\x9B");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.refusal->text.rfind("Cannot open file \"" + dir.path().string() + "/папка\\x9B\".", 0), 0u)
+        << folder.refusal->text;
+
+    // Paths of exactly `chars` characters under the temporary folder, in parts a file system takes.
+    const auto pathOf = [&](std::size_t chars) {
+        std::filesystem::path path = dir.path();
+        for (std::size_t left; (left = chars - charCount(path.string())) > 1;)
+            path /= std::string(left > 201 ? 100 : left - 1, 'd');
+        return path;
+    };
+    for (std::size_t chars : {250u, 300u}) {
+        const auto path = pathOf(chars);
+        ASSERT_EQ(charCount(path.string()), chars);
+        EXPECT_EQ(ReadSavedGame(path).refusal->text, "Файл не найден:\r" + path.string()) << chars;
+    }
+    for (std::size_t chars : {301u, 4000u}) {
+        const auto path = pathOf(chars);
+        const std::string shown = ReadSavedGame(path).refusal->text.substr(std::string("Файл не найден:\r").size());
+        EXPECT_EQ(charCount(shown), 300u) << chars;
+        ASSERT_TRUE(shown.ends_with("…")) << shown;
+        EXPECT_TRUE(path.string().starts_with(shown.substr(0, shown.size() - std::string("…").size()))) << shown;
+    }
 }
 
 TEST(SavedGame, GeneralErrorBoxAddsAFullStopAfterLettersOnly) {
