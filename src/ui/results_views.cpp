@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "core/texts.h"
@@ -363,27 +364,34 @@ ResultsChart::Layout ResultsChart::layout() const {
     Layout out;
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
-    const int left = fm.horizontalAdvance(QStringLiteral("00:00:00")) + 8, right = width() - 10;
-    out.times = QRect(left, line + 6, right - left, (height() - 3 * line - 16) * 2 / 3);
-    out.extra = QRect(left, out.times.bottom() + line + 10, right - left, height() - out.times.bottom() - line - 16);
     const int n = int(games_.size());
-    if (n == 0) return out;
 
     // The time scale comes from the games won; one that took longer, won or not, sits at the top.
-    int top = 60;
+    // In 64 bits: the longest time a record holds, rounded up to a minute, is past an int.
+    std::int64_t top = 60;
     bool anyWon = false;
     for (const auto& g : games_) anyWon |= g.won;
     for (const auto& g : games_)
-        if (g.won || !anyWon) top = std::max(top, g.game.seconds);
+        if (g.won || !anyWon) top = std::max<std::int64_t>(top, g.game.seconds);
     top = (top + 59) / 60 * 60;
     int most = 3;
     for (const auto& g : games_)
         if (const auto over = g.overBest()) most = std::max(most, over->first);
+    const QString topText = qs(pipkorn::ClockText(top)), mostText = QString::number(most);
+
+    // The scales are as wide as their widest label, and never narrower than a clock's.
+    int labelWidth = fm.horizontalAdvance(QStringLiteral("00:00:00"));
+    if (n > 0)
+        for (const QString& text : {topText, mostText}) labelWidth = std::max(labelWidth, fm.horizontalAdvance(text));
+    const int left = labelWidth + 8, right = width() - 10;
+    out.times = QRect(left, line + 6, right - left, (height() - 3 * line - 16) * 2 / 3);
+    out.extra = QRect(left, out.times.bottom() + line + 10, right - left, height() - out.times.bottom() - line - 16);
+    if (n == 0) return out;
 
     const QRect &times = out.times, &extra = out.extra;
-    out.labels = {{qs(pipkorn::ClockText(top)), QRect(0, times.top() + 4 - line / 2, left - 4, line)},
+    out.labels = {{topText, QRect(0, times.top() + 4 - line / 2, left - 4, line)},
                   {QStringLiteral("0"), QRect(0, times.bottom() - 5 - line / 2, left - 4, line)},
-                  {QString::number(most), QRect(0, extra.top() + 4 - line / 2, left - 4, line)},
+                  {mostText, QRect(0, extra.top() + 4 - line / 2, left - 4, line)},
                   {QStringLiteral("0"), QRect(0, extra.bottom() - 5 - line / 2, left - 4, line)}};
 
     // The points keep clear of the axes.
@@ -392,7 +400,8 @@ ResultsChart::Layout ResultsChart::layout() const {
     for (int i = 0; i < n; ++i) {
         const pipkorn::ChartGame& g = games_[std::size_t(i)];
         const qreal x = times.left() + (i + 0.5) * step;
-        out.timePoints.emplace_back(x, timesIn.bottom() - timesIn.height() * std::min(1.0, qreal(g.game.seconds) / top));
+        const qreal y = timesIn.bottom() - timesIn.height() * std::clamp(qreal(g.game.seconds) / qreal(top), 0.0, 1.0);
+        out.timePoints.emplace_back(x, y);
         std::optional<QPointF> e;
         if (const auto over = g.overBest())
             e = QPointF(x, extraIn.bottom() - extraIn.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0));
