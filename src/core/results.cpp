@@ -48,6 +48,7 @@ DayMark MarkOf(const GameRecord& r) {
 
 std::optional<std::pair<int, int>> ChartGame::overBest() const {
     if (game.daily.empty() || !HasBest(game) || !AnyClear(game)) return std::nullopt;
+    // Counts are never below zero (the file holds 0 to 2147483647), so the differences fit an int.
     return std::pair{game.pairs - game.bestPairs, game.adds - game.bestAdds};
 }
 
@@ -110,13 +111,13 @@ Results Summarise(const std::vector<GameRecord>& records, const CalendarDate& to
     return out;
 }
 
-std::string ClockText(int seconds) {
-    seconds = std::max(seconds, 0);
+std::string ClockText(std::int64_t seconds) {
+    const long long s = std::max<long long>(seconds, 0);
     char text[32];
-    if (seconds >= 3600)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (s >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
     else
-        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+        std::snprintf(text, sizeof text, "%02lld:%02lld", s / 60, s % 60);
     return text;
 }
 

@@ -3,6 +3,7 @@
 // of today's date, so the window and the tests see the same figures.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -82,8 +83,9 @@ struct Results {
 // totals and the chart, not in the calendar.
 Results Summarise(const std::vector<GameRecord>& records, const CalendarDate& today);
 
-// "03:12", or "1:03:12" from an hour on.
-std::string ClockText(int seconds);
+// "03:12", or "1:03:12" from an hour on; the hours run on past a day ("596523:14:07"). In 64
+// bits, for a scale rounded up past the largest time a record holds, or a sum of times.
+std::string ClockText(std::int64_t seconds);
 // The line to share for a day's daily result, without anything of the player's own:
 // "Пипкорн, задача дня 18.12.2026: 25 пар и 1 добавление (лучшее — 25 и 1), 03:12, без подсказок".
 // None for a day whose puzzle was not cleared.

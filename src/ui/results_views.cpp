@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "core/texts.h"
@@ -359,6 +360,56 @@ void ResultsChart::setGames(std::vector<pipkorn::ChartGame> games) {
     update();
 }
 
+ResultsChart::Layout ResultsChart::layout() const {
+    Layout out;
+    const QFontMetrics fm = fontMetrics();
+    const int line = fm.height();
+    const int n = int(games_.size());
+
+    // The time scale comes from the games won; one that took longer, won or not, sits at the top.
+    // In 64 bits: the longest time a record holds, rounded up to a minute, is past an int.
+    std::int64_t top = 60;
+    bool anyWon = false;
+    for (const auto& g : games_) anyWon |= g.won;
+    for (const auto& g : games_)
+        if (g.won || !anyWon) top = std::max<std::int64_t>(top, g.game.seconds);
+    top = (top + 59) / 60 * 60;
+    int most = 3;
+    for (const auto& g : games_)
+        if (const auto over = g.overBest()) most = std::max(most, over->first);
+    const QString topText = qs(pipkorn::ClockText(top)), mostText = QString::number(most);
+
+    // The scales are as wide as their widest label, and never narrower than a clock's.
+    int labelWidth = fm.horizontalAdvance(QStringLiteral("00:00:00"));
+    if (n > 0)
+        for (const QString& text : {topText, mostText}) labelWidth = std::max(labelWidth, fm.horizontalAdvance(text));
+    const int left = labelWidth + 8, right = width() - 10;
+    out.times = QRect(left, line + 6, right - left, (height() - 3 * line - 16) * 2 / 3);
+    out.extra = QRect(left, out.times.bottom() + line + 10, right - left, height() - out.times.bottom() - line - 16);
+    if (n == 0) return out;
+
+    const QRect &times = out.times, &extra = out.extra;
+    out.labels = {{topText, QRect(0, times.top() + 4 - line / 2, left - 4, line)},
+                  {QStringLiteral("0"), QRect(0, times.bottom() - 5 - line / 2, left - 4, line)},
+                  {mostText, QRect(0, extra.top() + 4 - line / 2, left - 4, line)},
+                  {QStringLiteral("0"), QRect(0, extra.bottom() - 5 - line / 2, left - 4, line)}};
+
+    // The points keep clear of the axes.
+    const QRect timesIn = times.adjusted(0, 4, 0, -5), extraIn = extra.adjusted(0, 4, 0, -5);
+    const qreal step = qreal(times.width()) / n;
+    for (int i = 0; i < n; ++i) {
+        const pipkorn::ChartGame& g = games_[std::size_t(i)];
+        const qreal x = times.left() + (i + 0.5) * step;
+        const qreal y = timesIn.bottom() - timesIn.height() * std::clamp(qreal(g.game.seconds) / qreal(top), 0.0, 1.0);
+        out.timePoints.emplace_back(x, y);
+        std::optional<QPointF> e;
+        if (const auto over = g.overBest())
+            e = QPointF(x, extraIn.bottom() - extraIn.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0));
+        out.extraPoints.push_back(e);
+    }
+    return out;
+}
+
 void ResultsChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
@@ -366,9 +417,9 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), pal.color(QPalette::Base));
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
-    const int left = fm.horizontalAdvance(QStringLiteral("00:00:00")) + 8, right = width() - 10;
-    const QRect times(left, line + 6, right - left, (height() - 3 * line - 16) * 2 / 3);
-    const QRect extra(left, times.bottom() + line + 10, right - left, height() - times.bottom() - line - 16);
+    const Layout at = layout();
+    const QRect &times = at.times, &extra = at.extra;
+    const int left = times.left(), right = times.right() + 1;
 
     p.setPen(ink);
     p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, QStringLiteral("Время игры"));
@@ -401,36 +452,14 @@ void ResultsChart::paintEvent(QPaintEvent*) {
         return;
     }
 
-    // The time scale comes from the games won; one that took longer, won or not, sits at the top.
-    int top = 60;
-    bool anyWon = false;
-    for (const auto& g : games_) anyWon |= g.won;
-    for (const auto& g : games_)
-        if (g.won || !anyWon) top = std::max(top, g.game.seconds);
-    top = (top + 59) / 60 * 60;
-    int most = 3;
-    for (const auto& g : games_)
-        if (const auto over = g.overBest()) most = std::max(most, over->first);
-
     p.setPen(ink);
-    p.drawText(QRect(0, times.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, qs(pipkorn::ClockText(top)));
-    p.drawText(QRect(0, times.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
-    p.drawText(QRect(0, extra.top() + 4 - line / 2, left - 4, line), Qt::AlignRight, QString::number(most));
-    p.drawText(QRect(0, extra.bottom() - 5 - line / 2, left - 4, line), Qt::AlignRight, QStringLiteral("0"));
-
-    // The points keep clear of the axes.
-    const QRect timesIn = times.adjusted(0, 4, 0, -5), extraIn = extra.adjusted(0, 4, 0, -5);
-    const qreal step = qreal(times.width()) / n;
-    const qreal side = std::clamp<qreal>(step * 0.9, 5, 9);
+    for (const Layout::Label& label : at.labels) p.drawText(label.box, Qt::AlignRight, label.text);
+    const qreal side = std::clamp<qreal>(qreal(times.width()) / n * 0.9, 5, 9);
+    auto box = [side](const QPointF& c) { return QRectF(c.x() - side / 2, c.y() - side / 2, side, side); };
     for (int i = 0; i < n; ++i) {
         const pipkorn::ChartGame& g = games_[std::size_t(i)];
-        const qreal x = times.left() + (i + 0.5) * step;
-        const qreal y = timesIn.bottom() - timesIn.height() * std::min(1.0, qreal(g.game.seconds) / top);
-        drawMark(p, g.won ? DayMark::Solved : DayMark::Tried, QRectF(x - side / 2, y - side / 2, side, side));
-        if (const auto over = g.overBest()) {
-            const qreal ye = extraIn.bottom() - extraIn.height() * std::clamp(qreal(over->first) / most, 0.0, 1.0);
-            drawMark(p, pipkorn::MarkOf(g.game), QRectF(x - side / 2, ye - side / 2, side, side));
-        }
+        drawMark(p, g.won ? DayMark::Solved : DayMark::Tried, box(at.timePoints[std::size_t(i)]));
+        if (const auto& e = at.extraPoints[std::size_t(i)]) drawMark(p, pipkorn::MarkOf(g.game), box(*e));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/calendar_date.h"
@@ -67,9 +68,27 @@ protected:
 // figures are in the table beside it; its accessible description sums them up.
 class ResultsChart : public QWidget {
 public:
+    // Where the chart draws, from its size, its font and its games; the painting and the tests
+    // read the same places.
+    struct Layout {
+        struct Label {
+            QString text;
+            QRect box;
+        };
+        QRect times;  // the upper plot, its axes along the left and bottom edges
+        QRect extra;  // the lower plot
+        // The ends of the two scales, each its top then its 0; none while there are no games.
+        std::vector<Label> labels;
+        // The centre of each game's mark in the upper plot, in the games' order, and in the lower
+        // one for a cleared daily puzzle.
+        std::vector<QPointF> timePoints;
+        std::vector<std::optional<QPointF>> extraPoints;
+    };
+
     explicit ResultsChart(QWidget* parent = nullptr);
     void setGames(std::vector<pipkorn::ChartGame> games);
     const std::vector<pipkorn::ChartGame>& games() const { return games_; }
+    Layout layout() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,11 +5,14 @@
 #include "common/game_records.h"
 
 #include <initializer_list>
+#include <limits>
 
 namespace pipkorn {
 namespace {
 
 constexpr CalendarDate kToday{2026, 12, 18};
+// The largest count the history file holds.
+constexpr int kMax = std::numeric_limits<int>::max();
 
 // A daily game of the day `offset` days from kToday.
 GameRecord Daily(int offset, GameOutcome outcome, bool helped = false, int pairs = 25, int adds = 1, int seconds = 192) {
@@ -180,9 +183,59 @@ TEST(Results, ShareText) {
 }
 
 TEST(Results, ClockText) {
-    for (const auto& [seconds, text] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "00:00"}, {59, "00:59"}, {192, "03:12"}, {3599, "59:59"}, {3600, "1:00:00"}, {360000, "100:00:00"}, {-4, "00:00"}})
-        EXPECT_EQ(ClockText(seconds), text);
+    // Hours run on past a day. The file holds up to 2147483647 s; the chart's scale rounds that
+    // up to a minute, past an int.
+    for (const auto& [seconds, text] : std::initializer_list<std::pair<long long, const char*>>{
+             {0, "00:00"}, {59, "00:59"}, {192, "03:12"}, {3599, "59:59"}, {3600, "1:00:00"}, {360000, "100:00:00"},
+             {-4, "00:00"}, {kMax, "596523:14:07"}, {2147483700LL, "596523:15:00"},
+             {100000LL * kMax, "59652323527:46:40"}})
+        EXPECT_EQ(ClockText(seconds), text) << seconds;
+}
+
+// A full history of games with the largest counts the file holds: no figure overflows.
+TEST(Results, LargestValuesInAFullHistory) {
+    constexpr int kGames = 100000;
+    std::vector<GameRecord> games;
+    games.reserve(kGames);
+    // One a day up to today, each at its best line, every count at the file's limit.
+    for (int i = 0; i < kGames; ++i) {
+        GameRecord g = Daily(i - (kGames - 1), GameOutcome::Cleared, false, kMax, kMax, kMax);
+        g.score = g.hints = g.bestPairs = g.bestAdds = kMax;
+        games.push_back(g);
+    }
+    const Results r = Summarise(games, kToday);
+    EXPECT_EQ(r.all.played, kGames);
+    EXPECT_EQ(r.all.cleared, kGames);
+    EXPECT_EQ(r.all.bestSeconds, kMax);
+    EXPECT_EQ(r.all.bestScore, kMax);
+    EXPECT_EQ(r.days.size(), std::size_t(kGames));
+    EXPECT_EQ(r.markOn(kToday), DayMark::SolvedAtBest);
+    EXPECT_EQ(r.currentStreak, kGames);
+    EXPECT_EQ(r.longestStreak, kGames);
+    ASSERT_EQ(r.last.size(), std::size_t(kChartGames));
+    EXPECT_EQ(r.last.back().overBest(), (std::pair{0, 0}));
+    EXPECT_EQ(ShareText(r, kToday),
+              "Пипкорн, задача дня 18.12.2026: 2147483647 пар и 2147483647 добавлений, лучшее решение, 596523:14:07, "
+              "без подсказок");
+
+    // The line against its best at either end of the range.
+    struct Case {
+        int pairs, adds, bestPairs, bestAdds;
+        std::pair<int, int> over;
+        DayMark mark;
+    };
+    const Case cases[] = {
+        {kMax, kMax, 0, 0, {kMax, kMax}, DayMark::Solved},
+        {0, 0, kMax, kMax, {-kMax, -kMax}, DayMark::SolvedAtBest},
+        {kMax, 0, 15, kMax, {kMax - 15, -kMax}, DayMark::Solved},
+    };
+    for (const Case& c : cases) {
+        GameRecord g = Daily(0, GameOutcome::Cleared, false, c.pairs, c.adds, kMax);
+        g.bestPairs = c.bestPairs;
+        g.bestAdds = c.bestAdds;
+        EXPECT_EQ((ChartGame{g, true}.overBest()), c.over) << c.pairs << " " << c.bestPairs;
+        EXPECT_EQ(MarkOf(g), c.mark) << c.pairs << " " << c.bestPairs;
+    }
 }
 
 // A daily date that cannot be read leaves the calendar alone; the game still counts.

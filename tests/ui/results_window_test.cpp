@@ -241,6 +241,54 @@ private slots:
         QVERIFY2(summary.startsWith(QStringLiteral("Игр: 15, решено: 11, не решено: 4; быстрее всего: 03:12")), qPrintable(summary));
     }
 
+    // The largest values the history file holds: every game is plotted inside its plot, the time
+    // scale's top reads the longest game won, and no label of a scale is cut.
+    void largestValuesFitTheChart() {
+        const char* const lines[] = {
+            // Won and lost, each as long as the file allows.
+            "2026-12-16 10:00:00,,cleared,0,2147483647,2147483647,2147483647,2147483647,2147483647,,,65535,65535,1,1,1,1",
+            "2026-12-17 10:00:00,,given_up,1,0,0,0,2147483647,0,,,9,27,0,0,0,0",
+            // Daily puzzles far over their best, and under a best as large as it gets.
+            "2026-12-17 11:00:00,2026-12-17,cleared,0,2147483647,2147483647,0,2147483647,2147483647,15,0,9,27,0,1,0,0",
+            "2026-12-18 09:00:00,2026-12-18,cleared,0,0,0,0,0,0,2147483647,2147483647,9,27,0,1,0,0",
+        };
+        records_.clear();
+        for (const char* line : lines) {
+            const std::optional<GameRecord> record = pipkorn::ParseHistoryLine(line);
+            QVERIFY2(record, line);
+            records_.push_back(*record);
+        }
+        window_->FormActivate();
+        showActive();
+        auto* chart = part<ResultsChart>("ChartGames");
+        const ResultsChart::Layout at = chart->layout();
+
+        QCOMPARE(at.timePoints.size(), records_.size());
+        for (const QPointF& point : at.timePoints)
+            QVERIFY2(QRectF(at.times).contains(point), qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+        for (std::size_t i : {std::size_t(2), std::size_t(3)}) {
+            QVERIFY2(at.extraPoints[i], qPrintable(QString::number(i)));
+            QVERIFY2(QRectF(at.extra).contains(*at.extraPoints[i]), qPrintable(QString::number(i)));
+        }
+        // The marks are drawn there: a disc for the win, a cross for the game lost.
+        const QImage plot = chart->grab(at.times).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(contains(plot, theme::skin().markSolved));
+        QVERIFY(contains(plot, theme::skin().markTried));
+
+        // The longest game won, 596523:14:07, rounded up to a minute; the most pairs over the best.
+        QCOMPARE(at.labels.size(), std::size_t(4));
+        QCOMPARE(at.labels[0].text, QStringLiteral("596523:15:00"));
+        QCOMPARE(at.labels[2].text, QStringLiteral("2147483632"));
+        const QFontMetrics fm = chart->fontMetrics();
+        for (const ResultsChart::Layout::Label& label : at.labels) {
+            QVERIFY2(fm.horizontalAdvance(label.text) <= label.box.width() && fm.height() <= label.box.height() &&
+                         chart->rect().contains(label.box),
+                     qPrintable(label.text));
+            QVERIFY2(label.box.right() < at.times.left(), qPrintable(label.text));
+        }
+        QCOMPARE(cell("TableGames", 0, 4), QStringLiteral("596523:14:07"));
+    }
+
     // Today's result goes onto the clipboard as one line; unsolved, nothing is copied and the
     // window says why.
     void copyTodaysResult() {
