@@ -6,7 +6,7 @@
 # overridden with its reason, and a second build of the same tree in another folder gives the
 # same bytes.
 # Usage: scripts/check-package.sh [--no-rebuild] [dist/pipkorn_*.deb]
-#   --no-rebuild  leaves out the second build (a few minutes); the test command does it.
+#   --no-rebuild  leaves out the second build (a few minutes); the full checks do it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rebuild=1

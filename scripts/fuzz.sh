@@ -27,8 +27,8 @@ declare -A seeds=([saved_game_fuzz]=saved_game [ini_fuzz]=ini [history_fuzz]=his
 # a byte.
 declare -A maxlen=([saved_game_fuzz]=8192 [ini_fuzz]=1024 [history_fuzz]=4096 [solver_fuzz]=1002)
 # The saved game's last third runs with inputs up to the reader's size limit, where a course of
-# 10,000 moves and the reader's line limit lie.
-declare -A longlen=([saved_game_fuzz]=1048576)
+# 10,000 moves and the reader's line limit lie; the history's with long files of many games.
+declare -A longlen=([saved_game_fuzz]=1048576 [history_fuzz]=1048576)
 # The targets run at once, each for the whole time.
 run() {  # target max_len seconds log [libFuzzer options]
   local target=$1 dictionary=()

@@ -5,6 +5,8 @@
 #   scripts/install-deps.sh --bench     and the benchmarks (scripts/bench.sh, whose build has
 #                                       the tests on too)
 #   scripts/install-deps.sh --test      and every test tool of the test command (scripts/test.sh)
+#   scripts/install-deps.sh --full      and what the full checks need (scripts/test-full.sh): clang
+#                                       and its sanitizer runtimes, the package's tools
 set -euo pipefail
 
 # Building and running: compiler, Qt (Widgets, and Multimedia for the sounds), and what the
@@ -18,14 +20,18 @@ build_run=(
 package=(dpkg-dev file)
 # The benchmarks' build: Google Benchmark, and GoogleTest for the tests configured beside them.
 bench=(libgtest-dev libgmock-dev libbenchmark-dev)
-# The test command: unit tests, benchmarks, fuzzing (clang), the e2e run under Xvfb, the screen
-# reader's view of it (a D-Bus session bus, the AT-SPI bus and registry, and pyatspi to read
-# them), xclip to read what the game put on the clipboard, the validators of the desktop entry and the AppStream metainfo, and lintian for the package.
+# The test command: unit tests, benchmarks, the e2e run under Xvfb, the screen reader's view of
+# it (a D-Bus session bus, the AT-SPI bus and registry, and pyatspi to read them), and xclip to
+# read what the game put on the clipboard.
 test_tools=(
   "${bench[@]}"
-  clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils xclip
   dbus-bin dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
+)
+# The full checks: the sanitizer builds and fuzzing (clang and its runtimes), and the package
+# with the validators of its desktop entry and AppStream metainfo, and lintian.
+full_tools=(
+  clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
 )
 
@@ -34,8 +40,9 @@ for arg in "$@"; do
   case "$arg" in
     --package) packages+=("${package[@]}") ;;
     --bench) packages+=("${bench[@]}") ;;
-    --test) packages+=("${package[@]}" "${test_tools[@]}") ;;
-    *) echo "install-deps: unknown option $arg (use --package, --bench or --test)" >&2; exit 2 ;;
+    --test) packages+=("${test_tools[@]}") ;;
+    --full) packages+=("${package[@]}" "${test_tools[@]}" "${full_tools[@]}") ;;
+    *) echo "install-deps: unknown option $arg (use --package, --bench, --test or --full)" >&2; exit 2 ;;
   esac
 done
 

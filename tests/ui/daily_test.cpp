@@ -86,9 +86,12 @@ private slots:
         auto* line = child<QLabel>("LabelStat");
         QVERIFY(line->geometry().right() < line->parentWidget()->width());
         const int dailyPx = line->font().pixelSize();
-        // The settings panel keeps the player's settings, not the puzzle's rule.
-        QCOMPARE(label("LabelDel"), QStringLiteral("Нет"));
-        QCOMPARE(label("LabelCols"), QStringLiteral("9"));
+        // The settings panel shows what the day's game is played with.
+        const auto panel = [&] {
+            return QStringList{label("LabelCols"), label("LabelKlet"), label("LabelRandom"), label("LabelDel")};
+        };
+        QCOMPARE(panel(), (QStringList{QString::number(puzzle.cols), QString::number(puzzle.digits.size()),
+                                       QStringLiteral("Да"), QStringLiteral("Да")}));
 
         // Over a running game: New's question first; "Нет" leaves the game as it is.
         game().MGameNextClick();
@@ -112,6 +115,8 @@ private slots:
             ModalAnswerer yes(QMessageBox::YesRole);
             newGame();  // gives the day's game up
         }
+        // The player's own settings again.
+        QCOMPARE(panel(), (QStringList{"9", "27", QStringLiteral("Нет"), QStringLiteral("Нет")}));
         newGame();
         QCOMPARE(status(), QString::fromUtf8(pipkorn::text::StatChooseFirst));
         QCOMPARE(line->font().pixelSize(), kStatusPx);
