@@ -313,6 +313,10 @@ void TForm1::buildGameArea(QWidget* parent) {
         notePress();
         run([&] { game_->press(button, col, row); });
     });
+    connect(Grid1, &BoardView::escapePressed, this, [this] {
+        notePress();
+        run([this] { game_->escapeOnBoard(); });
+    });
 
     // The big buttons carry their menu items' commands; the game shows and hides them apart
     // from the menu (Commands::bigButtons), and so does the top-ten panel.
