@@ -1,5 +1,7 @@
-// The window's keys: Esc on the board, and the keys the README promises.
+// The window's keys: the keys the README promises are the command table's, and Esc on the board.
 #include <QAction>
+#include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "support/form_fixture.h"
 #include "support/search_recorder.h"
 #include "support/test_classes.h"
+#include "ui/commands.h"
 #include "ui/main_window.h"
 #include "ui/solve_search.h"
 
@@ -22,6 +25,27 @@ private:
     SolveSearch* search() { return child<SolveSearch>("SolveSearch"); }
     QString lampAnswer() { return child<QWidget>("SolvableLamp")->property("answer").toString(); }
 
+    // The README's table of keys: each key with the menu item it runs, as "| F2 | "Новая" | ... |"
+    // (Esc, which runs no menu item, left out).
+    static QMap<QString, QString> readmeKeys() {
+        QFile file(QStringLiteral(PIPKORN_README));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", PIPKORN_README);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        QMap<QString, QString> keys;
+        auto row = lines.begin();
+        while (row != lines.end() && !row->startsWith(QStringLiteral("| Key | Command |"))) ++row;
+        if (row == lines.end()) return keys;
+        for (row += 2; row != lines.end() && row->startsWith(u'|'); ++row) {
+            const QStringList cells = row->split(u'|');
+            const QString key = cells.value(1).trimmed();
+            QString command = cells.value(2).trimmed();
+            if (command.isEmpty()) continue;
+            if (command.startsWith(u'"') && command.endsWith(u'"')) command = command.mid(1, command.size() - 2);
+            keys.insert(command, key);
+        }
+        return keys;
+    }
+
 private slots:
     void initTestCase() { setUpTestApplication(); }
 
@@ -31,6 +55,20 @@ private slots:
     }
 
     void cleanup() { form_.reset(); }
+
+    // Every menu item with a key is in the README's table under that key, and the table names
+    // no other; the window's actions have the keys of the command table.
+    void readmeKeysAreTheCommandsKeys() {
+        QMap<QString, QString> commands;
+        for (const CommandRow& row : TForm1::commandTable()) {
+            if (!row.menu) continue;
+            QCOMPARE(child<QAction>(row.name)->shortcut(), row.keys);
+            if (!row.keys.isEmpty())
+                commands.insert(QString::fromUtf8(row.caption), keyText(row.keys, KeyText::Joined));
+        }
+        QVERIFY(commands.size() >= 15);
+        QCOMPARE(readmeKeys(), commands);
+    }
 
     // Esc on the board stops what runs, the lamp's background search too (kept for F6), and
     // drops the selection; with nothing running it drops the selection all the same.
