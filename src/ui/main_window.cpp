@@ -1,6 +1,6 @@
-// TForm1: the main window, its controls and command routing. Its layout is in
-// main_window_layout.cpp, the Shell the game talks to in main_window_shell.cpp, the application's
-// set-up in application.cpp.
+// TForm1: the main window, its controls and command routing. Its commands (the table, the menus
+// and the tool bar made from it) are in commands.cpp, its layout in main_window_layout.cpp, the
+// Shell the game talks to in main_window_shell.cpp, the application's set-up in application.cpp.
 #include "ui/main_window.h"
 
 #include <QAction>

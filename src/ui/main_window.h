@@ -201,6 +201,8 @@ private:
     // The status line in its classic size, or smaller while its caption would run past the
     // window's edge (the daily puzzle's lines are the long ones).
     void fitStatus();
+    // The menus and the tool bar, from commandTable (commands.cpp); the big buttons come with the
+    // game area.
     void buildMenu();
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);
