@@ -481,6 +481,13 @@ bool Game::escape() {
     return StopSearch() || stopLampGoingOn() || stopShow();
 }
 
+void Game::escapeOnBoard() {
+    // The lamp's search runs unseen: an Esc that stops only it still drops the selection in sight.
+    const bool watched = replay_ || searching() || (machine_ && machine_->solution);
+    if (escape() && watched) return;
+    press(MouseButton::Right, -1, -1);
+}
+
 // ---- time ----
 
 void Game::advance() {

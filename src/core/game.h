@@ -194,9 +194,12 @@ public:
     void MGameSolveShowClick();
     // The player's search stops, keeping the best line found. True when one was running.
     bool StopSearch();
-    // Esc: a search, a replay or a shown solution stops where it stands (the solution's moves so
-    // far stay and can be undone). True when one did.
+    // Esc: a search (the player's, or the lamp's background run), a replay or a shown solution
+    // stops where it stands (the solution's moves so far stay and can be undone). True when one did.
     bool escape();
+    // Esc on the board: what runs stops (escape); the selection is dropped, as a right click
+    // drops it, unless Esc ended something the player was watching.
+    void escapeOnBoard();
     // Every command but the solution commands, the replay and the two switches comes here first:
     // a search stops, keeping its best line (the lamp's first second alone runs on), and a replay
     // ends with the present shown again.

@@ -310,7 +310,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Escape:
         event->accept();
-        emit cellPressed(MouseButton::Right, col, row);
+        emit escapePressed();
         return;
     default:
         break;

@@ -68,7 +68,7 @@ public:
 
 // 22 x 22 cells without grid lines or headers on the board's green; scroll bars as needed.
 // A left or right press reports its cell (scroll position included), -1, -1 outside any cell;
-// a left press on a cell makes it current first. Space, Enter and Esc report the current cell.
+// a left press on a cell makes it current first. Space and Enter report the current cell.
 // To assistive technology it is a table whose focused cell is the current one; a cell whose
 // text changed is reported renamed.
 class BoardView : public QTableView {
@@ -97,15 +97,17 @@ public:
 
 signals:
     void cellPressed(pipkorn::MouseButton button, int col, int row);
+    // Esc on the board: the game stops what runs, or drops the selection.
+    void escapePressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Keyboard play: Space or Enter press the current cell as the left button does, Esc as
-    // the right one; the cursor keys move the current cell and the view follows it (clicks
-    // never scroll).
+    // Keyboard play: Space or Enter press the current cell as the left button does, Esc goes
+    // to the game on its own (escapePressed); the cursor keys move the current cell and the
+    // view follows it (clicks never scroll).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

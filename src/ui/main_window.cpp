@@ -1,30 +1,28 @@
-// TForm1: the main window, its controls and command routing. Its layout is in
-// main_window_layout.cpp, the Shell the game talks to in main_window_shell.cpp, the application's
-// set-up in application.cpp.
+// TForm1: the main window, its controls and command routing. Its commands (the table, the menus
+// and the tool bar made from it) are in commands.cpp, its layout in main_window_layout.cpp, the
+// Shell the game talks to in main_window_shell.cpp, the application's set-up in application.cpp.
 #include "ui/main_window.h"
 
 #include <QAction>
-#include <QAbstractButton>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFile>
 #include <QFont>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "core/texts.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
+#include "ui/commands.h"
 #include "ui/help_window.h"
-#include "ui/menu_style.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/solve_search.h"
@@ -44,9 +42,6 @@ using pipkorn::Cursor;
 namespace pipkorn::ui {
 
 namespace {
-
-// A menu or menu item without a picture.
-constexpr int kNoIcon = -1;
 
 // How often a step held by a modal box looks again whether the box has closed.
 constexpr int kModalRetryMs = 50;
@@ -71,23 +66,6 @@ ColorButton* colorButton(const QString& caption, const QColor& face, const QFont
 }
 
 }  // namespace
-
-// A button that carries a menu item's command: it keeps its own picture or caption and tool-tip
-// (setDefaultAction would put the menu's on it), takes the action's enabled and checked state,
-// and its visibility where it has no other, and a click triggers the action. A hidden action
-// counts as disabled in Qt; a big button shown beside it asks whether the command may run.
-void carry(QAbstractButton* b, QAction* a, bool followVisible) {
-    auto follow = [b, a, followVisible] {
-        const QVariant allowed = a->property(kAllowed);
-        b->setEnabled(a->isVisible() || !allowed.isValid() ? a->isEnabled() : allowed.toBool());
-        b->setCheckable(a->isCheckable());
-        b->setChecked(a->isChecked());
-        if (followVisible) b->setVisible(a->isVisible());
-    };
-    follow();
-    QObject::connect(a, &QAction::changed, b, follow);
-    QObject::connect(b, &QAbstractButton::clicked, a, &QAction::trigger);
-}
 
 // The part a statistics label plays, which picks its colour from the skin.
 enum class StatPart { Heading, Caption, Value, Score };
@@ -143,143 +121,6 @@ TForm1::~TForm1() {
     game_.reset();
 }
 
-void TForm1::buildMenu() {
-    QMenuBar* bar = menuBar();
-    // Drawn in the program's colours inside the window, also on desktops with a global menu bar.
-    bar->setNativeMenuBar(false);
-    bar->setStyle(&menuStyle());
-    const QFont menuFont = theme::pixelFont({theme::kSans}, 11, true);
-    bar->setFont(menuFont);
-
-    // Every menu, the submenu "Оформление" too, is named and drawn alike; kNoIcon leaves it bare.
-    auto named = [&](QMenu* m, const char* name) {
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        m->setStyle(&menuStyle());
-        m->setFont(menuFont);
-        return m;
-    };
-    auto menu = [&](const char* name, const char* caption, int icon) {
-        return named(bar->addMenu(menuIcon(icon), QString::fromUtf8(caption)), name);
-    };
-    auto submenu = [&](QMenu* parent, const char* name, const char* caption) {
-        return named(parent->addMenu(QString::fromUtf8(caption)), name);
-    };
-    auto command = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
-                       const std::function<void()>& handler) {
-        auto* a = new QAction(menuIcon(icon), QString::fromUtf8(caption), this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, handler);
-        m->addAction(a);
-        return a;
-    };
-    auto item = [&](QMenu* m, const char* name, const char* caption, const QKeySequence& keys, int icon,
-                    void (TForm1::*handler)()) {
-        return command(m, name, caption, keys, icon, [this, handler] { (this->*handler)(); });
-    };
-
-    QMenu* file = menu("MFile", "Файл", IconFile);
-    MFileOpen = item(file, "MFileOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), IconOpen, &TForm1::MFileOpenClick);
-    MFileSave = item(file, "MFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), IconSave, &TForm1::MFileSaveClick);
-    file->addSeparator();
-    MFileExit = item(file, "MFileExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4), IconExit, &TForm1::MFileExitClick);
-
-    QMenu* game = menu("MGame", "Игра", IconGame);
-    MGameNew = item(game, "MGameNew", "Новая", QKeySequence(Qt::Key_F2), IconNew, &TForm1::MGameNewClick);
-    // Never disabled, as "Новая" is not: it asks first when a game runs.
-    MGameDaily = item(game, "MGameDaily", "Задача дня", QKeySequence(), IconDaily, &TForm1::MGameDailyClick);
-    MGameNext = item(game, "MGameNext", "Добавить", QKeySequence(Qt::Key_F4), IconAdd, &TForm1::MGameNextClick);
-    MGameUndo = item(game, "MGameUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), IconUndo, &TForm1::MGameUndoClick);
-    MGameHint = item(game, "MGameHint", "Подсказка", QKeySequence(Qt::Key_F5), IconHint, &TForm1::MGameHintClick);
-    MGameAuto = item(game, "MGameAuto", "Автоматическая игра", QKeySequence(Qt::CTRL | Qt::Key_F5), IconAuto,
-                     &TForm1::MGameAutoClick);
-    game->addSeparator();
-    MGameWinners = item(game, "MGameWinners", "Победители...", QKeySequence(Qt::Key_F3), IconWinners, &TForm1::MGameWinnersClick);
-    MGameResults = item(game, "MGameResults", "Мои результаты…", QKeySequence(), kNoIcon, &TForm1::MGameResultsClick);
-    game->addSeparator();
-    MGameSettings = item(game, "MGameSettings", "Параметры...", QKeySequence(Qt::Key_F9), IconSettings, &TForm1::MGameSettingsClick);
-    game->addSeparator();
-    MGameSolve = item(game, "MGameSolve", "Решение", QKeySequence(Qt::Key_F6), IconSolve,
-                      &TForm1::MGameSolveClick);
-    MGameSolveShow = item(game, "MGameSolveShow", "Показать решение", QKeySequence(Qt::SHIFT | Qt::Key_F6),
-                          IconSolveShow, &TForm1::MGameSolveShowClick);
-    MGameReplay = item(game, "MGameReplay", "Повтор партии", QKeySequence(Qt::Key_F7), IconReplay,
-                       &TForm1::MGameReplayClick);
-    MGameWatch = item(game, "MGameWatch", "Следить за решаемостью", QKeySequence(), IconWatch,
-                      &TForm1::MGameWatchClick);
-    MGameWatch->setCheckable(true);
-    MGameSound = item(game, "MGameSound", "Звук", QKeySequence(), IconSound, &TForm1::MGameSoundClick);
-    MGameSound->setCheckable(true);
-
-    // "Вид": the skins, three exclusive choices; classic until the settings file says otherwise.
-    QMenu* skins = submenu(menu("MView", "&Вид", kNoIcon), "MViewSkin", "Оформление");
-    auto* skinGroup = new QActionGroup(this);
-    skinGroup->setExclusive(true);
-    auto skinItem = [&](const char* name, const char* caption, int skin) {
-        QAction* a = command(skins, name, caption, QKeySequence(), kNoIcon, [this, skin] { MViewSkinClick(skin); });
-        a->setActionGroup(skinGroup);
-        a->setCheckable(true);
-        a->setChecked(skin == pipkorn::kSkinClassic);
-        return a;
-    };
-    MViewSkinClassic = skinItem("MViewSkinClassic", "Классическое", pipkorn::kSkinClassic);
-    MViewSkinDark = skinItem("MViewSkinDark", "Тёмное", pipkorn::kSkinDark);
-    MViewSkinContrast = skinItem("MViewSkinContrast", "Контрастное", pipkorn::kSkinContrast);
-
-    QMenu* help = menu("MHelp", "Справка", IconHelp);
-    MHelpPrav = item(help, "MHelpPrav", "Правила игры...", QKeySequence(Qt::Key_F1), IconHelp, &TForm1::MHelpPravClick);
-    MHelpStory = item(help, "MHelpStory", "История версий...", QKeySequence(Qt::ALT | Qt::Key_F1), IconHistory,
-                      &TForm1::MHelpStoryClick);
-    help->addSeparator();
-    MHelpAbout = item(help, "MHelpAbout", "О программе...", QKeySequence(Qt::CTRL | Qt::Key_F1), IconAbout,
-                      &TForm1::MHelpAboutClick);
-}
-
-void TForm1::buildToolBar(QWidget* parent) {
-    ClrBevel2 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
-    ClrBevel2->setObjectName(QStringLiteral("ClrBevel2"));
-    ClrBevel2->setGeometry(1, 1, 453, 17);
-
-    auto button = [&](const char* name, int x, MenuIconId icon, const char* hint) {
-        auto* b = new QToolButton(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, 4, 33, 25);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIconSize(QSize(16, 16));
-        b->setIcon(QIcon(toolBarPicture(icon)));
-        b->setToolTip(lines(hint));
-        return b;
-    };
-    // The tool buttons of the menu's commands show and hide with their menu items.
-    auto tool = [&](const char* name, int x, MenuIconId icon, const char* hint, QAction* command) {
-        QToolButton* b = button(name, x, icon, hint);
-        carry(b, command, true);
-        return b;
-    };
-    ToolButtonNew = tool("ToolButtonNew", 8, IconNew, "Новая игра\r\nF2", MGameNew);
-    ToolButtonOpen = tool("ToolButtonOpen", 40, IconOpen, "Открыть сохраненную игру\r\nCtrl + O", MFileOpen);
-    ToolButtonSave = tool("ToolButtonSave", 72, IconSave, "Сохранить текущую игру\r\nCtrl + S", MFileSave);
-    ToolButtonNext = tool("ToolButtonNext", 112, IconAdd, "Добавить\r\nF4", MGameNext);
-    ToolButtonUndo = tool("ToolButtonUndo", 144, IconUndo, "Отменить ход\r\nCtrl + Z", MGameUndo);
-    ToolButtonHint = tool("ToolButtonHint", 176, IconHint, "Подсказка\r\nF5", MGameHint);
-    ToolButtonAuto = tool("ToolButtonAuto", 208, IconAuto, "Автоматическая игра\r\nCtrl+F5", MGameAuto);
-    // Its own command, which the menu has not: it opens the top ten or closes it.
-    ToolButtonScore = button("ToolButtonScore", 248, IconWinners, "Победители...\r\nF3");
-    connect(ToolButtonScore, &QToolButton::clicked, this, &TForm1::ToolButtonScoreClick);
-    ToolButtonSet = tool("ToolButtonSet", 280, IconSettings, "Парамерты...\r\nF9", MGameSettings);
-    ToolButtonHelp = tool("ToolButtonHelp", 320, IconHelp, "Правила игры\r\nF1", MHelpPrav);
-    ToolButtonAbout = tool("ToolButtonAbout", 352, IconAbout, "О программе", MHelpAbout);
-
-    ClrBevel1 = new Bevel(Bevel::Shape::TopLine, BevelStyle::Lowered, parent);
-    ClrBevel1->setObjectName(QStringLiteral("ClrBevel1"));
-    ClrBevel1->setGeometry(1, 30, 453, 17);
-    ClrBevel1->lower();
-    ClrBevel2->lower();
-}
-
 void TForm1::buildGameArea(QWidget* parent) {
     LabelStat = new ArtLabel(parent);
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
@@ -313,24 +154,26 @@ void TForm1::buildGameArea(QWidget* parent) {
         notePress();
         run([&] { game_->press(button, col, row); });
     });
+    connect(Grid1, &BoardView::escapePressed, this, [this] {
+        notePress();
+        run([this] { game_->escapeOnBoard(); });
+    });
 
     // The big buttons carry their menu items' commands; the game shows and hides them apart
     // from the menu (Commands::bigButtons), and so does the top-ten panel.
     const QFont big = theme::pixelFont({theme::kSans}, 13, true);
-    auto bigButton = [&](const char* name, const QString& caption, const QColor& face, const QRect& place,
-                         QAction* command) {
-        ColorButton* b = colorButton(caption, face, big, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(place);
-        carry(b, command, false);
-        return b;
-    };
-    ButtonNew = bigButton("ButtonNew", QString::fromUtf8(pipkorn::text::NewAtStart), theme::skin().buttonNew,
-                          QRect(285, 64, 161, 33), MGameNew);
-    ButtonUndo = bigButton("ButtonUndo", QStringLiteral("Отменить ход"), theme::skin().buttonUndo,
-                           QRect(285, 103, 161, 33), MGameUndo);
-    ButtonNext = bigButton("ButtonNext", QStringLiteral("Добавить"), theme::skin().buttonNext,
-                           QRect(285, 143, 161, 33), MGameNext);
+    std::vector<const CommandRow*> bigButtons;
+    for (const CommandRow& row : commandTable())
+        if (row.big.name) bigButtons.push_back(&row);
+    std::ranges::sort(bigButtons, {}, [](const CommandRow* row) { return row->big.y; });
+    for (const CommandRow* row : bigButtons) {
+        const QString caption = u(row->big.caption ? row->big.caption : row->caption);
+        ColorButton* b = colorButton(caption, theme::skin().*row->big.face, big, parent);
+        b->setObjectName(QString::fromLatin1(row->big.name));
+        b->setGeometry(285, row->big.y, 161, 33);
+        carry(b, this->*row->action, false);
+        this->*row->big.button = b;
+    }
 
     UndoArray = new QTableView(parent);
     UndoArray->setObjectName(QStringLiteral("UndoArray"));
@@ -442,9 +285,8 @@ void TForm1::applySkin() {
     LabelStat->setTextColor(skin.statusText);
     LabelStat->setOutlineColor(skin.statusOutline);
     LabelStat->setShadowColor(skin.statusShadow);
-    ButtonNew->setFaceColor(skin.buttonNew);
-    ButtonUndo->setFaceColor(skin.buttonUndo);
-    ButtonNext->setFaceColor(skin.buttonNext);
+    for (const CommandRow& row : commandTable())
+        if (row.big.button) (this->*row.big.button)->setFaceColor(skin.*row.big.face);
     ButtonCloseWin->setFaceColor(skin.buttonCloseWin);
     for (ColorButton* b : {ButtonUndo, ButtonNext}) b->setTextColor(skin.buttonText);
     for (QLabel* l : PanelStat->findChildren<QLabel*>()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "core/game.h"
 #include "core/shell.h"
@@ -64,11 +65,13 @@ inline constexpr int kStatusPx = 19;
 
 // The action's own word on whether its command may run, kept while the action is hidden.
 inline constexpr const char* kAllowed = "allowed";
+// A tool button or big button takes on its menu item's command (commands.cpp).
 void carry(QAbstractButton* b, QAction* a, bool followVisible);
 void allow(QAction* a, bool on);
 
 class ArtLabel;
 class Bevel;
+struct CommandRow;
 class BoardView;
 class ColorButton;
 class LiveRegion;
@@ -143,6 +146,8 @@ public:
     // The game's next step is due (TimerStep).
     void TimerStepTimer();
     bool searching() const { return game_->searching(); }
+    // Every command of the window, in menu order (commands.cpp).
+    static std::span<const CommandRow> commandTable();
 
     // Shell
     void setStatus(const std::string& text) override;
@@ -196,6 +201,8 @@ private:
     // The status line in its classic size, or smaller while its caption would run past the
     // window's edge (the daily puzzle's lines are the long ones).
     void fitStatus();
+    // The menus and the tool bar, from commandTable (commands.cpp); the big buttons come with the
+    // game area.
     void buildMenu();
     void buildToolBar(QWidget* parent);
     void buildGameArea(QWidget* parent);
@@ -215,6 +222,8 @@ private:
     // For screen readers (main_window_access.cpp): names, the keyboard's way through the window,
     // and the caption line as a live region.
     void setUpAccessibility();
+    // The spoken names and descriptions of the commands' buttons (commands.cpp).
+    void nameCommands();
     // A board press is told once the views caught up with it: a pair crossed out, or a
     // selection dropped. The lamp speaks when its answer changes.
     void notePress();

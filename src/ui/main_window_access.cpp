@@ -17,21 +17,6 @@ namespace pipkorn::ui {
 
 namespace {
 
-// The tool bar shows pictures only; its buttons are read by these names. The key is in the
-// description, as the tool-tip gives it.
-struct ToolName {
-    const char* button;
-    const char* name;
-};
-constexpr ToolName kToolNames[] = {
-    {"ToolButtonNew", "Новая игра"},       {"ToolButtonOpen", "Открыть сохранённую игру"},
-    {"ToolButtonSave", "Сохранить игру"},  {"ToolButtonNext", "Добавить"},
-    {"ToolButtonUndo", "Отменить ход"},    {"ToolButtonHint", "Подсказка"},
-    {"ToolButtonAuto", "Автоматическая игра"}, {"ToolButtonScore", "Победители"},
-    {"ToolButtonSet", "Параметры"},        {"ToolButtonHelp", "Правила игры"},
-    {"ToolButtonAbout", "О программе"},
-};
-
 // Each value of the statistics panel and the label beside it that names it.
 struct StatLine {
     const char* value;
@@ -55,19 +40,9 @@ QString withoutColon(QString caption) {
 void TForm1::setUpAccessibility() {
     installAccessibleFactories();
 
-    for (const ToolName& t : kToolNames) {
-        auto* b = findChild<QToolButton*>(QString::fromLatin1(t.button));
-        b->setAccessibleName(QString::fromUtf8(t.name));
-        const QString keys = b->toolTip().section(u'\n', 1).trimmed();
-        if (!keys.isEmpty()) b->setAccessibleDescription(QStringLiteral("Клавиша: ") + keys);
-    }
-
-    // The big buttons are read by their captions, which change with the game; Tab reaches them,
-    // Space presses them. A click leaves the focus on the board.
-    ButtonNew->setAccessibleDescription(QStringLiteral("Новая игра или конец текущей, клавиша F2"));
-    ButtonUndo->setAccessibleDescription(QStringLiteral("Клавиша: Ctrl + Z"));
-    ButtonNext->setAccessibleDescription(QStringLiteral("Дописать оставшиеся цифры в конец, клавиша F4"));
+    nameCommands();
     ButtonCloseWin->setAccessibleDescription(QStringLiteral("Закрыть таблицу победителей"));
+    // Tab reaches the big buttons, Space presses them; a click leaves the focus on the board.
     // (The top ten's button takes Tab only while in sight: FormResize.)
     for (ColorButton* b : {ButtonNew, ButtonUndo, ButtonNext, ButtonCloseWin}) {
         if (b != ButtonCloseWin) b->setFocusPolicy(Qt::TabFocus);

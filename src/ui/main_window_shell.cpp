@@ -243,7 +243,7 @@ void allow(QAction* a, bool on) {
     if (!a->isVisible()) emit a->changed();
 }
 
-// The actions only: their tool buttons and big buttons follow them (carry in main_window.cpp).
+// The actions only: their tool buttons and big buttons follow them (carry in commands.cpp).
 void TForm1::showCommands(const pipkorn::Commands& c) {
     allow(MGameUndo, c.undo);
     for (QAction* a : {MGameNext, MGameHint, MGameAuto, MGameSolve, MGameSolveShow}) allow(a, c.play);

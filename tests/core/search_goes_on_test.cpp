@@ -299,6 +299,56 @@ TEST_F(GoOnFixture, BackgroundSearchStopsAtOnceOnAMoveACommandOrClose) {
     }
 }
 
+// Esc on the board stops what runs; the selection goes with the lamp's unseen search, and alone
+// when nothing runs. A replay, which the player watches, only ends.
+TEST_F(GoOnFixture, EscOnTheBoardStopsWhatRunsAndDropsTheSelection) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;  // with a cell selected
+        int cancels;
+        bool selectedAfter;
+    };
+    const Case cases[] = {
+        {"nothing runs", [] {}, 0, false},
+        {"the lamp's background search",
+         [&] {
+             game.MGameWatchClick(true);
+             answer(unknown());
+             ASSERT_TRUE(last().run.background);
+         },
+         1, false},
+        {"a replay",
+         [&] {
+             shell.manualTime = true;  // the replay stays on its first frame
+             ASSERT_TRUE(game.MGameReplayClick());
+             ASSERT_TRUE(game.replaying());
+         },
+         0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.MGameWatchClick(false);
+        game.StopPlaying();
+        game.InitGame();
+        click(0), click(9);  // 1 and 1: a game to replay
+        click(1);
+        ASSERT_EQ(game.state().fSelect, 1);
+        c.start();
+        const int cancels = shell.cancels;
+
+        game.escapeOnBoard();
+        EXPECT_EQ(shell.cancels, cancels + c.cancels);
+        EXPECT_FALSE(shell.searchRunning);
+        EXPECT_FALSE(game.replaying());
+        EXPECT_EQ(game.state().fSelect > 0, c.selectedAfter);
+        if (c.cancels > 0) {
+            EXPECT_TRUE(shell.kept.has_value()) << "stopped, not dropped: F6 goes on with it";
+            EXPECT_EQ(shell.lamp, (Lamp{true, LampAnswer::Unknown, text::LampUnknown}));
+        }
+        shell.manualTime = false;
+    }
+}
+
 // A search that goes on and proves the board dead says so as the first search would.
 TEST_F(GoOnFixture, ProofFromASearchThatWentOnIsShown) {
     setPosition(game, 9, {"12"});

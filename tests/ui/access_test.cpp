@@ -163,8 +163,20 @@ private slots:
 
         // The pictures of the tool bar have words; the statistics read as name and value.
         QCOMPARE(nameOf(child<QToolButton>("ToolButtonSet")), QStringLiteral("Параметры"));
-        QCOMPARE(accessible(child<QToolButton>("ToolButtonUndo"))->text(QAccessible::Description),
-                 QStringLiteral("Клавиша: Ctrl + Z"));
+        // Each command's key, as its tool-tip writes it (without one, Qt reads the tool-tip); the
+        // big buttons say what they do too.
+        const std::pair<const char*, const char*> descriptions[] = {
+            {"ToolButtonUndo", "Клавиша: Ctrl + Z"},
+            {"ToolButtonAuto", "Клавиша: Ctrl+F5"},
+            {"ToolButtonScore", "Победители..."},
+            {"ToolButtonAbout", "О программе"},
+            {"ButtonNew", "Новая игра или конец текущей, клавиша F2"},
+            {"ButtonUndo", "Клавиша: Ctrl + Z"},
+            {"ButtonNext", "Дописать оставшиеся цифры в конец, клавиша F4"},
+        };
+        for (const auto& [control, description] : descriptions)
+            QCOMPARE(accessible(child<QAbstractButton>(control))->text(QAccessible::Description),
+                     QString::fromUtf8(description));
         QCOMPARE(nameOf(child<QLabel>("LabelDig")), QStringLiteral("Цифр: 27"));
         QCOMPARE(nameOf(child<QLabel>("LabelRandom")), QStringLiteral("Случайные числа: Нет"));
         QCOMPARE(nameOf(child<QLabel>("LabelStat")), QStringLiteral("Выбирайте 1-ю клетку"));

@@ -222,8 +222,9 @@ private slots:
             {"ToolButtonUndo", 144, "Отменить ход\nCtrl + Z"},
             {"ToolButtonHint", 176, "Подсказка\nF5"},
             {"ToolButtonAuto", 208, "Автоматическая игра\nCtrl+F5"},
-            {"ToolButtonScore", 248, "Победители...\nF3"},
-            {"ToolButtonSet", 280, "Парамерты...\nF9"},
+            // Its own command (it opens the top ten or closes it), which has no key.
+            {"ToolButtonScore", 248, "Победители..."},
+            {"ToolButtonSet", 280, "Параметры...\nF9"},
             {"ToolButtonHelp", 320, "Правила игры\nF1"},
             {"ToolButtonAbout", 352, "О программе"},
         };
