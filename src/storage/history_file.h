@@ -22,8 +22,8 @@ inline constexpr std::string_view kHistoryHeader =
     "ended,daily,outcome,helped,pairs,adds,hints,seconds,score,best_pairs,best_adds,"
     "columns,cells,random,delete_empty_rows,hint_crosses_out,flash";
 
-// Pipkorn/history.csv in $XDG_DATA_HOME (when absolute), else in ~/.local/share, else (no HOME
-// either) in the temporary folder; empty when there is none of them.
+// history.csv in the user's data folder (UserFolder, storage/user_folder.h); empty when there is
+// none (no home and no temporary folder).
 std::string HistoryPath();
 
 struct HistoryRead {

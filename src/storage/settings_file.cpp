@@ -2,10 +2,8 @@
 #include "storage/settings_file.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <optional>
 
 #include "core/game_state.h"
 #include "storage/atomic_file.h"
@@ -25,25 +23,6 @@ std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
     return std::clamp(low, lo, hi);
 }
 
-// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else ~/.config; none when
-// neither names one.
-std::optional<std::filesystem::path> userConfigFolder() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg);
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config";
-    return std::nullopt;
-}
-
-// No configuration folder of the user's own: the file lies in the system's temporary folder,
-// where any user may have laid out the same name first.
-bool userFolderShared() { return !userConfigFolder(); }
-
-// The user's folder made ready for the file; in the temporary folder only when it is this user's own.
-void makeUserFolder(const std::filesystem::path& file) {
-    if (userFolderShared()) return MakeOwnFolderInShared(file);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-}
-
 }  // namespace
 
 std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
@@ -52,10 +31,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
 }
 
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) {
-    // The temporary folder is asked only when needed: it throws when $TMPDIR names no folder.
-    const auto own = userConfigFolder();
-    const std::filesystem::path base = own ? *own : std::filesystem::temp_directory_path();
-    return base / "Pipkorn" / SettingsPath(executable).filename();
+    return UserFolder(UserFolderKind::Config) / SettingsPath(executable).filename();
 }
 
 bool SettingsBesideProgram(const std::filesystem::path& executable) {
@@ -86,7 +62,8 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable) {
     const auto path = ActiveSettingsPath(executable);
     const auto user = UserSettingsPath(executable);
-    if (path == user) makeUserFolder(user);
+    // A folder that could not be made shows as the file's write failing, with the file's name.
+    if (path == user) MakeUserFolder(user);
     // A file that is there but cannot be read is reported: taking another one instead would
     // quietly leave the player's settings and top ten behind.
     if (ReadWholeFile(path, IniFile::kMaxBytes)) return path;
@@ -97,7 +74,7 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
         if (path == user) throw;
         const auto first = std::current_exception();
         try {
-            makeUserFolder(user);
+            MakeUserFolder(user);
             WriteDefaultSettingsIfMissing(user);
             return user;
         } catch (const FileError&) {
@@ -109,7 +86,7 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
 std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable) {
     const auto user = UserSettingsPath(executable);
     try {
-        if (ini.path() == user) makeUserFolder(user);
+        if (ini.path() == user) MakeUserFolder(user);
         ini.UpdateFile();
         return ini.path();
     } catch (const FileError&) {
@@ -118,7 +95,7 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
         if (ini.path() == user || !ini.readable()) throw;
         const auto first = std::current_exception();
         try {
-            makeUserFolder(user);
+            MakeUserFolder(user);
             ini.UpdateFileAs(user);
             return user;
         } catch (const FileError&) {
