@@ -26,16 +26,10 @@ inline constexpr std::string_view kHistoryHeader =
 // none (no home and no temporary folder).
 std::string HistoryPath();
 
-struct HistoryRead {
-    // The newest kHistoryMaxRecords games, oldest first.
-    std::vector<GameRecord> records;
-    // Set when the file could not be read or is damaged; records then holds what could be read.
-    std::optional<FileProblem> problem;
-};
-
-// A missing file is an empty history. Torn lines (a record cut short by a crash) are skipped
-// without a word; a file that is not ours, holds other lines or cannot be read gives a problem,
-// and is kept aside by the next append. Reading never changes or moves the file.
+// The file's games, the newest kHistoryMaxRecords. A missing file is an empty history. Torn lines
+// (a record cut short by a crash) are skipped without a word; a file that is not ours, holds other
+// lines or cannot be read gives a problem, and is kept aside by the next append. Reading never
+// changes or moves the file.
 HistoryRead ReadHistory(const std::string& path);
 
 // How much of the file an append looks at before it writes. Whole reads the file, to find any
