@@ -17,10 +17,12 @@ namespace {
 
 constexpr const char* kSection = "GameSettings";
 
-// Low 16 bits of the stored number, then into lo..hi.
-std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
+constexpr const SettingKey& kGameFolder = KeyOf(KeyType::Folder);
+
+// Low 16 bits of the stored number, then into the key's range.
+std::uint16_t countIn(int stored, const SettingKey& key) {
     const auto low = static_cast<std::uint16_t>(static_cast<unsigned>(stored) & 0xFFFFu);
-    return std::clamp(low, lo, hi);
+    return std::clamp(low, static_cast<std::uint16_t>(key.min), static_cast<std::uint16_t>(key.max));
 }
 
 }  // namespace
@@ -105,44 +107,39 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
 }
 
 Settings LoadSettingsFile(const IniFile& ini) {
-    const Settings defaults;
     Settings s;
-    s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
-    s.fRandom = ini.ReadInteger(kSection, "fRandom", 0);
-    s.fDelete = ini.ReadInteger(kSection, "fDelete", 0);
-    s.fDeleteH = ini.ReadInteger(kSection, "fDeleteH", 0);
-    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", defaults.numklet), kMinKlet, kMaxKlet);
-    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", defaults.numcols), kMinCols, kMaxCols);
+    ForEachKey<Settings>([&](const SettingKey& key, auto member) {
+        const int stored = ini.ReadInteger(kSection, key.name, key.initial);
+        s.*member = key.type == KeyType::Count ? countIn(stored, key) : stored;
+    });
     return s;
 }
 
 Settings LoadSettingsFile(const std::filesystem::path& path) { return LoadSettingsFile(IniFile(path)); }
 
 void SaveSettingsFile(IniFile& ini, const Settings& s) {
-    ini.WriteInteger(kSection, "fFlash", s.fFlash);
-    ini.WriteInteger(kSection, "fRandom", s.fRandom);
-    ini.WriteInteger(kSection, "fDelete", s.fDelete);
-    ini.WriteInteger(kSection, "fDeleteH", s.fDeleteH);
-    ini.WriteInteger(kSection, "NumKlet", s.numklet);
-    ini.WriteInteger(kSection, "NumCols", s.numcols);
+    ForEachKey<Settings>([&](const SettingKey& key, auto member) { ini.WriteInteger(kSection, key.name, s.*member); });
 }
 
 Preferences LoadPreferences(const IniFile& ini) {
     Preferences p;
-    p.watch = ini.ReadInteger(kSection, "fWatch", 0) != 0;
-    p.sound = ini.ReadInteger(kSection, "fSound", 0) != 0;
-    p.skin = KnownSkin(ini.ReadInteger(kSection, "Skin", kSkinClassic));
+    ForEachKey<Preferences>([&](const SettingKey& key, auto member) {
+        const int stored = ini.ReadInteger(kSection, key.name, key.initial);
+        p.*member = key.type == KeyType::Switch ? stored != 0 : KnownChoice(key, stored);
+    });
     return p;
 }
 
 void SavePreferences(IniFile& ini, const Preferences& p) {
-    ini.WriteInteger(kSection, "fWatch", p.watch ? 1 : 0);
-    ini.WriteInteger(kSection, "fSound", p.sound ? 1 : 0);
-    // The classic look writes no key, so a player who never chose a skin keeps the file as it was.
-    if (p.skin != kSkinClassic || ini.ValueExists(kSection, "Skin")) ini.WriteInteger(kSection, "Skin", p.skin);
+    ForEachKey<Preferences>([&](const SettingKey& key, auto member) {
+        const int value = p.*member;
+        // A choice never made writes no key, so a player who never chose a skin keeps the file as it was.
+        if (key.type == KeyType::Choice && value == key.initial && !ini.ValueExists(kSection, key.name)) return;
+        ini.WriteInteger(kSection, key.name, value);
+    });
 }
 
-std::string LoadGameFolder(const IniFile& ini) { return ini.ReadString(kSection, "GameFolder", ""); }
+std::string LoadGameFolder(const IniFile& ini) { return ini.ReadString(kSection, kGameFolder.name, ""); }
 
 bool GameFolderFits(const std::string& folder) {
     if (folder.empty()) return false;
@@ -151,7 +148,7 @@ bool GameFolderFits(const std::string& folder) {
     return LoadGameFolder(IniFile::FromBytes(probe.Bytes())) == folder;
 }
 
-void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, "GameFolder", folder); }
+void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, kGameFolder.name, folder); }
 
 void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);

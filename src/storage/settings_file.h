@@ -1,4 +1,5 @@
-// The six settings in the "GameSettings" section of the settings file.
+// The settings file: where it lives, and its "GameSettings" section read and written by the keys' table
+// (kSettingKeys, core/settings.h).
 #pragma once
 
 #include <filesystem>
@@ -49,9 +50,9 @@ Settings LoadSettingsFile(const IniFile& ini);
 void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
 void SaveSettingsFile(IniFile& ini, const Settings& settings);
 
-// The menu's own choices in the same section, each a key after the six ("fWatch", "fSound"); a
-// missing or unreadable key is off. Written only when the player changes them; "Skin" (0 classic,
-// 1 dark, 2 contrast; another value reads as classic) only once it is not classic.
+// The menu's own choices in the same section, their keys after the six; a missing or unreadable
+// switch is off, a skin outside its range classic. Written only when the player changes them; the
+// skin's key only once it is not classic.
 Preferences LoadPreferences(const IniFile& ini);
 void SavePreferences(IniFile& ini, const Preferences& preferences);
 
