@@ -15,9 +15,12 @@ namespace pipkorn {
 struct Settings;
 struct Preferences;
 
-// A member's built-in value: its row's (below).
-template <class Owner, class T>
-constexpr T Initial(T Owner::*member);
+// A member's built-in value: its row's (below). Plain overloads, not a template: a constexpr
+// function template used before its definition is not instantiated later by every compiler.
+constexpr std::uint16_t Initial(std::uint16_t Settings::*member);
+constexpr int Initial(int Settings::*member);
+constexpr bool Initial(bool Preferences::*member);
+constexpr int Initial(int Preferences::*member);
 
 // One type for the settings wherever they go: the game's state, the settings file and the dialog.
 struct Settings {
@@ -109,10 +112,12 @@ constexpr const SettingKey& KeyOf(KeyType type) {
     throw "no key of that type";
 }
 
-template <class Owner, class T>
-constexpr T Initial(T Owner::*member) {
-    return static_cast<T>(KeyOf(member).initial);
+constexpr std::uint16_t Initial(std::uint16_t Settings::*member) {
+    return static_cast<std::uint16_t>(KeyOf(member).initial);
 }
+constexpr int Initial(int Settings::*member) { return KeyOf(member).initial; }
+constexpr bool Initial(bool Preferences::*member) { return KeyOf(member).initial != 0; }
+constexpr int Initial(int Preferences::*member) { return KeyOf(member).initial; }
 
 namespace detail {
 template <class Member>
