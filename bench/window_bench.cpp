@@ -15,6 +15,7 @@
 #include <memory>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/first_paint.h"
@@ -212,6 +213,23 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoPlayDefaultGameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The history file as the game's files read it, its reading timed apart: it is the storage's, the
+// rest is the window's.
+class TimedHistory : public pipkorn::NoFiles {
+public:
+    TimedHistory(std::string path, std::vector<double>& cpu) : path_(std::move(path)), cpu_(cpu) {}
+    pipkorn::HistoryRead readHistory() override {
+        const long long r0 = pipkorn::bench::processCpuNs();
+        pipkorn::HistoryRead read = pipkorn::ReadHistory(path_);
+        cpu_.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - r0) * 1e-6);
+        return read;
+    }
+
+private:
+    std::string path_;
+    std::vector<double>& cpu_;
+};
+
 // "Мои результаты" opened on a history file of 100,000 games with a year of daily puzzles: from
 // the window's construction through reading the file and summing it up to its first painted frame.
 void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
@@ -239,17 +257,12 @@ void BM_ResultsWindowToFirstFrame(benchmark::State& state) {
         pipkorn::bench::FirstPaint watch(&form, [&] { shown = true; });
         while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    TimedHistory files(path, readCpu);
     for (auto _ : state) {
         const long long t0 = pipkorn::bench::monotonicNs();
         const long long c0 = pipkorn::bench::processCpuNs();
         auto window = std::make_unique<TFormResults>();
-        // The file's reading is timed apart: it is the storage's, the rest is the window's.
-        window->setSource([&] {
-            const long long r0 = pipkorn::bench::processCpuNs();
-            pipkorn::HistoryRead read = pipkorn::ReadHistory(path);
-            readCpu.push_back(static_cast<double>(pipkorn::bench::processCpuNs() - r0) * 1e-6);
-            return read;
-        });
+        window->setFiles(&files);
         window->setToday([&] { return today; });
         bool painted = false;
         window->show();

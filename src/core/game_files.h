@@ -1,4 +1,4 @@
-// GameFiles: what outlives a game (the settings, the top ten, saved games). The game decides
+// GameFiles: what outlives a game (the settings, the top ten, saved games, the history). The game decides
 // when to read or write; storage knows how (storage/disk_files.h), tests keep it in memory.
 #pragma once
 
@@ -32,6 +32,13 @@ struct SavedGameRead {
     bool ok() const { return !refusal.has_value(); }
 };
 
+// The player's history as read: the games, oldest first, and why it could not be read whole.
+struct HistoryRead {
+    std::vector<GameRecord> records;
+    // Set when the history could not be read or is damaged; records then holds what could be read.
+    std::optional<FileProblem> problem;
+};
+
 class GameFiles {
 public:
     virtual ~GameFiles() = default;
@@ -53,8 +60,10 @@ public:
     virtual std::optional<FileProblem> writeSavedGame(const std::string& path, const std::vector<std::string>& lines,
                                                       const std::optional<Course>& course) = 0;
 
-    // One finished game onto the player's history. Files that keep no history store nothing.
+    // One finished game onto the player's history, and the history read back. Files that keep no
+    // history store nothing and read none.
     virtual std::optional<FileProblem> appendRecord(const GameRecord&) { return std::nullopt; }
+    virtual HistoryRead readHistory() { return {}; }
 };
 
 // Files that keep nothing: built-in settings, a free top ten, writes that store nothing and

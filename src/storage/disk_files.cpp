@@ -83,4 +83,6 @@ std::optional<FileProblem> DiskFiles::appendRecord(const GameRecord& record) {
     return problem;
 }
 
+HistoryRead DiskFiles::readHistory() { return ReadHistory(HistoryPath()); }
+
 }  // namespace pipkorn

@@ -33,6 +33,7 @@ public:
     // Onto the history file (storage/history_file.h): the first record of a run looks through the
     // whole file, later ones only at its ends.
     std::optional<FileProblem> appendRecord(const GameRecord& record) override;
+    HistoryRead readHistory() override;
 
     // The folder the file dialogs open in ("GameFolder"): the window's own business, so not
     // part of GameFiles. Saving a folder the file cannot keep, or the one kept, writes nothing.

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -322,13 +321,6 @@ std::size_t shortestLine() {
     return HistoryLine(r).size() + 1;
 }
 
-// The folder lies where others can lay out names first: in a folder others may write into, as
-// the temporary folder is.
-bool inSharedFolder(const std::filesystem::path& file) {
-    struct stat st {};
-    return ::stat(file.parent_path().parent_path().c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -480,7 +472,7 @@ bool endsLookRight(int fd, std::size_t size) {
 }
 
 void appendLine(const std::filesystem::path& file, const std::string& line, HistoryCheck check) {
-    const bool shared = inSharedFolder(file);
+    const bool shared = InSharedFolder(file);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int opened =
             ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | (shared ? O_NOFOLLOW : 0), 0600);
@@ -542,17 +534,9 @@ void appendLine(const std::filesystem::path& file, const std::string& line, Hist
 }  // namespace
 
 std::string HistoryPath() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        std::error_code ec;
-        base = std::filesystem::temp_directory_path(ec);
-        if (ec) return {};
-    }
-    return (base / "Pipkorn" / kFileName).string();
+    std::error_code ec;
+    const auto folder = UserFolder(UserFolderKind::Data, ec);
+    return ec ? std::string() : (folder / kFileName).string();
 }
 
 HistoryRead ReadHistory(const std::string& path) {
@@ -597,10 +581,7 @@ std::optional<FileProblem> AppendHistory(const std::string& path, const GameReco
     if (!ParseHistoryLine(line)) return FileProblem{text::HistoryNotWritten + problemPath(path), text::HistoryBadRecord};
     const std::filesystem::path file(path);
     try {
-        if (inSharedFolder(file))
-            MakeOwnFolderInShared(file);
-        else if (const int error = MakeFoldersClosed(file.parent_path()))
-            fail(error);
+        if (const int error = MakeUserFolder(file)) fail(error);
         appendLine(file, line, check);
     } catch (const FileError& e) {
         return FileProblem{text::HistoryNotWritten + problemPath(path), e.detail()};

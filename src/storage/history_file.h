@@ -22,20 +22,14 @@ inline constexpr std::string_view kHistoryHeader =
     "ended,daily,outcome,helped,pairs,adds,hints,seconds,score,best_pairs,best_adds,"
     "columns,cells,random,delete_empty_rows,hint_crosses_out,flash";
 
-// Pipkorn/history.csv in $XDG_DATA_HOME (when absolute), else in ~/.local/share, else (no HOME
-// either) in the temporary folder; empty when there is none of them.
+// history.csv in the user's data folder (UserFolder, storage/user_folder.h); empty when there is
+// none (no home and no temporary folder).
 std::string HistoryPath();
 
-struct HistoryRead {
-    // The newest kHistoryMaxRecords games, oldest first.
-    std::vector<GameRecord> records;
-    // Set when the file could not be read or is damaged; records then holds what could be read.
-    std::optional<FileProblem> problem;
-};
-
-// A missing file is an empty history. Torn lines (a record cut short by a crash) are skipped
-// without a word; a file that is not ours, holds other lines or cannot be read gives a problem,
-// and is kept aside by the next append. Reading never changes or moves the file.
+// The file's games, the newest kHistoryMaxRecords. A missing file is an empty history. Torn lines
+// (a record cut short by a crash) are skipped without a word; a file that is not ours, holds other
+// lines or cannot be read gives a problem, and is kept aside by the next append. Reading never
+// changes or moves the file.
 HistoryRead ReadHistory(const std::string& path);
 
 // How much of the file an append looks at before it writes. Whole reads the file, to find any

@@ -2,10 +2,8 @@
 #include "storage/settings_file.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <optional>
 
 #include "core/game_state.h"
 #include "storage/atomic_file.h"
@@ -19,29 +17,12 @@ namespace {
 
 constexpr const char* kSection = "GameSettings";
 
-// Low 16 bits of the stored number, then into lo..hi.
-std::uint16_t countIn(int stored, std::uint16_t lo, std::uint16_t hi) {
+constexpr const SettingKey& kGameFolder = KeyOf(KeyType::Folder);
+
+// Low 16 bits of the stored number, then into the key's range.
+std::uint16_t countIn(int stored, const SettingKey& key) {
     const auto low = static_cast<std::uint16_t>(static_cast<unsigned>(stored) & 0xFFFFu);
-    return std::clamp(low, lo, hi);
-}
-
-// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else ~/.config; none when
-// neither names one.
-std::optional<std::filesystem::path> userConfigFolder() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg);
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config";
-    return std::nullopt;
-}
-
-// No configuration folder of the user's own: the file lies in the system's temporary folder,
-// where any user may have laid out the same name first.
-bool userFolderShared() { return !userConfigFolder(); }
-
-// The user's folder made ready for the file; in the temporary folder only when it is this user's own.
-void makeUserFolder(const std::filesystem::path& file) {
-    if (userFolderShared()) return MakeOwnFolderInShared(file);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    return std::clamp(low, static_cast<std::uint16_t>(key.min), static_cast<std::uint16_t>(key.max));
 }
 
 }  // namespace
@@ -52,10 +33,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable) {
 }
 
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable) {
-    // The temporary folder is asked only when needed: it throws when $TMPDIR names no folder.
-    const auto own = userConfigFolder();
-    const std::filesystem::path base = own ? *own : std::filesystem::temp_directory_path();
-    return base / "Pipkorn" / SettingsPath(executable).filename();
+    return UserFolder(UserFolderKind::Config) / SettingsPath(executable).filename();
 }
 
 bool SettingsBesideProgram(const std::filesystem::path& executable) {
@@ -86,7 +64,8 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path) {
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable) {
     const auto path = ActiveSettingsPath(executable);
     const auto user = UserSettingsPath(executable);
-    if (path == user) makeUserFolder(user);
+    // A folder that could not be made shows as the file's write failing, with the file's name.
+    if (path == user) MakeUserFolder(user);
     // A file that is there but cannot be read is reported: taking another one instead would
     // quietly leave the player's settings and top ten behind.
     if (ReadWholeFile(path, IniFile::kMaxBytes)) return path;
@@ -97,7 +76,7 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
         if (path == user) throw;
         const auto first = std::current_exception();
         try {
-            makeUserFolder(user);
+            MakeUserFolder(user);
             WriteDefaultSettingsIfMissing(user);
             return user;
         } catch (const FileError&) {
@@ -109,7 +88,7 @@ std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executabl
 std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::path& executable) {
     const auto user = UserSettingsPath(executable);
     try {
-        if (ini.path() == user) makeUserFolder(user);
+        if (ini.path() == user) MakeUserFolder(user);
         ini.UpdateFile();
         return ini.path();
     } catch (const FileError&) {
@@ -118,7 +97,7 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
         if (ini.path() == user || !ini.readable()) throw;
         const auto first = std::current_exception();
         try {
-            makeUserFolder(user);
+            MakeUserFolder(user);
             ini.UpdateFileAs(user);
             return user;
         } catch (const FileError&) {
@@ -128,44 +107,39 @@ std::filesystem::path UpdateWithFallback(IniFile& ini, const std::filesystem::pa
 }
 
 Settings LoadSettingsFile(const IniFile& ini) {
-    const Settings defaults;
     Settings s;
-    s.fFlash = ini.ReadInteger(kSection, "fFlash", 0);
-    s.fRandom = ini.ReadInteger(kSection, "fRandom", 0);
-    s.fDelete = ini.ReadInteger(kSection, "fDelete", 0);
-    s.fDeleteH = ini.ReadInteger(kSection, "fDeleteH", 0);
-    s.numklet = countIn(ini.ReadInteger(kSection, "NumKlet", defaults.numklet), kMinKlet, kMaxKlet);
-    s.numcols = countIn(ini.ReadInteger(kSection, "NumCols", defaults.numcols), kMinCols, kMaxCols);
+    ForEachKey<Settings>([&](const SettingKey& key, auto member) {
+        const int stored = ini.ReadInteger(kSection, key.name, key.initial);
+        s.*member = key.type == KeyType::Count ? countIn(stored, key) : stored;
+    });
     return s;
 }
 
 Settings LoadSettingsFile(const std::filesystem::path& path) { return LoadSettingsFile(IniFile(path)); }
 
 void SaveSettingsFile(IniFile& ini, const Settings& s) {
-    ini.WriteInteger(kSection, "fFlash", s.fFlash);
-    ini.WriteInteger(kSection, "fRandom", s.fRandom);
-    ini.WriteInteger(kSection, "fDelete", s.fDelete);
-    ini.WriteInteger(kSection, "fDeleteH", s.fDeleteH);
-    ini.WriteInteger(kSection, "NumKlet", s.numklet);
-    ini.WriteInteger(kSection, "NumCols", s.numcols);
+    ForEachKey<Settings>([&](const SettingKey& key, auto member) { ini.WriteInteger(kSection, key.name, s.*member); });
 }
 
 Preferences LoadPreferences(const IniFile& ini) {
     Preferences p;
-    p.watch = ini.ReadInteger(kSection, "fWatch", 0) != 0;
-    p.sound = ini.ReadInteger(kSection, "fSound", 0) != 0;
-    p.skin = KnownSkin(ini.ReadInteger(kSection, "Skin", kSkinClassic));
+    ForEachKey<Preferences>([&](const SettingKey& key, auto member) {
+        const int stored = ini.ReadInteger(kSection, key.name, key.initial);
+        p.*member = key.type == KeyType::Switch ? stored != 0 : KnownChoice(key, stored);
+    });
     return p;
 }
 
 void SavePreferences(IniFile& ini, const Preferences& p) {
-    ini.WriteInteger(kSection, "fWatch", p.watch ? 1 : 0);
-    ini.WriteInteger(kSection, "fSound", p.sound ? 1 : 0);
-    // The classic look writes no key, so a player who never chose a skin keeps the file as it was.
-    if (p.skin != kSkinClassic || ini.ValueExists(kSection, "Skin")) ini.WriteInteger(kSection, "Skin", p.skin);
+    ForEachKey<Preferences>([&](const SettingKey& key, auto member) {
+        const int value = p.*member;
+        // A choice never made writes no key, so a player who never chose a skin keeps the file as it was.
+        if (key.type == KeyType::Choice && value == key.initial && !ini.ValueExists(kSection, key.name)) return;
+        ini.WriteInteger(kSection, key.name, value);
+    });
 }
 
-std::string LoadGameFolder(const IniFile& ini) { return ini.ReadString(kSection, "GameFolder", ""); }
+std::string LoadGameFolder(const IniFile& ini) { return ini.ReadString(kSection, kGameFolder.name, ""); }
 
 bool GameFolderFits(const std::string& folder) {
     if (folder.empty()) return false;
@@ -174,7 +148,7 @@ bool GameFolderFits(const std::string& folder) {
     return LoadGameFolder(IniFile::FromBytes(probe.Bytes())) == folder;
 }
 
-void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, "GameFolder", folder); }
+void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, kGameFolder.name, folder); }
 
 void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);

@@ -1,4 +1,5 @@
-// The six settings in the "GameSettings" section of the settings file.
+// The settings file: where it lives, and its "GameSettings" section read and written by the keys' table
+// (kSettingKeys, core/settings.h).
 #pragma once
 
 #include <filesystem>
@@ -12,9 +13,9 @@ class IniFile;
 
 // The executable's folder and name with the extension ".INI".
 std::filesystem::path SettingsPath(const std::filesystem::path& executable);
-// The same file name in the user's configuration folder ($XDG_CONFIG_HOME or ~/.config, then
-// "Pipkorn"; with neither set, the system's temporary folder, then "Pipkorn"), used by an installed
-// copy and when the program's folder cannot be written.
+// The same file name in the user's configuration folder (UserFolder, storage/user_folder.h), used
+// by an installed copy and when the program's folder cannot be written. Throws
+// std::filesystem::filesystem_error when that folder would be the temporary folder and there is none.
 std::filesystem::path UserSettingsPath(const std::filesystem::path& executable);
 // Whether the program keeps its settings beside itself: any copy but one installed in a system
 // folder (under /usr), which must never leave a file there that would outlive it and reach every
@@ -30,9 +31,9 @@ bool WriteDefaultSettingsIfMissing(const std::filesystem::path& path);
 // Start-up: the settings file in use (ActiveSettingsPath), created with the built-in settings
 // when missing; when the program's folder cannot be written, created in the user's folder
 // instead. Throws FileError when neither place can be written, and "Cannot open file" when the
-// file in use exists but cannot be read (no other file is taken then). A user's folder in the
-// temporary folder is used only when it is this user's own folder, closed to others, and holds no
-// link or other user's file in the file's place; else FileError.
+// file in use exists but cannot be read (no other file is taken then). The user's folders are
+// made as MakeUserFolder makes them: closed to others, and in a shared folder taken only when
+// they are this user's own, with no link or other user's file in the file's place; else FileError.
 std::filesystem::path PrepareSettingsFile(const std::filesystem::path& executable);
 // Writes ini to its file; when that fails for the file beside the executable, writes the same
 // content to the user's folder, which is then the file in use. Returns the path written.
@@ -49,9 +50,9 @@ Settings LoadSettingsFile(const IniFile& ini);
 void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
 void SaveSettingsFile(IniFile& ini, const Settings& settings);
 
-// The menu's own choices in the same section, each a key after the six ("fWatch", "fSound"); a
-// missing or unreadable key is off. Written only when the player changes them; "Skin" (0 classic,
-// 1 dark, 2 contrast; another value reads as classic) only once it is not classic.
+// The menu's own choices in the same section, their keys after the six; a missing or unreadable
+// switch is off, a skin outside its range classic. Written only when the player changes them; the
+// skin's key only once it is not classic.
 Preferences LoadPreferences(const IniFile& ini);
 void SavePreferences(IniFile& ini, const Preferences& preferences);
 

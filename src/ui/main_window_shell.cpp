@@ -176,7 +176,7 @@ TFormResults* TForm1::resultsWindow() {
     resultsForm_ = new TFormResults(this);
     resultsForm_->setAttribute(Qt::WA_QuitOnClose, false);
     // Read afresh at each opening: the games finished since are in it.
-    resultsForm_->setSource([] { return pipkorn::ReadHistory(pipkorn::HistoryPath()); });
+    resultsForm_->setFiles(&files_);
     theme::followSkin(resultsForm_);
     return resultsForm_;
 }

@@ -241,7 +241,7 @@ void TFormResults::showEvent(QShowEvent* event) {
 }
 
 void TFormResults::FormActivate() {
-    const pipkorn::HistoryRead read = source_ ? source_() : pipkorn::HistoryRead{};
+    const pipkorn::HistoryRead read = files_ ? files_->readHistory() : pipkorn::HistoryRead{};
     shownToday_ = today_ ? today_() : pipkorn::LocalToday();
     results_ = pipkorn::Summarise(read.records, shownToday_);
 

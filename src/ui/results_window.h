@@ -8,7 +8,7 @@
 
 #include "core/calendar_date.h"
 #include "core/results.h"
-#include "storage/history_file.h"
+#include "core/game_files.h"
 
 class QLabel;
 class QTableWidget;
@@ -30,9 +30,9 @@ class TFormResults : public QDialog {
 public:
     explicit TFormResults(QWidget* parent = nullptr);
 
-    // Where the records come from, each time the window opens; without one it shows none. A
+    // The files whose history the window reads each time it opens; without any it shows none. A
     // problem the history had is a note under the records it gave.
-    void setSource(std::function<pipkorn::HistoryRead()> source) { source_ = std::move(source); }
+    void setFiles(pipkorn::GameFiles* files) { files_ = files; }
     // Today's date for the streak and the line to share; the computer's local date unless set.
     void setToday(std::function<pipkorn::CalendarDate()> today) { today_ = std::move(today); }
 
@@ -55,7 +55,7 @@ private:
     void fillTotals();
     void fillGames();
 
-    std::function<pipkorn::HistoryRead()> source_;
+    pipkorn::GameFiles* files_ = nullptr;
     std::function<pipkorn::CalendarDate()> today_;
     pipkorn::Results results_;
     pipkorn::CalendarDate shownToday_;

@@ -61,6 +61,10 @@ public:
         records.push_back(record);
         return std::nullopt;
     }
+    HistoryRead readHistory() override {
+        ++historyReads;
+        return {records, readProblem};
+    }
 
     std::optional<FileProblem> openProblem;
     std::optional<FileProblem> writeProblem;
@@ -72,10 +76,13 @@ public:
     int settingsWrites = 0;
     int winnersWrites = 0;
     int preferencesWrites = 0;
-    // The player's history: the records kept, every write tried, and the failure to give.
+    // The player's history: the records kept, every write and read tried, and the failures to
+    // give (a read gives its records with its problem, as a damaged file does).
     std::vector<GameRecord> records;
     int recordWrites = 0;
+    int historyReads = 0;
     std::optional<FileProblem> recordProblem;
+    std::optional<FileProblem> readProblem;
 };
 
 }  // namespace pipkorn::test

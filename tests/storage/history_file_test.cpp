@@ -541,8 +541,12 @@ TEST(History, PathFollowsTheDataFolders) {
         EnvVar home("HOME", (dir / "home").c_str());
         EXPECT_EQ(HistoryPath(), (dir / "home" / ".local" / "share" / "Pipkorn" / "history.csv").string());
         // The missing folders on the way are made, each closed to others.
-        ASSERT_EQ(DiskFiles(dir / "pipkorn").appendRecord(record(4)), std::nullopt);
+        DiskFiles files(dir / "pipkorn");
+        ASSERT_EQ(files.appendRecord(record(4)), std::nullopt);
         EXPECT_EQ(ReadHistory(HistoryPath()).records, records(4, 5));
+        const HistoryRead read = files.readHistory();
+        EXPECT_EQ(read.records, records(4, 5));
+        EXPECT_FALSE(read.problem);
         for (const auto& folder : {dir / "home", dir / "home" / ".local", dir / "home" / ".local" / "share",
                                    dir / "home" / ".local" / "share" / "Pipkorn"}) {
             struct stat st {};

@@ -246,6 +246,51 @@ TEST(Settings, NeitherPlaceWritableGivesTheFirstError) {
     EXPECT_THROW(UpdateWithFallback(ini, exe), FileError);
 }
 
+// The user's configuration folders the game makes are closed to others, as its data folders are;
+// folders that were there keep their permissions.
+TEST(Settings, UserFoldersAreMadeClosedToOthers) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    std::filesystem::permissions(dir / "home", std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::group_exec);
+    EnvVar home("HOME", (dir / "home").c_str());
+    struct Case {
+        const char* name;
+        const char* xdg;
+        std::filesystem::path made;  // the highest folder the game makes
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", "config/deep", dir / "config"},
+        {"HOME", nullptr, dir / "home" / ".config"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xdg = c.xdg ? (dir / c.xdg).string() : "";
+        EnvVar config("XDG_CONFIG_HOME", c.xdg ? xdg.c_str() : nullptr);
+        // Every folder from the file's up to the highest one made.
+        const auto expectClosed = [&](const std::filesystem::path& file) {
+            for (auto at = file.parent_path(); at != c.made.parent_path(); at = at.parent_path()) {
+                struct stat st {};
+                ASSERT_EQ(::stat(at.c_str(), &st), 0) << at;
+                EXPECT_EQ(st.st_mode & 0777, 0700u) << at;
+            }
+        };
+        // An installed copy starts in the user's folder; a later write makes it again when gone.
+        const std::filesystem::path exe = "/usr/games/pipkorn";
+        const auto user = UserSettingsPath(exe);
+        ASSERT_EQ(PrepareSettingsFile(exe), user);
+        expectClosed(user);
+        std::filesystem::remove_all(c.made);
+        IniFile ini(user);
+        SaveSettingsFile(ini, Settings{});
+        ASSERT_EQ(UpdateWithFallback(ini, exe), user);
+        expectClosed(user);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "home").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0750u);
+}
+
 // An installed copy: the program's folder exists and holds no settings, but cannot be written.
 TEST(Settings, ReadOnlyProgramFolderGetsTheBuiltInFileInTheUserFolder) {
     TempDir dir;

@@ -22,6 +22,7 @@
 
 #include "core/calendar_date.h"
 #include "core/game_record.h"
+#include "core/memory_files.h"
 #include "common/game_records.h"
 #include "core/results.h"
 #include "storage/history_file.h"
@@ -114,8 +115,8 @@ class ResultsWindowTest : public QObject, private FormFixture {
 
 private:
     QTemporaryDir dir_;
-    std::vector<GameRecord> records_;
-    std::optional<pipkorn::FileProblem> problem_;
+    // The history the window reads, kept in memory.
+    pipkorn::test::MemoryFiles files_;
     std::unique_ptr<TFormResults> window_;
 
     template <class T>
@@ -155,10 +156,11 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
 
     void init() {
-        records_ = fixtureHistory();
-        problem_.reset();
+        files_.records = fixtureHistory();
+        files_.readProblem.reset();
+        files_.historyReads = 0;
         window_ = std::make_unique<TFormResults>();
-        window_->setSource([this] { return pipkorn::HistoryRead{records_, problem_}; });
+        window_->setFiles(&files_);
         window_->setToday([] { return kToday; });
         window_->FormActivate();
     }
@@ -188,9 +190,10 @@ private slots:
         QCOMPARE(text("LabelMonth"), QStringLiteral("Ноябрь 2026"));
         QCOMPARE(text("LabelResultsNote"), QStringLiteral("В истории 15 игр."));
 
-        // Solved today: the streak takes today in.
-        records_.push_back(solved(18));
+        // Solved today: the streak takes today in, the history read again as the window opens.
+        files_.records.push_back(solved(18));
         window_->FormActivate();
+        QCOMPARE(files_.historyReads, 2);
         QCOMPARE(text("LabelStreakNow"), QStringLiteral("Сейчас: 4 дня"));
         QCOMPARE(text("LabelStreakBest"), QStringLiteral("Самая длинная: 4 дня"));
     }
@@ -252,18 +255,18 @@ private slots:
             "2026-12-17 11:00:00,2026-12-17,cleared,0,2147483647,2147483647,0,2147483647,2147483647,15,0,9,27,0,1,0,0",
             "2026-12-18 09:00:00,2026-12-18,cleared,0,0,0,0,0,0,2147483647,2147483647,9,27,0,1,0,0",
         };
-        records_.clear();
+        files_.records.clear();
         for (const char* line : lines) {
             const std::optional<GameRecord> record = pipkorn::ParseHistoryLine(line);
             QVERIFY2(record, line);
-            records_.push_back(*record);
+            files_.records.push_back(*record);
         }
         window_->FormActivate();
         showActive();
         auto* chart = part<ResultsChart>("ChartGames");
         const ResultsChart::Layout at = chart->layout();
 
-        QCOMPARE(at.timePoints.size(), records_.size());
+        QCOMPARE(at.timePoints.size(), files_.records.size());
         for (const QPointF& point : at.timePoints)
             QVERIFY2(QRectF(at.times).contains(point), qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
         for (std::size_t i : {std::size_t(2), std::size_t(3)}) {
@@ -297,7 +300,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("как было"));
         QCOMPARE(text("LabelResultsNote"), QStringLiteral("Задача дня 18.12.2026 ещё не решена: копировать нечего."));
 
-        records_.push_back(daily(kToday, GameOutcome::Cleared, false, 26, 1, 201));
+        files_.records.push_back(daily(kToday, GameOutcome::Cleared, false, 26, 1, 201));
         window_->FormActivate();
         part<QPushButton>("ButtonCopy")->click();
         const QString line = QStringLiteral("Пипкорн, задача дня 18.12.2026: 26 пар и 1 добавление (лучшее — 25 и 1), 03:21, без подсказок");
@@ -307,7 +310,7 @@ private slots:
 
     // A history that came with a problem: the games read are shown, with a short note.
     void readProblemIsANote() {
-        problem_ = pipkorn::FileProblem{"Файл истории повреждён; он сохранён под другим именем.", "строка 3"};
+        files_.readProblem = pipkorn::FileProblem{"Файл истории повреждён; он сохранён под другим именем.", "строка 3"};
         window_->FormActivate();
         QCOMPARE(text("LabelResultsNote"), QStringLiteral("В истории 15 игр. Файл истории повреждён; он сохранён под другим именем."));
         QCOMPARE(window_->results().all.played, 15);
