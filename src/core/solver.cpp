@@ -17,27 +17,14 @@
 
 #include "core/rules.h"
 #include "core/solver_beam.h"
-#include "core/solver_seq.h"
+#include "core/sequence.h"
 
 namespace pipkorn {
 
 namespace {
 
-using namespace solver_seq;
+using namespace sequence;
 using Clock = std::chrono::steady_clock;
-
-int oddClasses(const std::array<int, 6>& perClass) {
-    int odd = 0;
-    for (int c = 1; c <= 5; ++c) odd += perClass[c] & 1;
-    return odd;
-}
-
-int oddClassesOf(const Seq& digits) {
-    std::array<int, 6> perClass{};
-    for (std::uint8_t d : digits)
-        if (d != 0) ++perClass[classOf(d)];
-    return oddClasses(perClass);
-}
 
 // A budget no search runs out of: the table marks a position that fails whatever the budget.
 constexpr std::uint16_t kUnbounded = 0xFFFF;
@@ -281,7 +268,7 @@ struct Solver::Impl {
         // One backward pass: the live count, the classes, and each digit's two partners.
         std::vector<SolverMove>& list = moves[d];
         list.clear();
-        std::array<int, 6> perClass{};
+        ClassCounts perClass{};
         int live = 0;
         const std::uint8_t* const digits = s.data();  // held in a register across the pushes
         const auto digitAt = [digits](int k) { return static_cast<int>(digits[k]); };
@@ -296,9 +283,10 @@ struct Solver::Impl {
             path.resize(d);
             return true;
         }
+        const int odd = oddClasses(perClass);
         // No Add can come any more, while some class needs one: a failure under any budget.
-        if (!pos.fDelete && pos.limit - n < oddClasses(perClass)) return false;
-        if (const int bound = boundFrom(live, perClass); bound > pairs) {
+        if (addsRunOut(n, pos.limit, pos.fDelete, odd)) return false;
+        if (const int bound = pairsBound(live, odd); bound > pairs) {
             exact = false;
             minExcess = std::min(minExcess, bound - pairs);
             return false;
@@ -313,7 +301,7 @@ struct Solver::Impl {
         bool allExact = true;
         // Pairs from the top of the board first: they were found from the bottom.
         std::reverse(list.begin(), list.end());
-        if ((!pos.paper || list.empty()) && CanAdd(n, live, pos.limit)) {
+        if (addFits(n, live, pos.limit, pos.paper, !list.empty())) {
             // After an Add every class is even, so the live digits alone bound what is left.
             // Tried first: it fits the budget only when few digits are left, where it often leads.
             if (adds == 0 || live > pairs) {
@@ -421,27 +409,11 @@ std::size_t Solver::memoryBytes() const {
 }
 
 int PairsLowerBound(const std::vector<std::uint8_t>& digits) {
-    std::array<int, 6> perClass{};
-    int live = 0;
-    for (std::uint8_t d : digits) {
-        if (d == 0) continue;
-        ++live;
-        ++perClass[classOf(d)];
-    }
-    return boundFrom(live, perClass);
+    const Census census = censusOf(digits);
+    return pairsBound(census.live, census.odd);
 }
 
 namespace {
-
-bool anyPair(const Seq& s, int cols) {
-    bool found = false;
-    const auto digitAt = [&s](int k) { return static_cast<int>(s[k]); };
-    ScanNeighbours(static_cast<int>(s.size()), cols, digitAt, [&](int, int v, int next, int below) {
-        found = (next >= 0 && PairsByValue(v, s[next])) || (below >= 0 && PairsByValue(v, s[below]));
-        return !found;
-    });
-    return found;
-}
 
 int countAdds(const std::vector<SolverMove>& line) {
     return static_cast<int>(std::count_if(line.begin(), line.end(), [](const SolverMove& m) { return m.add; }));
@@ -547,11 +519,12 @@ private:
 
     // The answers that need no search, and the plan of the rest. True when answered.
     bool start() {
-        const int lower = PairsLowerBound(im.pos.digits);
-        setProven(lower);
         const Seq& digits = im.pos.digits;
+        const Census census = censusOf(digits);
+        const int lower = pairsBound(census.live, census.odd);
+        setProven(lower);
         const int n0 = static_cast<int>(digits.size());
-        live0 = liveOf(digits);
+        live0 = census.live;
         stage = Stage::Done;
         if (live0 == 0) {
             result.answer = SolverAnswer::Cleared;
@@ -566,15 +539,13 @@ private:
         }
         minAdds = lower * 2 > live0 ? 1 : 0;
         cap = std::max(lower, im.pos.limit);
-        if (!im.pos.fDelete) {
-            // A class of odd count needs an Add while one of its digits is live; when not even
-            // one digit a class fits in the room left, no Add ever comes (cells are never taken
-            // out), and pairs alone never empty an odd class.
-            if (im.pos.limit - n0 < oddClassesOf(digits)) {
-                im.nodes = 1;
-                impossible();
-                return true;
-            }
+        // A class of odd count needs an Add while one of its digits is live; when not even one
+        // digit a class fits in the room left, no Add ever comes, and pairs alone never empty an
+        // odd class.
+        if (addsRunOut(n0, im.pos.limit, im.pos.fDelete, census.odd)) {
+            im.nodes = 1;
+            impossible();
+            return true;
         }
         stage = live0 <= kSmallLive ? Stage::Small : Stage::AnyLine;
         return false;
@@ -896,8 +867,8 @@ bool PlayLine(SolverPosition& position, const std::vector<SolverMove>& line) {
     for (const SolverMove& m : line) {
         const int n = static_cast<int>(s.size());
         if (m.add) {
-            const int live = static_cast<int>(std::count_if(s.begin(), s.end(), [](std::uint8_t d) { return d != 0; }));
-            if (!CanAdd(n, live, position.limit) || (position.paper && anyPair(s, position.cols))) return false;
+            if (!addFits(n, liveOf(s), position.limit, position.paper, position.paper && anyPair(s, position.cols)))
+                return false;
             applyAdd(s);
             continue;
         }
