@@ -816,10 +816,6 @@ Solver::~Solver() { delete impl_; }
 
 namespace {
 
-bool samePosition(const SolverPosition& a, const SolverPosition& b) {
-    return a.digits == b.digits && a.cols == b.cols && a.fDelete == b.fDelete && a.limit == b.limit && a.paper == b.paper;
-}
-
 int threadsFor(int asked) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::clamp(asked <= 0 ? cores : asked, 1, kMaxThreads);
@@ -828,7 +824,7 @@ int threadsFor(int asked) {
 }  // namespace
 
 SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& budget) {
-    const bool goesOn = impl_->run && samePosition(impl_->runPosition, position);
+    const bool goesOn = impl_->run && impl_->runPosition == position;
     impl_->begin(position, budget, cancelled_, progress_, !goesOn);
     if (!goesOn) {
         impl_->run.reset();
@@ -843,24 +839,6 @@ SolverResult Solver::solve(const SolverPosition& position, const SolverBudget& b
         throw;
     }
 }
-
-std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state) {
-    if (state.fSelect > 0) return std::nullopt;
-    SolverPosition pos;
-    pos.cols = board.colCount();
-    pos.fDelete = state.fDelete != 0;
-    pos.limit = maxklet;
-    for (int k = 0; k < state.CntAll; ++k) {
-        const char first = firstChar(board.text(k % pos.cols, k / pos.cols));
-        switch (KindOf(first)) {
-            case CellKind::Live: pos.digits.push_back(static_cast<std::uint8_t>(DigitOf(first))); break;
-            case CellKind::Crossed: pos.digits.push_back(0); break;
-            default: return std::nullopt;  // a selection, or a board the game could not have made
-        }
-    }
-    return pos;
-}
-
 
 bool PlayLine(SolverPosition& position, const std::vector<SolverMove>& line) {
     Seq& s = position.digits;
