@@ -112,7 +112,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
     std::function<void(const SolverProgress&)> progress_;
     std::atomic<bool> cancelled_{false};
 };
