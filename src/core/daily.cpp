@@ -11,10 +11,13 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/sequence.h"
 
 namespace pipkorn {
 
 namespace {
+
+using namespace sequence;
 
 // Monday's board is the smallest, Sunday's the largest.
 constexpr std::array<int, 7> kCellsByWeekday = {18, 19, 20, 21, 22, 23, 24};
@@ -24,33 +27,6 @@ constexpr int kUnbounded = std::numeric_limits<int>::max();
 // A sequence as the search holds it: one byte a cell, the digit or 0 for a crossed-out one. A
 // string, so that it is its own key in the table of failed positions.
 using Seq = std::string;
-
-constexpr int classOf(int d) { return d <= 5 ? d : 10 - d; }
-
-void takeOutIfEmpty(Seq& s, int cols, int row) {
-    const std::size_t begin = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols);
-    const std::size_t end = std::min(s.size(), begin + static_cast<std::size_t>(cols));
-    if (begin >= end) return;
-    for (std::size_t k = begin; k < end; ++k)
-        if (s[k] != 0) return;
-    s.erase(begin, end - begin);
-}
-
-// As the game takes a pair: both crossed out, then the lower row and the upper one taken out
-// when empty (the lower first, so the upper does not move).
-void applyPair(Seq& s, int cols, bool fDelete, int first, int second) {
-    s[static_cast<std::size_t>(first)] = 0;
-    s[static_cast<std::size_t>(second)] = 0;
-    if (!fDelete) return;
-    takeOutIfEmpty(s, cols, second / cols);
-    if (first / cols != second / cols) takeOutIfEmpty(s, cols, first / cols);
-}
-
-void applyAdd(Seq& s) {
-    const std::size_t end = s.size();
-    for (std::size_t k = 0; k < end; ++k)
-        if (s[k] != 0) s.push_back(s[k]);
-}
 
 // The failed positions and the budgets they failed with, keyed by their whole sequence: an
 // open-addressing table over one buffer of keys, kept from one candidate to the next and emptied
@@ -208,7 +184,7 @@ private:
         const int n = static_cast<int>(s.size());
         std::vector<SolverMove>& list = moves_[d];
         list.clear();
-        std::array<int, 6> perClass{};
+        ClassCounts perClass{};
         int live = 0;
         ScanNeighbours(
             n, cols_, [&s](int k) { return static_cast<int>(s[static_cast<std::size_t>(k)]); },
@@ -223,10 +199,8 @@ private:
             line_.assign(path_.begin(), path_.begin() + static_cast<std::ptrdiff_t>(d));
             return true;
         }
-        // Each pair takes two digits of one class; a class of odd count needs an Add.
-        int odd = 0;
-        for (int c = 1; c <= 5; ++c) odd += perClass[static_cast<std::size_t>(c)] & 1;
-        if (const int bound = (live + odd) / 2; bound > pairs) {
+        const int odd = oddClasses(perClass);
+        if (const int bound = pairsBound(live, odd); bound > pairs) {
             exact = false;
             excess_ = std::min(excess_, bound - pairs);
             return false;
@@ -334,15 +308,7 @@ DailyProof proveShortest(const std::vector<std::uint8_t>& digits, int cols, bool
                          FailedTable& failed) {
     DailyProof proof;
     const Seq start(digits.begin(), digits.end());
-    std::array<int, 6> perClass{};
-    int live = 0;
-    for (std::uint8_t d : digits) {
-        if (d == 0) continue;
-        ++live;
-        ++perClass[static_cast<std::size_t>(classOf(d))];
-    }
-    int odd = 0;
-    for (int c = 1; c <= 5; ++c) odd += perClass[static_cast<std::size_t>(c)] & 1;
+    const auto [live, odd] = censusOf(digits);
     if (live == 0) {
         proof.proven = true;
         return proof;
@@ -350,7 +316,7 @@ DailyProof proveShortest(const std::vector<std::uint8_t>& digits, int cols, bool
     ShortestSearch search(cols, fDelete, nodeBudget, failed);
     using Outcome = ShortestSearch::Outcome;
     // Pairs first, with Adds unbounded; then, at the fewest pairs, the fewest Adds from below.
-    int pairs = (live + odd) / 2;
+    int pairs = pairsBound(live, odd);
     Outcome outcome;
     while ((outcome = search.run(start, pairs, kUnbounded)) == Outcome::Failed) {
         const int excess = search.excess();
@@ -396,8 +362,7 @@ DailyPuzzle MakeDailyPuzzle(const CalendarDate& date) {
         if (!proof.proven) continue;
         // The line is checked against the solver's own replay of the rules before it is given out.
         SolverPosition position{digits, kDailyCols, kDailyDelete, maxklet, false};
-        if (!PlayLine(position, proof.line) ||
-            std::any_of(position.digits.begin(), position.digits.end(), [](std::uint8_t d) { return d != 0; }))
+        if (!PlayLine(position, proof.line) || liveOf(position.digits) != 0)
             throw std::logic_error("the daily line does not replay");
         puzzle.digits = std::move(digits);
         puzzle.best = proof.line;

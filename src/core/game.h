@@ -32,6 +32,10 @@ int CellValue(std::string_view text);
 // One number of a random lay-out: uniform over 1..99, multiples of ten drawn again.
 int DrawNumber(std::mt19937& rng);
 
+// The position of a board as the solver reads it; none while a cell is selected (as the hint
+// refuses one). Hint marks are read as their digits.
+std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state);
+
 enum class MouseButton { Left, Right, Middle };
 
 class CourseReplay;

@@ -13,11 +13,6 @@ namespace pipkorn {
 
 namespace {
 
-bool samePosition(const SolverPosition& a, const SolverPosition& b) {
-    return a.cols == b.cols && a.fDelete == b.fDelete && a.limit == b.limit && a.paper == b.paper &&
-           a.digits == b.digits;
-}
-
 struct Length {
     int pairs = 0;
     int adds = 0;
@@ -34,6 +29,23 @@ Length lengthOf(const std::vector<SolverMove>& moves, std::size_t from = 0) {
 }
 
 }  // namespace
+
+std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state) {
+    if (state.fSelect > 0) return std::nullopt;
+    SolverPosition pos;
+    pos.cols = board.colCount();
+    pos.fDelete = state.fDelete != 0;
+    pos.limit = maxklet;
+    for (int k = 0; k < state.CntAll; ++k) {
+        const char first = firstChar(board.text(k % pos.cols, k / pos.cols));
+        switch (KindOf(first)) {
+            case CellKind::Live: pos.digits.push_back(static_cast<std::uint8_t>(DigitOf(first))); break;
+            case CellKind::Crossed: pos.digits.push_back(0); break;
+            default: return std::nullopt;  // a selection, or a board the game could not have made
+        }
+    }
+    return pos;
+}
 
 std::optional<SolverPosition> Game::SolvePosition() const {
     if (!s_.fplaying || s_.fSelect > 0) return std::nullopt;
@@ -164,7 +176,7 @@ bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show, bo
     started.from = from;
     started.forPlayer = forPlayer;
     started.show = show;
-    started.run.goOn = kept_ && samePosition(kept_->from, from);
+    started.run.goOn = kept_ && kept_->from == from;
     if (started.run.goOn) started.before = kept_->searched;
     // The player waits for this one and gets every core; the lamp keeps to one, so that the game
     // stays smooth on a small machine.
@@ -209,7 +221,7 @@ void Game::endSearch() {
     if (ended.forPlayer) shell_.setBoardBusy(false);
     // Kept while its position stands, for the next search of it to go on with.
     const std::optional<SolverPosition> now = playedPosition();
-    const bool keep = now && samePosition(*now, ended.from);
+    const bool keep = now && *now == ended.from;
     shell_.cancelSearch(keep);
     if (keep) {
         Searched searched = ended.before;
@@ -223,14 +235,14 @@ void Game::endSearch() {
 void Game::forgetStaleSearch() {
     if (!kept_) return;
     const std::optional<SolverPosition> now = playedPosition();
-    if (now && samePosition(*now, kept_->from)) return;
+    if (now && *now == kept_->from) return;
     kept_.reset();
     shell_.dropSearch();
 }
 
 bool Game::lampGoesOn(const SolverPosition& from) {
     if (!prefs_.watch || s_.fAuto || blink_ || hintRunning_ || replay_ || solutionStep() >= 0) return false;
-    if (!kept_ || !samePosition(kept_->from, from) || kept_->searched.lampWentOn) return false;
+    if (!kept_ || kept_->from != from || kept_->searched.lampWentOn) return false;
     if (kept_->searched.seconds >= timing::WatchCapSeconds) return false;
     return startSearch(from, false, false, true);
 }
@@ -247,7 +259,7 @@ void Game::SearchProgress(std::uint64_t ticket, const SolverProgress& progress) 
     search_->spent = progress.seconds;
     const std::optional<SolverPosition> now = playedPosition();
     // Left meanwhile by a way that did not stop the search: its answer will say so.
-    if (!now || !samePosition(*now, search_->from) || busy() || replay_) return;
+    if (!now || *now != search_->from || busy() || replay_) return;
     Search& search = *search_;
     if (search.forPlayer && s_.fSelect > 0) return;
     if (!progress.best.empty() && acceptLine(search.from, progress.best, false)) {
@@ -274,7 +286,7 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
     search_.reset();  // it has ended: nothing to cancel
 
     const std::optional<SolverPosition> now = playedPosition();
-    const bool stands = now && samePosition(*now, ended.from);
+    const bool stands = now && *now == ended.from;
     const bool left = !stands || busy() || replay_;
     // The shell keeps the search that ended; the game keeps it while it may still tell more.
     const bool last = result.answer == SolverAnswer::Impossible ||
@@ -398,7 +410,7 @@ void Game::refreshWatch() {
         setLamp(LampAnswer::Unknown, text::LampNoGame);
         return;
     }
-    if (watched_ && samePosition(*watched_, *now)) return;
+    if (watched_ && *watched_ == *now) return;
     watched_ = now;
     if (solutionStep() >= 0) {
         endSearch();

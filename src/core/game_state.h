@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rules.h"  // maxklet, which most readers of the state read with it
 #include "core/settings.h"
 
 namespace pipkorn {
 
-// Largest number of cells the sequence may reach.
-inline constexpr int maxklet = 1000;
 // Score text of a free top-ten place.
 inline constexpr const char* EmptyScore = "--";
 

@@ -75,6 +75,9 @@ constexpr CellFace FaceOf(std::string_view text, std::string_view ffirst, std::s
 // Two digit values 1..9 pair when equal or adding up to ten.
 constexpr bool PairsByValue(int a, int b) { return a == b || a + b == 10; }
 
+// Largest number of cells the sequence may reach.
+inline constexpr int maxklet = 1000;
+
 // Add copies every live digit to the end: allowed while the sequence of `cells` cells and its
 // `live` digits stay within `limit` cells.
 constexpr bool CanAdd(int cells, int live, int limit) { return cells + live <= limit; }

@@ -4,11 +4,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "core/board.h"
-#include "core/game_state.h"
+#include "core/rules.h"
 
 namespace pipkorn {
 
@@ -20,11 +19,8 @@ struct SolverPosition {
     int limit = maxklet;
     // Add only when no pair is left, as on paper.
     bool paper = false;
+    bool operator==(const SolverPosition&) const = default;
 };
-
-// The position of a game in play; none while a cell is selected (as the hint refuses one).
-// Hint marks are read as their digits.
-std::optional<SolverPosition> PositionOf(const Board& board, const GameState& state);
 
 // One move: a pair of sequence indices (first < second) as the board stands at that move, or Add.
 struct SolverMove {
@@ -116,7 +112,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
     std::function<void(const SolverProgress&)> progress_;
     std::atomic<bool> cancelled_{false};
 };

@@ -9,7 +9,7 @@
 
 namespace pipkorn {
 
-using namespace solver_seq;
+using namespace sequence;
 
 namespace {
 
@@ -29,7 +29,7 @@ int BeamSearch::neighbours(const Seq& s, int cols, std::vector<SolverMove>* pair
     const int n = static_cast<int>(s.size());
     for (auto* v : {&prevRead_, &nextRead_, &prevCol_, &nextCol_, &degree_})
         if (static_cast<int>(v->size()) < n) v->resize(static_cast<std::size_t>(n));
-    std::array<int, 32> column;
+    std::array<int, kMaxScanCols> column;
     column.fill(-1);
     int last = -1;
     for (int k = n - 1, c = (n - 1) % cols; k >= 0; --k, c = c == 0 ? cols - 1 : c - 1) {
@@ -99,7 +99,7 @@ bool BeamSearch::resume(const SolverPosition& pos, const std::function<bool()>& 
 
 bool BeamSearch::steps(const SolverPosition& pos, const std::function<bool()>& stop, std::uint64_t& nodes,
                        std::vector<SolverMove>& line) {
-    const int cols = std::clamp(pos.cols, 1, 32);
+    const int cols = std::clamp(pos.cols, 1, kMaxScanCols);
     const int width = config_.width;
     const int pairWeight = config_.pairWeight;
     const std::uint64_t seed = config_.seed;
@@ -173,11 +173,11 @@ bool BeamSearch::steps(const SolverPosition& pos, const std::function<bool()>& s
                 }
                 const int after = pairs - lost + gained;
                 // A child with no pair that cannot add is dead (no row can be taken out to make room).
-                if (!plain && after == 0 && !pos.fDelete && n + live - 2 > pos.limit) continue;
+                if (!plain && after == 0 && !pos.fDelete && !CanAdd(n, live - 2, pos.limit)) continue;
                 const int score = 2 * (live - 2) - pairWeight * after + 6 * adds;
                 candidates_.push_back({keyOf(score, seed, rng, candidates_.size()), p, mv});
             }
-            if (n + live <= pos.limit && (!pos.paper || pairs == 0)) {
+            if (addFits(n, live, pos.limit, pos.paper, pairs != 0)) {
                 ++nodes;
                 scratch_ = s;
                 applyAdd(scratch_);

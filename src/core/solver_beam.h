@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/solver.h"
-#include "core/solver_seq.h"
+#include "core/sequence.h"
 
 namespace pipkorn {
 
@@ -62,9 +62,9 @@ private:
     };
 
     // The live neighbours of every cell of `s` and the count of pairs; fills `pairs` when given.
-    int neighbours(const solver_seq::Seq& s, int cols, std::vector<SolverMove>* pairs);
+    int neighbours(const sequence::Seq& s, int cols, std::vector<SolverMove>* pairs);
 
-    std::vector<solver_seq::Seq> current_, next_;
+    std::vector<sequence::Seq> current_, next_;
     std::vector<int> currentAdds_, nextAdds_;
     std::vector<std::vector<Step>> trace_;
     std::vector<Candidate> candidates_;
@@ -72,7 +72,7 @@ private:
     std::vector<int> prevRead_, nextRead_, prevCol_, nextCol_, degree_;
     std::vector<SolverMove> pairs_;
     std::vector<int> children_;
-    solver_seq::Seq scratch_;
+    sequence::Seq scratch_;
     // The run's state between steps: what resume() goes on from.
     Config config_;
     bool paused_ = false;

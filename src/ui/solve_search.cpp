@@ -15,11 +15,6 @@ namespace {
 
 struct Stopped {};
 
-bool samePosition(const SolverPosition& a, const SolverPosition& b) {
-    return a.cols == b.cols && a.fDelete == b.fDelete && a.limit == b.limit && a.paper == b.paper &&
-           a.digits == b.digits;
-}
-
 // The calling thread yields to everything else on the machine. Linux keeps a nice value for each
 // thread, so the window's thread stays as it was; threads the solver starts from here inherit it.
 // (QThread's priorities change nothing under the normal scheduling policy; nice does.)
@@ -45,7 +40,7 @@ void SolveSearch::start(quint64 ticket, const SolverPosition& from, const Search
     reap(false);
     // Made before anything is recorded: if any of it throws, no search is said to run and the
     // kept one stays as it was.
-    const bool goOn = how.goOn && kept_.solver && samePosition(kept_.from, from);
+    const bool goOn = how.goOn && kept_.solver && kept_.from == from;
     Run run;
     run.from = from;
     run.solver = goOn ? kept_.solver : std::make_shared<Solver>();
