@@ -86,9 +86,13 @@ private slots:
         auto* line = child<QLabel>("LabelStat");
         QVERIFY(line->geometry().right() < line->parentWidget()->width());
         const int dailyPx = line->font().pixelSize();
-        // The settings panel keeps the player's settings, not the puzzle's rule.
-        QCOMPARE(label("LabelDel"), QStringLiteral("Нет"));
-        QCOMPARE(label("LabelCols"), QStringLiteral("9"));
+        // The settings panel shows what the day's game is played with: its columns and cells,
+        // drawn numbers, empty rows taken out.
+        QVERIFY(puzzle.fDelete);
+        QCOMPARE(label("LabelCols"), QString::number(puzzle.cols));
+        QCOMPARE(label("LabelKlet"), QString::number(puzzle.digits.size()));
+        QCOMPARE(label("LabelRandom"), QStringLiteral("Да"));
+        QCOMPARE(label("LabelDel"), QStringLiteral("Да"));
 
         // Over a running game: New's question first; "Нет" leaves the game as it is.
         game().MGameNextClick();
@@ -112,6 +116,11 @@ private slots:
             ModalAnswerer yes(QMessageBox::YesRole);
             newGame();  // gives the day's game up
         }
+        // ...and the player's own settings once it has ended.
+        QCOMPARE(label("LabelCols"), QStringLiteral("9"));
+        QCOMPARE(label("LabelKlet"), QStringLiteral("27"));
+        QCOMPARE(label("LabelRandom"), QStringLiteral("Нет"));
+        QCOMPARE(label("LabelDel"), QStringLiteral("Нет"));
         newGame();
         QCOMPARE(status(), QString::fromUtf8(pipkorn::text::StatChooseFirst));
         QCOMPARE(line->font().pixelSize(), kStatusPx);
