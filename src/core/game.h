@@ -152,8 +152,8 @@ public:
     bool PlayCourseMove(const CourseMove& move);
 
     // New settings take effect (the caller stopped the running game first); numcols is kept
-    // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet. The game in hand is played by
-    // their two rules from here, automatic play's own rule for hinted cells aside.
+    // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet. The stopped game in hand counts
+    // as played by their two rules from here (GameState::params).
     void ApplySettings(const Settings& settings);
 
     // Where each new game takes its fresh random seed (by default the system's entropy mixed
