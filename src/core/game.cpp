@@ -102,16 +102,17 @@ void Game::InitGame() {
         for (std::size_t d = 0; d < text.size() && digits.size() < cells; ++d)
             digits.push_back(static_cast<std::uint8_t>(text[d] - '0'));
     }
-    startGame(s_.numcols, digits);
+    startGame(s_.numcols, s_.fDelete != 0, digits);
 }
 
-void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
+void Game::startGame(int colCount, bool fDelete, const std::vector<std::uint8_t>& digits) {
     Stat(text::StatLayingOut);
     s_.CntScore = 0;
     s_.UndoCounter = 0;
     s_.fplaying = 1;
     s_.fAuto = 0;
     s_.fSelect = 0;
+    s_.params.fDelete = fDelete ? 1 : 0;
 
     board_.setColCount(colCount);
     board_.setRowCount(1);
@@ -125,7 +126,7 @@ void Game::startGame(int colCount, const std::vector<std::uint8_t>& digits) {
         if (d > 0) AdvanceTail();
         board_.setText(s_.LastX, s_.LastY, std::string(1, static_cast<char>('0' + digits[d])));
     }
-    course_ = Course{cols(), s_.fDelete != 0, digits, {}};
+    course_ = Course{cols(), fDelete, digits, {}};
     beginRecord();
 
     shell_.setBoardShown(true);
@@ -217,7 +218,7 @@ void Game::CheckCell(int col, int row) {
 }
 
 void Game::takePair(int a, int b) {
-    record({false, std::min(a, b), std::max(a, b), s_.fDelete != 0});
+    record({false, std::min(a, b), std::max(a, b), s_.params.fDelete != 0});
     const int n = cols();
     ++s_.CntMoves;
     s_.CntDig -= 2;
@@ -287,13 +288,13 @@ void Game::AddNumbers() {
             board_.setText(s_.LastX, s_.LastY, copy);
         }
     }
-    record({true, -1, -1, s_.fDelete != 0});
+    record({true, -1, -1, s_.params.fDelete != 0});
 }
 
 // ---- empty rows ----
 
 void Game::DeleteEmpty(int row) {
-    if (!s_.fDelete) return;
+    if (!s_.params.fDelete) return;
     const int n = cols();
     for (int c = 0; c < n; ++c)
         if (isLiveText(board_.text(c, row))) return;
@@ -557,8 +558,7 @@ void Game::ApplySettings(const Settings& settings) {
     s_.fDelete = settings.fDelete;
     s_.fDeleteH = settings.fDeleteH;
     s_.fFlash = settings.fFlash;
-    // Automatic play puts back the fDeleteH it found; after new settings that is the new one.
-    autoSavedDeleteH_ = settings.fDeleteH;
+    s_.params = {s_.fDelete, s_.fDeleteH};
 }
 
 }  // namespace pipkorn

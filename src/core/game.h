@@ -156,18 +156,17 @@ public:
     bool PlayCourseMove(const CourseMove& move);
 
     // New settings take effect (the caller stopped the running game first); numcols is kept
-    // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet.
+    // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet. The stopped game in hand counts
+    // as played by their two rules from here (GameState::params).
     void ApplySettings(const Settings& settings);
 
     // Where each new game takes its fresh random seed (by default the system's entropy mixed
     // with the clock); tests put in a source of their own to replay a game.
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
-    // The hint-removal setting the player chose: automatic play holds fDeleteH on while it runs.
-    int playerDeleteH() const { return machine_ ? autoSavedDeleteH_ : s_.fDeleteH; }
-    // The six settings as the player chose them, whatever a game holds for itself meanwhile
-    // (automatic play fDeleteH, a daily puzzle its rule for empty rows).
-    Settings playerSettings() const;
+    // The six settings as the player chose them, whatever the game in hand is played with
+    // (GameState::params).
+    const Settings& playerSettings() const { return s_; }
     // True while automatic play, a shown solution or the hint's blink runs.
     bool busy() const { return machine_.has_value() || blink_.has_value(); }
     // Columns the game in play counts by: the board's own, which is numcols unless a game
@@ -297,8 +296,9 @@ private:
 
     const std::string& textAt(int index) const { return board_.text(index % cols(), index / cols()); }
     bool findPair(int& first, int& second) const;
-    // Writes a new lay-out of these digits on a board of `colCount` columns and starts its course.
-    void startGame(int colCount, const std::vector<std::uint8_t>& digits);
+    // Writes a new lay-out of these digits on a board of `colCount` columns, played with the
+    // rule for empty rows `fDelete`, and starts its course.
+    void startGame(int colCount, bool fDelete, const std::vector<std::uint8_t>& digits);
     // Crosses out the cells at two sequence indices, takes out rows left empty, and puts the
     // pair on the course.
     void takePair(int a, int b);
@@ -436,7 +436,6 @@ private:
         std::string daily;   // the daily puzzle's date, "YYYY-MM-DD"; empty for any other game
         int bestPairs = -1;  // the daily puzzle's proven best line
         int bestAdds = -1;
-        std::optional<int> playerDelete;  // the player's fDelete while the game holds its own
         int hintsBefore = 0;  // CntHints counts over the session
         int adds = 0;         // Adds in the line played, those taken back left out
         bool moved = false;   // a pair or an Add was played, even one taken back since
@@ -444,8 +443,8 @@ private:
     };
     // A new record for the game just laid out.
     void beginRecord();
-    // The game in play ends: its held settings are given back, and its record goes to the
-    // history unless no move was made. The record, when one was kept.
+    // The game in play ends: the panel shows the player's settings again after a daily puzzle,
+    // and its record goes to the history unless no move was made. The record, when one was kept.
     std::optional<GameRecord> recordEnd(GameOutcome outcome);
     // A history that could not be written is told once a run, at the next step (never inside the
     // command that ended the game).
@@ -476,7 +475,6 @@ private:
     bool machinePlaying_ = false;
     bool bigButtons_ = true;
     bool autoFinished_ = false;  // the automatic player removed the last pair itself
-    int autoSavedDeleteH_ = 0;
     bool hintRunning_ = false;
     Cursor hintCursor_ = Cursor::Default;  // the cursor the running hint put back
     std::optional<Machine> machine_;

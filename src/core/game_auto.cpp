@@ -88,8 +88,8 @@ void Game::startMachinePlay(const char* status, bool solution) {
     autoFinished_ = false;
     if (played_) played_->helped = true;
     s_.fAuto = 1;
-    autoSavedDeleteH_ = s_.fDeleteH;
-    s_.fDeleteH = 1;
+    // Automatic play's own rule: the pair each hint finds is crossed out.
+    s_.params.fDeleteH = 1;
     machinePlaying_ = true;
     bigButtons_ = false;
     UpdateUndoButton();
@@ -120,7 +120,8 @@ void Game::finishMachinePlay() {
     else
         shell_.beep();
     s_.fAuto = 0;
-    s_.fDeleteH = autoSavedDeleteH_;
+    // Hinted cells are crossed out again as the player chose.
+    s_.params.fDeleteH = s_.fDeleteH;
     shell_.setCursor(Cursor::Default);
     refreshWatch();
     wake();

@@ -31,8 +31,7 @@ bool Game::LayOutCourse(const Course& course) {
     if (course.layout.empty() || course.layout.size() > static_cast<std::size_t>(maxklet)) return false;
     if (!std::all_of(course.layout.begin(), course.layout.end(), [](std::uint8_t d) { return d >= 1 && d <= 9; }))
         return false;
-    s_.fDelete = course.fDelete ? 1 : 0;
-    startGame(course.cols, course.layout);
+    startGame(course.cols, course.fDelete, course.layout);
     return true;
 }
 
@@ -42,7 +41,7 @@ bool Game::PlayCourseMove(const CourseMove& move) {
     if (move.add) {
         // The limit MGameNextClick keeps to.
         if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) return false;
-        s_.fDelete = move.fDelete ? 1 : 0;
+        s_.params.fDelete = move.fDelete ? 1 : 0;
         AddNumbers();
         touch();
         return true;
@@ -55,7 +54,7 @@ bool Game::PlayCourseMove(const CourseMove& move) {
     if (!isLiveDigit(ta) || !isLiveDigit(tb)) return false;
     const auto text = [&](int k) -> const std::string& { return textAt(k); };
     if (!CanPairTexts(a, ta, b, tb, cols(), text)) return false;
-    s_.fDelete = move.fDelete ? 1 : 0;
+    s_.params.fDelete = move.fDelete ? 1 : 0;
     takePair(a, b);
     touch();
     return true;

@@ -22,18 +22,15 @@ void Game::MGameDailyClick() {
 void Game::layOutDaily(const CalendarDate& today) {
     if (!daily_ || daily_->date != today) daily_ = std::make_shared<const DailyPuzzle>(MakeDailyPuzzle(today));
     const DailyPuzzle& puzzle = *daily_;
-    // The puzzle's rule for empty rows is this game's; the player's comes back when it ends.
-    const int playerDelete = s_.fDelete;
-    s_.fDelete = puzzle.fDelete ? 1 : 0;
-    startGame(puzzle.cols, puzzle.digits);
+    // The puzzle's columns and rule for empty rows are this game's; the player's stay theirs.
+    startGame(puzzle.cols, puzzle.fDelete, puzzle.digits);
     Played& played = *played_;
     played.daily = IsoText(puzzle.date);
     played.bestPairs = puzzle.bestPairs;
     played.bestAdds = puzzle.bestAdds;
-    played.playerDelete = playerDelete;
     played.settings.numklet = static_cast<std::uint16_t>(puzzle.digits.size());
     played.settings.fRandom = 1;  // drawn numbers, though from the date
-    // The panel shows what this game is played with; recordEnd puts the player's back.
+    // The panel shows what this game is played with; recordEnd shows the player's again.
     shell_.showSettings(played.settings);
     Stat(text::DailyAsks(DottedText(puzzle.date), puzzle.bestPairs, puzzle.bestAdds));
 }

@@ -127,7 +127,7 @@ Game::HintRun Game::hintOnBoard(const Hold& hold, Cursor previous) {
     markPair(i, j);
     if (!quiet) sound(Sound::Hint);
     UpdateStat();  // the hint counter is on the panel
-    if (!s_.fDeleteH) return HintRun::Marked;
+    if (!s_.params.fDeleteH) return HintRun::Marked;
     if (s_.fFlash) {
         startBlink(i, j, BlinkFor::Hint);
         return HintRun::Waiting;

@@ -5,18 +5,12 @@
 
 namespace pipkorn {
 
-Settings Game::playerSettings() const {
-    Settings v = s_;
-    v.fDeleteH = playerDeleteH();
-    if (played_ && played_->playerDelete) v.fDelete = *played_->playerDelete;
-    return v;
-}
-
 void Game::beginRecord() {
     played_ = Played{};
+    // The player's settings, with the columns and the rule for empty rows the game is played with.
     played_->settings = s_;
     played_->settings.numcols = static_cast<std::uint16_t>(cols());
-    played_->settings.fDeleteH = playerDeleteH();
+    played_->settings.fDelete = s_.params.fDelete;
     played_->hintsBefore = s_.CntHints;
 }
 
@@ -24,10 +18,7 @@ std::optional<GameRecord> Game::recordEnd(GameOutcome outcome) {
     if (!played_) return std::nullopt;
     const Played p = std::move(*played_);
     played_.reset();
-    if (p.playerDelete) {
-        s_.fDelete = *p.playerDelete;
-        shell_.showSettings(s_);
-    }
+    if (!p.daily.empty()) shell_.showSettings(s_);
     // A board laid out and replaced untouched is no game the player played.
     if (!p.moved) return std::nullopt;
 

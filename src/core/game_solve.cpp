@@ -34,7 +34,7 @@ std::optional<SolverPosition> PositionOf(const Board& board, const GameState& st
     if (state.fSelect > 0) return std::nullopt;
     SolverPosition pos;
     pos.cols = board.colCount();
-    pos.fDelete = state.fDelete != 0;
+    pos.fDelete = state.params.fDelete != 0;
     pos.limit = maxklet;
     for (int k = 0; k < state.CntAll; ++k) {
         const char first = firstChar(board.text(k % pos.cols, k / pos.cols));

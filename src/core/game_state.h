@@ -21,8 +21,20 @@ struct tWinners {
 
 using WinnerTable = std::array<tWinners, 10>;
 
-// The settings in force come first, under their own names.
+// What the game in hand is played with, held apart from the settings the player chose: a daily
+// puzzle brings its own rule for empty rows, automatic play crosses out the cells it hinted, and
+// a replayed course follows the rule of each of its moves. Its columns are the board's own.
+struct GameParams {
+    int fDelete = 0;   // empty rows are taken out
+    int fDeleteH = 0;  // the hint crosses out the pair it finds
+};
+
+// The settings the player chose come first, under their own names; nothing but new settings
+// (Game::ApplySettings) writes them.
 struct GameState : Settings {
+    // what the game in hand is played with
+    GameParams params;
+
     // flags
     int fplaying = 0;
     int fAuto = 0;

@@ -125,14 +125,9 @@ std::optional<std::string> ShareText(const Results& results, const CalendarDate&
     const DayResult* day = results.dayResult(date);
     if (!day || day->mark < DayMark::SolvedWithHelp) return std::nullopt;
     const GameRecord& g = day->game;
-    std::string line = "Пипкорн, задача дня " + DottedText(date) + ": " + text::LineLength(g.pairs, g.adds);
-    if (day->mark == DayMark::SolvedAtBest)
-        line += ", лучшее решение";
-    else if (HasBest(g))
-        line += " (лучшее — " + std::to_string(g.bestPairs) + " и " + std::to_string(g.bestAdds) + ")";
-    line += ", " + ClockText(g.seconds);
-    line += day->mark == DayMark::SolvedWithHelp ? ", с подсказками" : ", без подсказок";
-    return line;
+    return text::DailyShared(DottedText(date), g.pairs, g.adds, day->mark == DayMark::SolvedAtBest,
+                             HasBest(g) ? g.bestPairs : -1, g.bestAdds, ClockText(g.seconds),
+                             day->mark == DayMark::SolvedWithHelp);
 }
 
 }  // namespace pipkorn

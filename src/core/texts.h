@@ -1,4 +1,4 @@
-// The game's own texts: status captions, button captions and message boxes.
+// The game's own texts: status captions, button captions, message boxes and the windows' words.
 #pragma once
 
 #include <string>
@@ -131,6 +131,8 @@ inline std::string SolveUnknown(int seconds = timing::SolveSeconds) {
 inline std::string LineLength(int pairs, int adds) {
     return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
 }
+// A line in short, pairs and Adds: "25 и 1".
+inline std::string LineShort(int pairs, int adds) { return to_string(pairs) + " и " + to_string(adds); }
 // The same after "за": "за 21 пару и 2 добавления".
 inline std::string LineLengthAfterZa(int pairs, int adds) {
     return adds == 0 ? PairsAfterZa(pairs) : PairsAfterZa(pairs) + " и " + Adds(adds);
@@ -160,7 +162,7 @@ inline std::string DailyCleared(int pairs, int adds, int bestPairs, int bestAdds
     if (atBest && !helped) return "Решено за " + LineLengthAfterZa(pairs, adds) + " — лучше не бывает!";
     std::string best = to_string(bestPairs);
     if (bestAdds > 0)
-        best += " и " + to_string(bestAdds);
+        best = LineShort(bestPairs, bestAdds);
     else if (adds > 0)
         best += " без добавлений";
     if (helped) return "Решено не без помощи: " + LineLength(pairs, adds) + "; лучшее — " + best;
@@ -168,6 +170,124 @@ inline std::string DailyCleared(int pairs, int adds, int bestPairs, int bestAdds
 }
 inline std::string LampCleared(int pairs, int adds, bool proven) {
     return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");
+}
+
+// "Мои результаты": the player's record.
+inline constexpr const char* ResultsTitle = "Мои результаты";
+// The months as the calendar heads them and after a day's number, and the weekdays whole and as
+// the calendar's columns head them, Monday first.
+inline constexpr const char* Months[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                         "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+inline constexpr const char* MonthsOf[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                           "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+inline constexpr const char* Weekdays[] = {"понедельник", "вторник", "среда",      "четверг",
+                                           "пятница",     "суббота", "воскресенье"};
+inline constexpr const char* WeekdaysShort[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+// "Декабрь 2026".
+inline std::string MonthHeading(int month, int year) { return std::string(Months[month - 1]) + " " + to_string(year); }
+// A day's mark, best to worst, and the shapes the legend names them by.
+inline constexpr const char* MarkAtBest = "лучшее решение";
+inline constexpr const char* MarkSolved = "решена";
+inline constexpr const char* MarkHelped = "решена с подсказками";
+inline constexpr const char* MarkTried = "не решена";
+inline constexpr const char* MarkNotPlayed = "не сыграна";
+inline constexpr const char* ShapeStar = "звезда";
+inline constexpr const char* ShapeDisc = "круг";
+inline constexpr const char* ShapeRing = "кольцо";
+inline constexpr const char* ShapeCross = "крест";
+inline constexpr const char* LegendName = "Обозначения";
+// The legend's description: its entries, "звезда — лучшее решение", joined by LegendJoin.
+inline std::string LegendEntry(const char* shape, const char* mark) { return std::string(shape) + " — " + mark; }
+inline constexpr const char* LegendJoin = "; ";
+// A day of the month as a screen reader and the tool-tip name it: "18 декабря, пятница, сегодня:
+// не решена"; weekday 1 is Monday.
+inline std::string DayTip(int day, int month, int weekday, bool today, const char* mark) {
+    return to_string(day) + " " + MonthsOf[month - 1] + ", " + Weekdays[weekday - 1] + (today ? ", сегодня" : "") +
+           ": " + mark;
+}
+// The day chosen in the calendar: "17.12.2026: решена, 27 пар и 2 добавления за 05:00; лучшее —
+// 25 и 1"; the line played for a cleared day, the best where known (bestPairs below 0 for none).
+inline std::string DayLine(const std::string& dottedDate, const char* mark, bool cleared, int pairs, int adds,
+                           const std::string& clock, int bestPairs, int bestAdds) {
+    std::string line = dottedDate + ": " + mark;
+    if (cleared) line += ", " + LineLength(pairs, adds) + " за " + clock;
+    if (bestPairs >= 0) line += "; лучшее — " + LineShort(bestPairs, bestAdds);
+    return line;
+}
+inline constexpr const char* DailyHeading = "Задачи дня";
+inline constexpr const char* PrevMonth = "Предыдущий месяц";
+inline constexpr const char* NextMonth = "Следующий месяц";
+inline constexpr const char* PrevMonthKey = "Клавиша в календаре: Page Up";
+inline constexpr const char* NextMonthKey = "Клавиша в календаре: Page Down";
+inline constexpr const char* CalendarName = "Календарь задач дня";
+inline constexpr const char* CalendarKeys =
+    "Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца";
+// The streaks: "Сейчас: 3 дня", "Самая длинная: 4 дня".
+inline constexpr const char* StreakHeading = "Серии дней без подсказок";
+inline std::string Days(int n) { return Counted(n, "день", "дня", "дней"); }
+inline std::string StreakNow(int days) { return "Сейчас: " + Days(days); }
+inline std::string StreakLongest(int days) { return "Самая длинная: " + Days(days); }
+// The totals for each board size: the heading (and the table's name), the columns, the row of
+// every game, a size ("9 × 27") and a figure not there yet.
+inline constexpr const char* TotalsHeading = "Итоги по размерам поля";
+inline constexpr const char* TotalsColumns[] = {"Поле",    "Сыграно",      "Решено",     "Машиной",
+                                                "Брошено", "Лучшее время", "Лучший счёт"};
+inline constexpr const char* TotalsAll = "Все";
+inline std::string BoardSizeText(int cols, int cells) { return to_string(cols) + " × " + to_string(cells); }
+inline constexpr const char* NoFigure = "—";
+// The last games, as a chart and as a table.
+inline constexpr const char* LastGames = "Последние игры";
+inline constexpr const char* LastGamesTable = "Последние игры, таблица";
+inline constexpr const char* GamesColumns[] = {"№",     "Окончена",          "Задача дня", "Итог",
+                                               "Время", "Пары и добавления", "Лучшее",     "Сверх лучшего"};
+inline constexpr const char* TabChart = "График";
+inline constexpr const char* TabTable = "Таблица";
+inline constexpr const char* TabsName = "График или таблица";
+// How a game ended, in the table.
+inline constexpr const char* OutcomeCleared = "решена";
+inline constexpr const char* OutcomeHelped = "решена с подсказками";
+inline constexpr const char* OutcomeMachine = "решена машиной";
+inline constexpr const char* OutcomeGivenUp = "брошена";
+inline constexpr const char* OutcomeTimeUp = "время вышло";
+// A daily game's line against the best: "0", "+2 пары, +1 добавление", "−1 пара, +0 добавлений".
+inline std::string OverBest(int pairs, int adds) {
+    if (pairs == 0 && adds == 0) return "0";
+    const auto sign = [](int n) { return n < 0 ? "−" : "+"; };
+    return sign(pairs) + Pairs(pairs < 0 ? -pairs : pairs) + ", " + sign(adds) + Adds(adds < 0 ? -adds : adds);
+}
+// The chart: its name, its two plots' titles, and its summary for a screen reader ("Игр: 15,
+// решено: 11, не решено: 4; быстрее всего: 03:12; задач дня решено: 5, лучшим решением: 2.
+// Числа — на вкладке «Таблица».").
+inline constexpr const char* ChartName = "График последних игр";
+inline constexpr const char* ChartTimes = "Время игры";
+inline constexpr const char* ChartOverBest = "Задачи дня: пар сверх лучшего решения";
+inline constexpr const char* ChartEmpty = "Игр ещё не было";
+inline std::string ChartSummary(int games, int won, const std::string& quickest, int daily, int atBest) {
+    std::string s = "Игр: " + to_string(games) + ", решено: " + to_string(won) + ", не решено: " + to_string(games - won);
+    if (!quickest.empty()) s += "; быстрее всего: " + quickest;
+    if (daily) s += "; задач дня решено: " + to_string(daily) + ", лучшим решением: " + to_string(atBest);
+    return s + ". Числа — на вкладке «" + TabTable + "».";
+}
+// Below the records: how many the history holds ("В истории 15 игр."), and the line to share.
+inline std::string HistoryHolds(int games) { return "В истории " + Counted(games, "игра", "игры", "игр") + "."; }
+inline constexpr const char* CopyResult = "Копировать результат";
+inline constexpr const char* CopyResultWhat = "Сегодняшняя задача дня одной строкой, чтобы поделиться";
+inline constexpr const char* CloseResults = "Закрыть";
+inline std::string Copied(const std::string& line) { return "Скопировано: " + line; }
+inline std::string NothingToCopy(const std::string& dottedDate) {
+    return "Задача дня " + dottedDate + " ещё не решена: копировать нечего.";
+}
+// The line to share for a day's daily result: "Пипкорн, задача дня 18.12.2026: 25 пар и 1
+// добавление (лучшее — 25 и 1), 03:12, без подсказок"; at the best, ", лучшее решение" in place
+// of the best (bestPairs below 0: none known).
+inline std::string DailyShared(const std::string& dottedDate, int pairs, int adds, bool atBest, int bestPairs,
+                               int bestAdds, const std::string& clock, bool helped) {
+    std::string line = "Пипкорн, задача дня " + dottedDate + ": " + LineLength(pairs, adds);
+    if (atBest)
+        line += ", лучшее решение";
+    else if (bestPairs >= 0)
+        line += " (лучшее — " + LineShort(bestPairs, bestAdds) + ")";
+    return line + ", " + clock + (helped ? ", с подсказками" : ", без подсказок");
 }
 
 // The mark after a name or an argument cut short in a message.

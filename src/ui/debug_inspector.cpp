@@ -168,8 +168,10 @@ void TFormTest::UpdateSSS() {
     put("CELL2nd", txt(pipkorn::CELL2nd));
     put("CELLnot", txt(pipkorn::CELLnot));
     put("fRandom", num(s.fRandom));
-    put("fDelete", num(s.fDelete));
-    put("fDeleteH", num(s.fDeleteH));
+    // The two rules as the game in hand plays them, which a daily puzzle or automatic play may
+    // hold apart from the player's settings.
+    put("fDelete", num(s.params.fDelete));
+    put("fDeleteH", num(s.params.fDeleteH));
     put("fSelect", num(s.fSelect));
     put("fplaying", num(s.fplaying));
     put("ffirst", txt(s.ffirst));

@@ -21,13 +21,10 @@ namespace pipkorn::ui {
 
 using pipkorn::CalendarDate;
 using pipkorn::DayMark;
+namespace text = pipkorn::text;
 
 namespace {
 
-constexpr const char* kMonthsOf[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                     "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-constexpr const char* kWeekdays[] = {"понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
-constexpr const char* kWeekdaysShort[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
 constexpr int kWeeks = 6;
 constexpr int kCellWidth = 44;
 constexpr int kCellHeight = 32;
@@ -142,12 +139,8 @@ public:
         switch (role) {
             case Qt::DisplayRole: return QString::number(date->day);
             case Qt::AccessibleTextRole:
-            case Qt::ToolTipRole: {
-                QString words = QStringLiteral("%1 %2, %3").arg(date->day).arg(u(kMonthsOf[date->month - 1]),
-                                                                            u(kWeekdays[pipkorn::Weekday(*date) - 1]));
-                if (*date == today_) words += QStringLiteral(", сегодня");
-                return words + QStringLiteral(": ") + markWords(mark);
-            }
+            case Qt::ToolTipRole:
+                return qs(text::DayTip(date->day, date->month, pipkorn::Weekday(*date), *date == today_, markText(mark)));
             case kMarkRole: return int(mark);
             case kTodayRole: return *date == today_;
             default: return {};
@@ -156,8 +149,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || section < 0 || section >= 7) return {};
-        if (role == Qt::DisplayRole) return u(kWeekdaysShort[section]);
-        if (role == Qt::AccessibleTextRole) return u(kWeekdays[section]);
+        if (role == Qt::DisplayRole) return u(text::WeekdaysShort[section]);
+        if (role == Qt::AccessibleTextRole) return u(text::Weekdays[section]);
         return {};
     }
 
@@ -303,10 +296,10 @@ constexpr int kLegendGap = 14;
 
 MarkLegend::MarkLegend(QWidget* parent) : QWidget(parent) {
     QStringList words;
-    const char* const shapes[] = {"звезда", "круг", "кольцо", "крест"};
-    for (int i = 0; i < 4; ++i) words << u(shapes[i]) + QStringLiteral(" — ") + markWords(kLegendMarks[i]);
-    setAccessibleName(QStringLiteral("Обозначения"));
-    setAccessibleDescription(words.join(QStringLiteral("; ")));
+    const char* const shapes[] = {text::ShapeStar, text::ShapeDisc, text::ShapeRing, text::ShapeCross};
+    for (int i = 0; i < 4; ++i) words << qs(text::LegendEntry(shapes[i], markText(kLegendMarks[i])));
+    setAccessibleName(u(text::LegendName));
+    setAccessibleDescription(words.join(u(text::LegendJoin)));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -332,7 +325,7 @@ void MarkLegend::paintEvent(QPaintEvent*) {
 // ---- the chart ----
 
 ResultsChart::ResultsChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("График последних игр"));
+    setAccessibleName(u(text::ChartName));
     // Tab reaches it, so a screen reader hears its summary; the figures are on the tab beside it.
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(400, 170);
@@ -352,11 +345,9 @@ void ResultsChart::setGames(std::vector<pipkorn::ChartGame> games) {
             atBest += pipkorn::MarkOf(g.game) == DayMark::SolvedAtBest;
         }
     }
-    QString summary = QStringLiteral("Игр: %1, решено: %2, не решено: %3")
-                          .arg(games_.size()).arg(won).arg(int(games_.size()) - won);
-    if (quickest) summary += QStringLiteral("; быстрее всего: ") + qs(pipkorn::ClockText(*quickest));
-    if (daily) summary += QStringLiteral("; задач дня решено: %1, лучшим решением: %2").arg(daily).arg(atBest);
-    setAccessibleDescription(summary + QStringLiteral(". Числа — на вкладке «Таблица»."));
+    setAccessibleDescription(qs(text::ChartSummary(int(games_.size()), won,
+                                                   quickest ? pipkorn::ClockText(*quickest) : std::string(), daily,
+                                                   atBest)));
     update();
 }
 
@@ -422,12 +413,11 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     const int left = times.left(), right = times.right() + 1;
 
     p.setPen(ink);
-    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, QStringLiteral("Время игры"));
-    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft,
-               QStringLiteral("Задачи дня: пар сверх лучшего решения"));
+    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, u(text::ChartTimes));
+    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft, u(text::ChartOverBest));
     // The key of the upper plot, at its top right.
     {
-        const QString won = QStringLiteral("решена"), lost = QStringLiteral("не решена");
+        const QString won = markWords(DayMark::Solved), lost = markWords(DayMark::Tried);
         int x = right - fm.horizontalAdvance(won) - fm.horizontalAdvance(lost) - 2 * (kLegendMark + 4) - kLegendGap;
         for (const auto& [mark, words] : {std::pair{DayMark::Solved, won}, std::pair{DayMark::Tried, lost}}) {
             drawMark(p, mark, QRectF(x, 2 + (line - kLegendMark) / 2.0, kLegendMark, kLegendMark));
@@ -448,7 +438,7 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     }
     const int n = int(games_.size());
     if (n == 0) {
-        p.drawText(times, Qt::AlignCenter, QStringLiteral("Игр ещё не было"));
+        p.drawText(times, Qt::AlignCenter, u(text::ChartEmpty));
         return;
     }
 

@@ -22,19 +22,15 @@ namespace pipkorn::ui {
 
 using pipkorn::CalendarDate;
 using pipkorn::DayMark;
+namespace text = pipkorn::text;
 
 namespace {
-
-constexpr const char* kMonths[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                   "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 
 QFont uiFont(int px, bool bold = false) {
     return theme::pixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, px, bold);
 }
 
-QString days(int n) { return qs(pipkorn::text::Counted(n, "день", "дня", "дней")); }
-
-QString line(int pairs, int adds) { return QStringLiteral("%1 и %2").arg(pairs).arg(adds); }
+QString line(int pairs, int adds) { return qs(text::LineShort(pairs, adds)); }
 
 // "2026-12-18 10:05:00" as the player reads it: "18.12.2026 10:05".
 QString whenText(const std::string& when) {
@@ -46,17 +42,18 @@ QString whenText(const std::string& when) {
 QString outcomeWords(const pipkorn::GameRecord& g) {
     switch (g.outcome) {
         case pipkorn::GameOutcome::Cleared:
-            return g.helped ? QStringLiteral("решена с подсказками") : QStringLiteral("решена");
-        case pipkorn::GameOutcome::MachineCleared: return QStringLiteral("решена машиной");
-        case pipkorn::GameOutcome::GivenUp: return QStringLiteral("брошена");
-        case pipkorn::GameOutcome::TimeUp: return QStringLiteral("время вышло");
+            return u(g.helped ? text::OutcomeHelped : text::OutcomeCleared);
+        case pipkorn::GameOutcome::MachineCleared: return u(text::OutcomeMachine);
+        case pipkorn::GameOutcome::GivenUp: return u(text::OutcomeGivenUp);
+        case pipkorn::GameOutcome::TimeUp: return u(text::OutcomeTimeUp);
     }
     return {};
 }
 
-QString signedCount(int n, const char* one, const char* few, const char* many) {
-    const std::string counted = pipkorn::text::Counted(std::abs(n), one, few, many);
-    return (n < 0 ? QStringLiteral("−") : QStringLiteral("+")) + qs(counted);
+QStringList words(const auto& texts) {
+    QStringList list;
+    for (const char* t : texts) list << u(t);
+    return list;
 }
 
 // A read-only table of figures: rows chosen whole, Tab goes on to the next control.
@@ -87,20 +84,22 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, unsigned numbers
 
 }  // namespace
 
-QString markWords(DayMark mark) {
+const char* markText(DayMark mark) {
     switch (mark) {
-        case DayMark::SolvedAtBest: return QStringLiteral("лучшее решение");
-        case DayMark::Solved: return QStringLiteral("решена");
-        case DayMark::SolvedWithHelp: return QStringLiteral("решена с подсказками");
-        case DayMark::Tried: return QStringLiteral("не решена");
+        case DayMark::SolvedAtBest: return text::MarkAtBest;
+        case DayMark::Solved: return text::MarkSolved;
+        case DayMark::SolvedWithHelp: return text::MarkHelped;
+        case DayMark::Tried: return text::MarkTried;
         case DayMark::NotPlayed: break;
     }
-    return QStringLiteral("не сыграна");
+    return text::MarkNotPlayed;
 }
+
+QString markWords(DayMark mark) { return u(markText(mark)); }
 
 TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormResults"));
-    setWindowTitle(QStringLiteral("Мои результаты"));
+    setWindowTitle(u(text::ResultsTitle));
     setFont(uiFont(12));
     // Built on the classic skin's ground, which followSkin moves to the skin chosen; the text
     // takes the application palette's (a skin's black is also its maroon, which followSkin could
@@ -129,19 +128,18 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     };
 
     // The daily calendar.
-    QLabel* dailyHeading = label("LabelDailyHeading", QStringLiteral("Задачи дня"), true);
-    buttonPrev_ = button("ButtonPrevMonth", QStringLiteral("<"), "Предыдущий месяц");
-    buttonPrev_->setAccessibleDescription(QStringLiteral("Клавиша в календаре: Page Up"));
-    buttonNext_ = button("ButtonNextMonth", QStringLiteral(">"), "Следующий месяц");
-    buttonNext_->setAccessibleDescription(QStringLiteral("Клавиша в календаре: Page Down"));
+    QLabel* dailyHeading = label("LabelDailyHeading", u(text::DailyHeading), true);
+    buttonPrev_ = button("ButtonPrevMonth", QStringLiteral("<"), text::PrevMonth);
+    buttonPrev_->setAccessibleDescription(u(text::PrevMonthKey));
+    buttonNext_ = button("ButtonNextMonth", QStringLiteral(">"), text::NextMonth);
+    buttonNext_->setAccessibleDescription(u(text::NextMonthKey));
     for (ColorButton* b : {buttonPrev_, buttonNext_}) b->setFixedWidth(32);
     labelMonth_ = label("LabelMonth", {}, true);
     labelMonth_->setAlignment(Qt::AlignCenter);
     days_ = new CalendarDays(this);
     days_->setObjectName(QStringLiteral("CalendarDays"));
-    days_->setAccessibleName(QStringLiteral("Календарь задач дня"));
-    days_->setAccessibleDescription(
-        QStringLiteral("Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца"));
+    days_->setAccessibleName(u(text::CalendarName));
+    days_->setAccessibleDescription(u(text::CalendarKeys));
     days_->setOnSelected([this](const CalendarDate& date) { daySelected(date); });
     legend_ = new MarkLegend(this);
     legend_->setFixedWidth(days_->sizeHint().width());
@@ -155,38 +153,30 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     connect(buttonNext_, &QPushButton::clicked, this, &TFormResults::ButtonNextMonthClick);
 
     // The streaks and the totals.
-    QLabel* streakHeading = label("LabelStreakHeading", QStringLiteral("Серии дней без подсказок"), true);
+    QLabel* streakHeading = label("LabelStreakHeading", u(text::StreakHeading), true);
     labelStreakNow_ = label("LabelStreakNow");
     labelStreakBest_ = label("LabelStreakBest");
-    QLabel* totalsHeading = label("LabelTotalsHeading", QStringLiteral("Итоги по размерам поля"), true);
-    tableTotals_ = figureTable("TableTotals", "Итоги по размерам поля",
-                               {QStringLiteral("Поле"), QStringLiteral("Сыграно"), QStringLiteral("Решено"),
-                                QStringLiteral("Машиной"), QStringLiteral("Брошено"), QStringLiteral("Лучшее время"),
-                                QStringLiteral("Лучший счёт")},
-                               this);
+    QLabel* totalsHeading = label("LabelTotalsHeading", u(text::TotalsHeading), true);
+    tableTotals_ = figureTable("TableTotals", text::TotalsHeading, words(text::TotalsColumns), this);
     tableTotals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The last games: the chart, and behind it the same figures as a table.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabsGames"));
-    tabs_->setAccessibleName(QStringLiteral("Последние игры"));
+    tabs_->setAccessibleName(u(text::LastGames));
     chart_ = new ResultsChart(tabs_);
     chart_->setObjectName(QStringLiteral("ChartGames"));
-    tableGames_ = figureTable("TableGames", "Последние игры, таблица",
-                              {QStringLiteral("№"), QStringLiteral("Окончена"), QStringLiteral("Задача дня"),
-                               QStringLiteral("Итог"), QStringLiteral("Время"), QStringLiteral("Пары и добавления"),
-                               QStringLiteral("Лучшее"), QStringLiteral("Сверх лучшего")},
-                              tabs_);
-    tabs_->addTab(chart_, QStringLiteral("График"));
-    tabs_->addTab(tableGames_, QStringLiteral("Таблица"));
+    tableGames_ = figureTable("TableGames", text::LastGamesTable, words(text::GamesColumns), tabs_);
+    tabs_->addTab(chart_, u(text::TabChart));
+    tabs_->addTab(tableGames_, u(text::TabTable));
     tabs_->tabBar()->setObjectName(QStringLiteral("TabsGamesBar"));
-    tabs_->tabBar()->setAccessibleName(QStringLiteral("График или таблица"));
+    tabs_->tabBar()->setAccessibleName(u(text::TabsName));
 
     labelNote_ = label("LabelResultsNote");
     labelNote_->setWordWrap(true);
-    buttonCopy_ = button("ButtonCopy", QStringLiteral("Копировать результат"), "Копировать результат");
-    buttonCopy_->setAccessibleDescription(QStringLiteral("Сегодняшняя задача дня одной строкой, чтобы поделиться"));
-    buttonClose_ = button("ButtonClose", QStringLiteral("Закрыть"), "Закрыть");
+    buttonCopy_ = button("ButtonCopy", u(text::CopyResult), text::CopyResult);
+    buttonCopy_->setAccessibleDescription(u(text::CopyResultWhat));
+    buttonClose_ = button("ButtonClose", u(text::CloseResults), text::CloseResults);
     for (ColorButton* b : {buttonCopy_, buttonClose_}) b->setMinimumWidth(b->sizeHint().width() + 16);
     connect(buttonCopy_, &QPushButton::clicked, this, &TFormResults::ButtonCopyClick);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::reject);
@@ -245,21 +235,20 @@ void TFormResults::FormActivate() {
     shownToday_ = today_ ? today_() : pipkorn::LocalToday();
     results_ = pipkorn::Summarise(read.records, shownToday_);
 
-    labelStreakNow_->setText(QStringLiteral("Сейчас: ") + days(results_.currentStreak));
-    labelStreakBest_->setText(QStringLiteral("Самая длинная: ") + days(results_.longestStreak));
+    labelStreakNow_->setText(qs(text::StreakNow(results_.currentStreak)));
+    labelStreakBest_->setText(qs(text::StreakLongest(results_.longestStreak)));
     fillTotals();
     fillGames();
     days_->setResults(&results_, shownToday_);
 
-    readNote_ = QStringLiteral("В истории ") + qs(pipkorn::text::Counted(int(read.records.size()), "игра", "игры", "игр")) +
-                QStringLiteral(".");
+    readNote_ = qs(text::HistoryHolds(int(read.records.size())));
     if (read.problem) readNote_ += u' ' + qs(read.problem->message);
     labelNote_->setText(readNote_);
 }
 
 void TFormResults::fillTotals() {
     auto best = [](const std::optional<int>& v, bool clock) {
-        if (!v) return QStringLiteral("—");
+        if (!v) return u(text::NoFigure);
         return clock ? qs(pipkorn::ClockText(*v)) : QString::number(*v);
     };
     auto cells = [&](const QString& board, const pipkorn::Totals& t) {
@@ -273,10 +262,10 @@ void TFormResults::fillTotals() {
     };
     tableTotals_->setRowCount(int(results_.bySize.size()) + 1);
     constexpr unsigned kNumbers = 0b1111110;
-    setRow(tableTotals_, 0, cells(QStringLiteral("Все"), results_.all), kNumbers);
+    setRow(tableTotals_, 0, cells(u(text::TotalsAll), results_.all), kNumbers);
     int row = 1;
     for (const auto& [size, totals] : results_.bySize)
-        setRow(tableTotals_, row++, cells(QStringLiteral("%1 × %2").arg(size.cols).arg(size.cells), totals), kNumbers);
+        setRow(tableTotals_, row++, cells(qs(text::BoardSizeText(size.cols, size.cells)), totals), kNumbers);
 }
 
 void TFormResults::fillGames() {
@@ -287,11 +276,7 @@ void TFormResults::fillGames() {
         const pipkorn::GameRecord& g = c.game;
         const auto daily = pipkorn::ParseIsoDate(g.daily);
         QString over;
-        if (const auto o = c.overBest())
-            over = o->first == 0 && o->second == 0
-                       ? QStringLiteral("0")
-                       : signedCount(o->first, "пара", "пары", "пар") + QStringLiteral(", ") +
-                             signedCount(o->second, "добавление", "добавления", "добавлений");
+        if (const auto o = c.overBest()) over = qs(text::OverBest(o->first, o->second));
         setRow(tableGames_, row, {QString::number(row + 1), whenText(g.when),
                                   daily ? qs(pipkorn::DottedText(*daily)) : QString(), outcomeWords(g),
                                   qs(pipkorn::ClockText(g.seconds)), line(g.pairs, g.adds),
@@ -308,15 +293,12 @@ CalendarDate TFormResults::selectedDay() const { return days_->selected(); }
 void TFormResults::selectDay(const CalendarDate& date) { days_->select(date); }
 
 void TFormResults::daySelected(const CalendarDate& date) {
-    labelMonth_->setText(u(kMonths[date.month - 1]) + u' ' + QString::number(date.year));
+    labelMonth_->setText(qs(text::MonthHeading(date.month, date.year)));
     const pipkorn::DayResult* day = results_.dayResult(date);
-    QString text = qs(pipkorn::DottedText(date)) + QStringLiteral(": ") + markWords(day ? day->mark : DayMark::NotPlayed);
-    if (day && day->mark >= DayMark::SolvedWithHelp)
-        text += QStringLiteral(", ") + qs(pipkorn::text::LineLength(day->game.pairs, day->game.adds)) +
-                QStringLiteral(" за ") + qs(pipkorn::ClockText(day->game.seconds));
-    if (day && day->game.bestPairs >= 0)
-        text += QStringLiteral("; лучшее — ") + line(day->game.bestPairs, day->game.bestAdds);
-    labelDay_->setText(text);
+    const pipkorn::GameRecord game = day ? day->game : pipkorn::GameRecord{};
+    labelDay_->setText(qs(text::DayLine(pipkorn::DottedText(date), markText(day ? day->mark : DayMark::NotPlayed),
+                                        day && day->mark >= DayMark::SolvedWithHelp, game.pairs, game.adds,
+                                        pipkorn::ClockText(game.seconds), game.bestPairs, game.bestAdds)));
 }
 
 void TFormResults::ButtonPrevMonthClick() { days_->turnMonth(-1); }
@@ -324,13 +306,12 @@ void TFormResults::ButtonPrevMonthClick() { days_->turnMonth(-1); }
 void TFormResults::ButtonNextMonthClick() { days_->turnMonth(1); }
 
 void TFormResults::ButtonCopyClick() {
-    if (const std::optional<std::string> text = pipkorn::ShareText(results_, shownToday_)) {
-        QApplication::clipboard()->setText(qs(*text));
-        labelNote_->setText(QStringLiteral("Скопировано: ") + qs(*text));
+    if (const std::optional<std::string> shared = pipkorn::ShareText(results_, shownToday_)) {
+        QApplication::clipboard()->setText(qs(*shared));
+        labelNote_->setText(qs(text::Copied(*shared)));
         return;
     }
-    labelNote_->setText(QStringLiteral("Задача дня ") + qs(pipkorn::DottedText(shownToday_)) +
-                        QStringLiteral(" ещё не решена: копировать нечего."));
+    labelNote_->setText(qs(text::NothingToCopy(pipkorn::DottedText(shownToday_))));
 }
 
 }  // namespace pipkorn::ui

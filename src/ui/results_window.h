@@ -22,6 +22,7 @@ class MarkLegend;
 class ResultsChart;
 
 // A mark as words: "лучшее решение", "решена", "решена с подсказками", "не решена", "не сыграна".
+const char* markText(pipkorn::DayMark mark);
 QString markWords(pipkorn::DayMark mark);
 
 class TFormResults : public QDialog {

@@ -168,7 +168,7 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     game.ApplySettings({9, 27, 0, 1, 0, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) {
-        pipkorn::GameAccess::state(game).fDeleteH = 1;
+        pipkorn::GameAccess::state(game).params.fDeleteH = 1;
         game.MGameHintClick();
     }
     TempDir dir;
@@ -474,7 +474,7 @@ TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
         FakeShell replayShell;
         Game replayed(replayShell);
         playTwoMoves(replayed);
-        pipkorn::GameAccess::state(replayed).fDelete = fDelete ? 1 : 0;
+        pipkorn::GameAccess::state(replayed).params.fDelete = fDelete ? 1 : 0;
         playInGame(replayed, replayShell, movesOf(run.out));
     }
 }

@@ -108,14 +108,19 @@ TEST_F(AutoTest, EndsWhenPlayComesBackToAPositionItHadBefore) {
     EXPECT_TRUE(invariantsHold(game));
 }
 
+// Automatic play crosses out the pairs it hints while it runs, whatever the player chose, and
+// leaves the player's choice in force when it ends; the choice itself is never written.
 TEST_F(AutoTest, PutsBackTheRemoveSettingItFound) {
     for (int before : {0, 1}) {
+        Settings chosen;
+        chosen.fDeleteH = before;
+        game.ApplySettings(chosen);
         setPosition(game, 20, noPairRows(501));
-        s.fDeleteH = before;
         bool forced = false;
-        inject([&] { forced = s.fDeleteH == 1 && s.fAuto == 1; });
+        inject([&] { forced = s.params.fDeleteH == 1 && s.fAuto == 1 && s.fDeleteH == before; });
         game.MGameAutoClick();
         EXPECT_TRUE(forced);
+        EXPECT_EQ(s.params.fDeleteH, before);
         EXPECT_EQ(s.fDeleteH, before);
         EXPECT_EQ(s.fAuto, 0);
     }
@@ -155,7 +160,7 @@ TEST_F(AutoTest, StopAnsweredYesEndsItAtOnceAndLeavesTheStoppedGame) {
     game.MGameAutoClick();
     EXPECT_EQ(s.fplaying, 0);
     EXPECT_EQ(s.fAuto, 0);
-    EXPECT_EQ(s.fDeleteH, 0);
+    EXPECT_EQ(s.params.fDeleteH, 0);
     EXPECT_EQ(shell.status, text::StatStopped);
     EXPECT_EQ(shell.newCaption, text::NewStopped);
     EXPECT_FALSE(shell.commands.machinePlaying);
@@ -238,7 +243,7 @@ TEST_F(AutoTest, UndoAndAddPressedMeanwhileLeaveAConsistentGame) {
 
 TEST_F(AutoTest, NotStartedFromInsideAHintBlink) {
     setPosition(game, 3, {"194", "12"});
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     s.fFlash = 1;
     inject([&] { game.MGameAutoClick(); });
     game.MGameHintClick();
@@ -254,7 +259,7 @@ class BlinkTest : public AutoTest {
 protected:
     void SetUp() override {
         setPosition(game, 3, {"194", "12"});
-        s.fDeleteH = 1;
+        s.params.fDeleteH = 1;
         s.fFlash = 1;
     }
 };

@@ -81,10 +81,10 @@ TEST_F(CourseTest, EachMoveKeepsTheRuleForEmptyRowsItWasPlayedUnder) {
     game.ApplySettings({3, 15, 0, 0, 0, 0});
     game.InitGame();  // 123 456 789 111 213
     play(0, 3, 1, 3);  // 1 and 1
-    s.fDelete = 1;
+    s.params.fDelete = 1;
     play(2, 2, 2, 3);  // 9 and 1: row 4 is empty and taken out
     ASSERT_EQ(game.board().rowCount(), 5);
-    s.fDelete = 0;
+    s.params.fDelete = 0;
     play(1, 2, 0, 3);  // 8 and 2 on the row that moved up
     EXPECT_EQ(game.course()->moves, (std::vector<CourseMove>{pair(9, 10), pair(8, 11, true), pair(7, 9)}));
     EXPECT_TRUE(courseLeadsHere(game));
@@ -131,7 +131,7 @@ TEST_F(CourseTest, EveryWayOfPlayingKeepsTheCourseInStep) {
                 game.MGameHintClick();
             } else if (roll < 93) {
                 what = "rule";
-                if (s.fSelect == 0) s.fDelete = 1 - s.fDelete;
+                if (s.fSelect == 0) s.params.fDelete = 1 - s.params.fDelete;
             } else if (roll < 97) {
                 what = "save and open";
                 const auto lines = game.SnapshotForSave();

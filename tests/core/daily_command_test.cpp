@@ -85,7 +85,7 @@ TEST_F(DailyCommandTest, LaysOutTheDaysPuzzleOnItsOwnColumnsAndRuleForThatGameAl
     EXPECT_EQ(layOut(), p.digits);
     EXPECT_EQ(shell.status, dayAsks());
     // The puzzle's rule is in force; the player's settings are where they were.
-    EXPECT_EQ(s.fDelete, 1);
+    EXPECT_EQ(s.params.fDelete, 1);
     ASSERT_TRUE(game.course());
     EXPECT_TRUE(game.course()->fDelete);
     EXPECT_EQ(game.playerSettings().fDelete, 0);
@@ -110,6 +110,54 @@ TEST_F(DailyCommandTest, LaysOutTheDaysPuzzleOnItsOwnColumnsAndRuleForThatGameAl
     EXPECT_EQ(game.cols(), 5);
     EXPECT_EQ(s.CntAll, 12);
     EXPECT_FALSE(game.course()->fDelete);
+}
+
+// The day's rule and automatic play's are the game's own: at every step of a daily game, of
+// automatic play inside it and after it, and of automatic play in a game of the player's, the
+// settings the player chose are what the state holds and what the settings dialog is given.
+TEST_F(DailyCommandTest, ThePlayersSettingsStayTheirsThroughDailyAndAutomaticPlay) {
+    const DailyPuzzle& p = dayPuzzle();
+    const Settings player = files.settings;
+    int checks = 0;
+    bool daysRule = false, machinesRule = false;
+    const auto check = [&] {
+        ++checks;
+        EXPECT_EQ(static_cast<const Settings&>(s), player);
+        EXPECT_EQ(game.playerSettings(), player);
+        // The moments the game's own rules are in force were reached.
+        daysRule |= s.fplaying && s.params.fDelete == 1;
+        machinesRule |= s.fAuto && s.params.fDeleteH == 1;
+    };
+    shell.onEvents = check;
+    shell.onWait = check;
+    shell.onWinnerForm = check;
+    shell.onAsk = check;
+
+    // The day's game: a move, a hint, automatic play from there to its end.
+    game.MGameDailyClick();
+    check();
+    play(p.best[0]);
+    game.MGameHintClick();
+    check();
+    const int before = checks;
+    game.MGameAutoClick();
+    EXPECT_GT(checks, before) << "automatic play ran in steps";
+    check();
+    // The day's game again, cleared by its best line: the winner's form comes while it ends.
+    shell.answers = {Answer::Yes};
+    game.MGameDailyClick();
+    for (const SolverMove& m : p.best) play(m);
+    EXPECT_EQ(shell.winnerForms, 1);
+    game.ButtonCloseWinClick();
+    check();
+    // A game of the player's under automatic play.
+    game.MGameNewClick();
+    game.MGameAutoClick();
+    check();
+    EXPECT_TRUE(daysRule);
+    EXPECT_TRUE(machinesRule);
+    EXPECT_EQ(s.params.fDeleteH, 0);
+    EXPECT_EQ(files.settingsWrites, 0);
 }
 
 TEST_F(DailyCommandTest, AsksNewsQuestionWhenAGameRuns) {
@@ -198,7 +246,7 @@ TEST_F(DailyCommandTest, DailyRecordCarriesTheDayAndTheBestButNotThroughASavedFi
     shell.answers = {Answer::Yes};
     game.MFileOpenClick();
     ASSERT_EQ(s.fplaying, 1);
-    EXPECT_EQ(s.fDelete, 0);
+    EXPECT_EQ(s.params.fDelete, 0);
     game.MGameNextClick();
     giveUp();
     ASSERT_EQ(files.records.size(), 2u);

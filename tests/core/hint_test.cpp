@@ -125,7 +125,7 @@ TEST_F(HintTest, BusyCursorDuringTheSearchOnly) {
 
 TEST_F(HintTest, RemovalGoesThroughCheckCellAndUndoKeepsTheHintCount) {
     setPosition(game, 3, {"194", "12"});
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     shell.clearRecords();
     game.MGameHintClick();
     EXPECT_EQ(boardRows(game.board()), (Strings{"004", "12+", "+++"}));
@@ -145,7 +145,7 @@ TEST_F(HintTest, RemovalGoesThroughCheckCellAndUndoKeepsTheHintCount) {
 
 TEST_F(HintTest, BlinkWaitsFourTimesNinetyMsBetweenPlainAndMarked) {
     setPosition(game, 3, {"194", "12"});
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     s.fFlash = 1;
     Strings seen;
     shell.onWait = [&] { seen.push_back(row(0)); };

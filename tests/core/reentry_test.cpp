@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
     game.InitGame();
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     for (const int flash : {0, 1}) {
         SCOPED_TRACE(flash);
         game.InitGame();
@@ -58,7 +58,7 @@ TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameStoppedMeanwhile) {
 TEST_F(ReentryTest, HintThatHidesThePanelLeavesAGameOpenedMeanwhile) {
     Strings lines;
     const Position opened = saveThenLayOut(lines);
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     panelShownThen([&] { game.OpenSnapshot(lines); });
     game.MGameHintClick();
     EXPECT_EQ(positionOf(game), opened);
@@ -116,7 +116,7 @@ TEST_F(ReentryTest, AutoPlayEndsOnAGameOpenedOrStoppedMeanwhile) {
         }
         EXPECT_EQ(shell.eventPasses, 1);
         EXPECT_EQ(s.fAuto, 0);
-        EXPECT_EQ(s.fDeleteH, c.deleteH);
+        EXPECT_EQ(s.params.fDeleteH, c.deleteH);
         EXPECT_EQ(s.CntHints, 0);
         EXPECT_FALSE(shell.commands.machinePlaying);
         EXPECT_TRUE(shell.commands.bigButtons);

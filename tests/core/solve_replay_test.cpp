@@ -221,7 +221,7 @@ TEST_F(SolveFixture, ShownSolutionWinsAsAutomaticPlayWithEveryMoveOnTheUndoStack
     EXPECT_EQ(shell.scoreShows, 0);
     EXPECT_EQ(shell.winnerForms, 0);
     EXPECT_EQ(game.state().fAuto, 0);
-    EXPECT_EQ(game.state().fDeleteH, 0);
+    EXPECT_EQ(game.state().params.fDeleteH, 0);
     EXPECT_FALSE(game.busy());
     EXPECT_EQ(game.state().CntHints, r.pairs);
 }

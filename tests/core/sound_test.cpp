@@ -70,7 +70,7 @@ TEST_F(SoundTest, TheWinningPairSoundsTheFanfareAloneBeforeTheWinnersForm) {
 
 TEST_F(SoundTest, AHintThatTakesItsPairAwaySoundsTheHintThenThePair) {
     clearableBoard();
-    s.fDeleteH = 1;
+    s.params.fDeleteH = 1;
     shell.clearRecords();
     game.MGameHintClick();
     EXPECT_EQ(s.CntMoves, 1);

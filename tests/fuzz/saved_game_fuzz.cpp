@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Play on the loaded board: the game must stay inside its board whatever the file held.
     game.MGameHintClick();
-    pipkorn::GameAccess::state(game).fDeleteH = 1;
-    pipkorn::GameAccess::state(game).fDelete = 1;
+    pipkorn::GameAccess::state(game).params.fDeleteH = 1;
+    pipkorn::GameAccess::state(game).params.fDelete = 1;
     for (int i = 0; i < 3; ++i) game.MGameHintClick();
     game.MGameNextClick();
     game.press(MouseButton::Left, 0, 0);

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                                 s.fRandom, s.fDelete, what.c_str());
             };
             if (s.fAuto || shell.beeps != 1) fail("automatic play did not end cleanly");
-            if (s.fDeleteH != setup.settings.fDeleteH) fail("fDeleteH not put back");
+            if (s.params.fDeleteH != setup.settings.fDeleteH) fail("fDeleteH not put back");
             if (!s.fplaying) {
                 ++won;
                 if (shell.status != "Крут компик, крут...") fail("won without the closing caption");

@@ -126,7 +126,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
                         1, round % 2, 0, 0});
         g.InitGame();
         for (int step = 0; step < 80 && g.state().fplaying; ++step) {
-            pipkorn::GameAccess::state(g).fDeleteH = static_cast<int>(rng() % 4 != 0);
+            pipkorn::GameAccess::state(g).params.fDeleteH = static_cast<int>(rng() % 4 != 0);
             const int before = g.state().CntMoves;
             g.MGameHintClick();
             if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();

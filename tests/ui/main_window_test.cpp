@@ -454,7 +454,7 @@ private slots:
         newGame();
         slowRealClock();
         pipkorn::Game& g = form().game();
-        pipkorn::GameAccess::state(g).fDeleteH = 1;
+        pipkorn::GameAccess::state(g).params.fDeleteH = 1;
         leaveLastPair(game());
         // 1 9 and 2 8 further on, in one row of the board.
         pipkorn::GameAccess::board(g).setText(3, 0, "1");

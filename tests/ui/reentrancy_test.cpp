@@ -119,7 +119,7 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         openForm(dir_->filePath(QStringLiteral("pipkorn.INI")));
-        state().fDeleteH = 0;
+        state().params.fDeleteH = 0;
         newGame();
     }
 
@@ -148,7 +148,7 @@ private slots:
         // is over.
         QCOMPARE(label("LabelStat"), u("Начнем?"));
         QCOMPARE(child<QPushButton>("ButtonNew")->text(), u("Начнем!"));
-        QCOMPARE(state().fDeleteH, 0);
+        QCOMPARE(state().params.fDeleteH, 0);
         checkConsistent();
         // The button now starts a new game, without a question.
         newGame();
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(yes.count(), 1);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(state().fplaying, 0);
-        QCOMPARE(state().fDeleteH, 1);
+        QCOMPARE(state().params.fDeleteH, 1);
         QCOMPARE(label("LabelDelH"), u("Да"));
         checkConsistent();
     }
@@ -328,7 +328,7 @@ private slots:
     void duringHintBlink() {
         QFETCH(QString, action);
         QFETCH(Outcome, outcome);
-        state().fDeleteH = 1;
+        state().params.fDeleteH = 1;
         state().fFlash = 1;
         ModalAnswerer answer(QMessageBox::YesRole);
         int done = 0;
@@ -374,7 +374,7 @@ private slots:
     // The player's hint hides the shown panel first; giving up in the meantime ends the game the
     // hint was asked for, and the hint takes no pair from it.
     void hintHidingThePanelAfterGivingUp() {
-        state().fDeleteH = 1;
+        state().params.fDeleteH = 1;
         state().fFlash = 0;
         ModalAnswerer yes(QMessageBox::YesRole);
         showPanelThen([this] { child<QAction>("MGameNew")->trigger(); });

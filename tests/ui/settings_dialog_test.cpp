@@ -300,7 +300,7 @@ private slots:
         bool shownLit = true;
         bool autoWasOn = false;
         QTimer::singleShot(0, this, [&] {
-            autoWasOn = state().fAuto == 1 && state().fDeleteH == 1;
+            autoWasOn = state().fAuto == 1 && state().params.fDeleteH == 1;
             dialog_->show();
             shownLit = dialog_->LedDelH->isLit();
             dialog_->LedDelH->setLit(lampOn);
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(!shownLit);
         QCOMPARE(state().fAuto, 0);
         QCOMPARE(state().fplaying, 0);
-        QCOMPARE(state().fDeleteH, lampOn ? 1 : 0);
+        QCOMPARE(state().params.fDeleteH, lampOn ? 1 : 0);
         QCOMPARE(label("LabelDelH"), lampOn ? u("Да") : u("Нет"));
         QVERIFY(readAll(ini()).contains(lampOn ? "fDeleteH=1\r\n" : "fDeleteH=0\r\n"));
     }
