@@ -14,7 +14,7 @@ if [ "${2:-}" != "--inside" ]; then
   cp "$exe" "$work/pipkorn"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$work/pipkorn" --inside
+  xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1024x768x24" bash "$0" "$work/pipkorn" --inside
   exit $?
 fi
 

@@ -17,7 +17,7 @@ if [ "${2:-}" != "--inside" ]; then
   cp "$exe" "$work/pipkorn"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  PIPKORN_SOLVE=$(realpath "$solve") xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$work/pipkorn" --inside
+  PIPKORN_SOLVE=$(realpath "$solve") xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x1024x24" bash "$0" "$work/pipkorn" --inside
   exit $?
 fi
 

@@ -24,7 +24,7 @@ if [ "${2:-}" != "--inside" ]; then
   cp "$(dirname "$0")/../../assets/readme.txt" "$work/readme.txt"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$work/pipkorn" --inside
+  xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$work/pipkorn" --inside
   exit $?
 fi
 
