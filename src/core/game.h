@@ -120,7 +120,8 @@ public:
     // ---- the flows that reach the files (game_flows.cpp) ----
 
     // Start: the settings file found or created, the settings and the top ten read from it.
-    // A file that cannot be used is told once; the game then keeps nothing.
+    // A file that cannot be used is told once; the game then keeps nothing. Either way the
+    // commands' first state is shown.
     void LoadSettingsAndWinners();
     // The settings as the file holds them take effect and are shown.
     void LoadSettings();

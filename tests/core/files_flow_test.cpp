@@ -256,6 +256,22 @@ TEST_F(FilesFlowTest, SettingsSavedUnderTheTopTenKeepThePanelsCaption) {
     }
 }
 
+TEST(FilesFlowStart, StartShowsTheCommandsOfNoGameWhetherTheFileServesOrNot) {
+    // The window's controls stand as built until the game speaks: at start it hands over the
+    // commands of no game, the settings file usable or not.
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable ? "usable file" : "unusable file");
+        FakeShell shell;
+        shell.commands = {.undo = true, .play = true, .replay = true, .machinePlaying = true, .bigButtons = false};
+        MemoryFiles files;
+        if (!usable) files.openProblem = FileProblem{"Cannot open file \"/opt/p.INI\"", "Permission denied"};
+        Game game{shell, files};
+        game.LoadSettingsAndWinners();
+        EXPECT_EQ(shell.commands, Commands{});
+        EXPECT_EQ(shell.commandChanges.size(), 1u);
+    }
+}
+
 TEST_F(FilesFlowTest, SettingsThatCannotBeWrittenChangeNothingAndSaySoOnce) {
     files.settings = {9, 27, 0, 1, 0, 0};
     game.LoadSettingsAndWinners();
