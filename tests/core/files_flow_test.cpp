@@ -77,7 +77,7 @@ TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
     const Case cases[] = {
         {"cancelled", nullptr, nullptr, false, true},
         {"a cell selected", nullptr, nullptr, true, false},
-        {"the game stopped meanwhile", [this] { game.StopPlaying(); }, nullptr, false, false},
+        {"the game stopped meanwhile", [this] { GameAccess::stopPlaying(game); }, nullptr, false, false},
         {"another game laid out meanwhile", [this] { game.InitGame(); }, nullptr, false, false},
         {"a cell selected meanwhile", [this] { click(2, 0); }, nullptr, false, false},
         {"another game laid out while the panel hides", nullptr, [this] { game.InitGame(); }, false, false},
