@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/null_shell.h"
 #include "core/results.h"
+#include "tests/common/game_access.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ void BM_UndoPushPop1000(benchmark::State& state) {
     Fixture f;
     f.game.OpenSnapshot(crossedOutBoard(1000, 10));
     for (auto _ : state) {
-        f.game.UpdateUndo();
-        f.game.RestoreUndo();
+        pipkorn::GameAccess::updateUndo(f.game);
+        pipkorn::GameAccess::restoreUndo(f.game);
     }
 }
 BENCHMARK(BM_UndoPushPop1000)->Unit(benchmark::kMicrosecond);
@@ -87,7 +88,7 @@ void BM_AutoPlayWholeGame(benchmark::State& state) {
         f.game.MGameAutoClick();
         f.shell.settle(f.game);
         moves += f.game.state().CntMoves;
-        if (f.game.state().fplaying) f.game.StopPlaying();
+        if (f.game.state().fplaying) pipkorn::GameAccess::stopPlaying(f.game);
     }
     state.counters["moves/game"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }

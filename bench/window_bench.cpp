@@ -24,6 +24,7 @@
 #include "ui/main_window.h"
 #include "storage/history_file.h"
 #include "ui/results_window.h"
+#include "tests/common/game_access.h"
 
 using namespace pipkorn::ui;
 
@@ -191,12 +192,12 @@ void BM_AutoPlayDefaultGameInWindow(benchmark::State& state) {
         return;
     }
     PaintCounter counter(grid->viewport());
-    form.game().ApplySettings({9, 27, 0, 0, 0, 0});
+    pipkorn::GameAccess::game(form).ApplySettings({9, 27, 0, 0, 0, 0});
     const int passes = corePasses();
     int paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.game().state().fplaying) form.game().StopPlaying();
+        if (form.game().state().fplaying) pipkorn::GameAccess::stopPlaying(pipkorn::GameAccess::game(form));
         form.MGameNewClick();
         QApplication::processEvents();
         counter.paints = 0;

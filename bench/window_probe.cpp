@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "bench/first_paint.h"
 #include "bench/floor_window.h"
+#include "tests/common/game_access.h"
 
 using namespace pipkorn::ui;
 using pipkorn::bench::FirstPaint;
@@ -85,7 +86,7 @@ int main(int argc, char* argv[]) {
         } else {
             if (kind == "auto") {
                 TForm1& form = windows->form1;
-                form.game().ApplySettings({9, 27, 0, 0, 0, 0});
+                pipkorn::GameAccess::game(form).ApplySettings({9, 27, 0, 0, 0, 0});
                 form.MGameNewClick();
                 form.MGameAutoClick();
                 while (form.game().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -60,31 +60,12 @@ public:
     const Board& board() const { return board_; }
     const UndoStore& undoStore() const { return undo_; }
 
-    // Board operations
-    void AdvanceTail();
-    void ClearHint();
-
-    // Rules
+    // Commands. A new lay-out at once, with no question: the headless game's New (pipkorn-solve,
+    // benchmarks, tests), which the window's New reaches after its question.
     void InitGame();
     // A mouse button pressed on a board cell (the window's Grid1MouseDown): it ends a replay or
     // a shown solution and does nothing else; it stops a search and is then taken as a move.
     void press(MouseButton button, int col, int row);
-    void CheckCell(int col, int row);
-    void AddNumbers();
-    void DeleteEmpty(int row);
-    void StopPlaying();
-    void Winner();
-
-    // Refresh of the window
-    void Stat(const std::string& text);
-    void UpdateStat();
-    void UpdateUndoButton();
-
-    // Snapshots and the undo stack. UpdateUndo returns false when the stack is full.
-    bool UpdateUndo();
-    void RestoreUndo();
-
-    // Commands
     void MGameNewClick();
     void MGameNextClick();
     void MGameUndoClick();
@@ -111,31 +92,22 @@ public:
     void ButtonCloseWinClick();
     // The tool button: opens the panel, or closes it while it is open.
     void ToolButtonScoreClick();
-    // Opens the panel with the table as it stands; a panel still closing is closed at once first.
-    void ShowScores();
-    void HideScores();
     // True while the panel's opening or closing is under way.
     bool scoresMoving() const { return scoresRunning_ != 0 && scoresRunning_ == scoresSerial_; }
 
     // ---- the flows that reach the files (game_flows.cpp) ----
 
     // Start: the settings file found or created, the settings and the top ten read from it.
-    // A file that cannot be used is told once; the game then keeps nothing.
+    // A file that cannot be used is told once; the game then keeps nothing. Either way the
+    // commands' first state is shown.
     void LoadSettingsAndWinners();
-    // The settings as the file holds them take effect and are shown.
-    void LoadSettings();
     // The settings dialog's "сохранить": the running game stopped (after a question), the
     // settings written and read back. True when the dialog may close.
     bool SaveSettings(const Settings& next);
-    // The top ten to the settings file; a problem is shown once.
-    void SaveWinners();
     // "Сохранить игру" and "Открыть игру".
     void MFileSaveClick();
     void MFileOpenClick();
 
-    // Saving: the undo-store column of a fresh snapshot, every row of the store, with the
-    // game and its undo depth left as they were. Empty when nothing can be saved.
-    std::vector<std::string> SnapshotForSave();
     // Opening: replaces the running game by a snapshot whose lines were checked beforehand.
     // Head lines (2 to 12) that are no numbers throw ConvertError before anything changes.
     // The course, when given, was checked to lead to the snapshot; new moves extend it.
@@ -157,11 +129,13 @@ public:
 
     // New settings take effect (the caller stopped the running game first); numcols is kept
     // to kMinCols..kMaxCols and numklet to kMinKlet..kMaxKlet. The stopped game in hand counts
-    // as played by their two rules from here (GameState::params).
+    // as played by their two rules from here (GameState::params). The headless game's settings
+    // (pipkorn-solve); the window's come through SaveSettings.
     void ApplySettings(const Settings& settings);
 
     // Where each new game takes its fresh random seed (by default the system's entropy mixed
-    // with the clock); tests put in a source of their own to replay a game.
+    // with the clock); pipkorn-solve, CourseReplay and tests put in a source of their own to
+    // replay a game.
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
     // The six settings as the player chose them, whatever the game in hand is played with
@@ -175,9 +149,7 @@ public:
 
     // ---- the player's history (game_history.cpp) ----
 
-    // Where the game reads the local time: when a game ended, and today for the daily puzzle
-    // (by default the computer's clock); tests put in a clock of their own.
-    void setClock(std::function<LocalTime()> clock) { clock_ = std::move(clock); }
+    // The local time as the game reads it: when a game ended, and today for the daily puzzle.
     LocalTime now() const { return clock_ ? clock_() : LocalNow(); }
 
     // ---- the daily puzzle (game_daily.cpp) ----
@@ -195,8 +167,6 @@ public:
     // "Показать решение": plays the best line known as automatic play plays, each move
     // undoable; with none known, plays the line a search finds.
     void MGameSolveShowClick();
-    // The player's search stops, keeping the best line found. True when one was running.
-    bool StopSearch();
     // Esc: a search (the player's, or the lamp's background run), a replay or a shown solution
     // stops where it stands (the solution's moves so far stay and can be undone). True when one did.
     bool escape();
@@ -228,10 +198,6 @@ public:
     // position (one opened from a file without it) shows the undo store's snapshots instead.
     // False when refused.
     bool MGameReplayClick();
-    // The next frame; false once the present was shown (the replay has then ended).
-    bool ReplayStep();
-    // Ends a running replay: the present position is shown again, the clock goes on.
-    void EndReplay();
     bool replaying() const { return replay_.has_value(); }
     // Milliseconds between two frames.
     int replayPace() const { return s_.fFlash ? timing::ReplayFlashFrameMs : timing::ReplayFrameMs; }
@@ -240,6 +206,50 @@ public:
 
 private:
     friend struct GameAccess;
+
+    // ---- the work behind the commands; tests reach it through GameAccess ----
+
+    // Board operations
+    void AdvanceTail();
+    void ClearHint();
+
+    // Rules
+    void CheckCell(int col, int row);
+    void AddNumbers();
+    void DeleteEmpty(int row);
+    void StopPlaying();
+    void Winner();
+
+    // Refresh of the window
+    void Stat(const std::string& text);
+    void UpdateStat();
+    void UpdateUndoButton();
+
+    // Snapshots and the undo stack. UpdateUndo returns false when the stack is full.
+    bool UpdateUndo();
+    void RestoreUndo();
+
+    // Opens the top-ten panel with the table as it stands; a panel still closing is closed at
+    // once first.
+    void ShowScores();
+    void HideScores();
+
+    // The settings as the file holds them take effect and are shown.
+    void LoadSettings();
+    // The top ten to the settings file; a problem is shown once.
+    void SaveWinners();
+
+    // Saving: the undo-store column of a fresh snapshot, every row of the store, with the
+    // game and its undo depth left as they were. Empty when nothing can be saved.
+    std::vector<std::string> SnapshotForSave();
+
+    // The player's search stops, keeping the best line found. True when one was running.
+    bool StopSearch();
+
+    // The replay's next frame; false once the present was shown (the replay has then ended).
+    bool ReplayStep();
+    // Ends a running replay: the present position is shown again, the clock goes on.
+    void EndReplay();
 
     // One more row of cells past the tail, as the tail reaches the board's last row.
     void AddRowToGrid();
@@ -504,6 +514,7 @@ private:
     std::uint64_t scoresRunning_ = 0;
     std::mt19937 rng_;
     std::function<std::uint32_t()> seedSource_;
+    // Where the game reads the local time; none: the computer's clock. Tests put in their own.
     std::function<LocalTime()> clock_;
     std::optional<Played> played_;
     std::optional<FileProblem> historyProblem_;  // waiting to be told

@@ -24,12 +24,13 @@ void Game::LoadSettingsAndWinners() {
         if (!problem->detail.empty()) reason += "\r" + problem->detail;
         shell_.tellWhenShown(text::CapAttention, text::SettingsUnavailable + reason + text::SettingsUnavailableTail,
                              Icon::Information);
-        return;
+    } else {
+        LoadSettings();
+        s_.Winners = files_.loadWinners();
+        prefs_ = files_.loadPreferences();
+        if (prefs_.watch) refreshWatch();
     }
-    LoadSettings();
-    s_.Winners = files_.loadWinners();
-    prefs_ = files_.loadPreferences();
-    if (prefs_.watch) refreshWatch();
+    UpdateUndoButton();
 }
 
 void Game::LoadSettings() {

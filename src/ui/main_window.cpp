@@ -310,7 +310,6 @@ void TForm1::FormCreate() {
     MGameSound->setChecked(game_->preferences().sound);
     applySkin();
     showSettings(game_->state());
-    game_->UpdateUndoButton();
 }
 
 void TForm1::showSettings(const pipkorn::Settings& s) {

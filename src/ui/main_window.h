@@ -13,6 +13,7 @@
 #include "storage/disk_files.h"
 
 namespace pipkorn {
+struct GameAccess;
 struct SolverPosition;
 struct SolverResult;
 }  // namespace pipkorn
@@ -96,7 +97,7 @@ public:
     explicit TForm1(const QString& executable, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    pipkorn::Game& game() { return *game_; }
+    // Read only: the window changes the game through its commands alone.
     const pipkorn::Game& game() const { return *game_; }
     // The settings file in use.
     QString iniPath() const;
@@ -194,6 +195,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tests reach the game past its commands (tests/common/game_access.h).
+    friend struct pipkorn::GameAccess;
+
     void FormCreate();
     void FormResize();
     // ButtonCloseWin where an open top-ten panel keeps it, or out of sight beyond the right edge.

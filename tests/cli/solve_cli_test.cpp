@@ -168,15 +168,15 @@ TEST(SolveCli, SavedGameIsReadLikeOpenAndItsLineWins) {
     game.ApplySettings({9, 27, 0, 1, 0, 0});
     game.InitGame();
     for (int i = 0; i < 3; ++i) {
-        pipkorn::GameAccess::state(game).params.fDeleteH = 1;
+        GameAccess::state(game).params.fDeleteH = 1;
         game.MGameHintClick();
     }
     TempDir dir;
-    WriteSavedGame(dir / "game.pkn", game.SnapshotForSave());
+    WriteSavedGame(dir / "game.pkn", GameAccess::snapshotForSave(game));
 
     const Outcome run = solve(quoted(dir / "game.pkn") + " --delete --json");
     ASSERT_EQ(run.code, 0) << run.out;
-    pipkorn::GameAccess::state(game).NewPlace = 0;
+    GameAccess::state(game).NewPlace = 0;
     shell.beeps = 0;
     playInGame(game, shell, movesOf(run.out));
 }
@@ -189,7 +189,7 @@ TEST(SolveCli, ExitCodesForImpossibleUnknownAndBadInput) {
         Game game(shell);
         shell.attach(game);
         setPosition(game, 9, {"12"});
-        WriteSavedGame(dir / "stuck.pkn", game.SnapshotForSave());
+        WriteSavedGame(dir / "stuck.pkn", GameAccess::snapshotForSave(game));
     }
     const Outcome impossible = solve(quoted(dir / "stuck.pkn") + " --json");
     EXPECT_EQ(impossible.code, 1) << impossible.out;
@@ -401,7 +401,7 @@ TEST(SolveCli, AtSolvesFromAnyMoveOfTheSavedCourse) {
     game.InitGame();
     for (int i = 0; i < 3; ++i) game.MGameHintClick();
     ASSERT_EQ(game.state().CntMoves, 3);
-    const std::vector<std::string> lines = game.SnapshotForSave();
+    const std::vector<std::string> lines = GameAccess::snapshotForSave(game);
     const std::optional<Course> course = game.CourseForSave(lines);
     ASSERT_TRUE(course);
     TempDir dir;
@@ -461,7 +461,7 @@ TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
     playTwoMoves(game);
     ASSERT_EQ(game.state().CntMoves, 2);
     ASSERT_EQ(game.board().rowCount(), 5);
-    const std::vector<std::string> lines = game.SnapshotForSave();
+    const std::vector<std::string> lines = GameAccess::snapshotForSave(game);
     TempDir dir;
     WriteSavedGame(dir / "game.pkn", lines, game.CourseForSave(lines));
 
@@ -474,7 +474,7 @@ TEST(SolveCli, FileCourseGivesTheRuleForEmptyRows) {
         FakeShell replayShell;
         Game replayed(replayShell);
         playTwoMoves(replayed);
-        pipkorn::GameAccess::state(replayed).params.fDelete = fDelete ? 1 : 0;
+        GameAccess::state(replayed).params.fDelete = fDelete ? 1 : 0;
         playInGame(replayed, replayShell, movesOf(run.out));
     }
 }

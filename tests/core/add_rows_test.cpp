@@ -89,7 +89,7 @@ TEST_F(AddTest, NothingWhileACellIsSelectedOrNoGameRuns) {
     EXPECT_EQ(s.CntAll, 3);
     EXPECT_EQ(s.UndoCounter, 0);
     rightClick();
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     game.MGameNextClick();
     EXPECT_EQ(s.CntAll, 3);
     EXPECT_TRUE(shell.boxes.empty());
@@ -169,12 +169,12 @@ TEST_F(EmptyRowTest, RowWithADigitOrAHintedDigitStays) {
     setPosition(game, 3, {"507", "123"});
     GameAccess::board(game).setText(2, 0, "7h");
     GameAccess::board(game).setText(0, 0, "0");
-    game.DeleteEmpty(0);
+    GameAccess::deleteEmpty(game, 0);
     EXPECT_EQ(row(0), "007h");
     GameAccess::board(game).setText(2, 0, "0");
     GameAccess::board(game).setText(1, 0, "+");  // "+" and empty texts count as no digit
     GameAccess::board(game).setText(0, 0, "");
-    game.DeleteEmpty(0);
+    GameAccess::deleteEmpty(game, 0);
     EXPECT_EQ(row(0), "123");
     EXPECT_EQ(s.CntAll, 3);
 }
@@ -192,8 +192,8 @@ TEST_F(EmptyRowTest, LastRowOfTheGameLeavesAnEmptySequence) {
 
     // Called directly, the same removal.
     setPosition(game, 4, {"00", "0"});
-    game.DeleteEmpty(1);
-    game.DeleteEmpty(0);
+    GameAccess::deleteEmpty(game, 1);
+    GameAccess::deleteEmpty(game, 0);
     EXPECT_EQ(s.LastY, -1);
     EXPECT_EQ(s.LastX, 3);
     EXPECT_EQ(s.CntAll, 0);

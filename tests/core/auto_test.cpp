@@ -97,7 +97,7 @@ TEST_F(AutoTest, EndsWhenPlayComesBackToAPositionItHadBefore) {
     shell.onEvents = [&] {
         if (shell.eventPasses > 10000) {
             ADD_FAILURE() << "automatic play does not end";
-            game.StopPlaying();
+            GameAccess::stopPlaying(game);
         }
     };
     game.MGameAutoClick();
@@ -141,7 +141,7 @@ TEST_F(AutoTest, NotStartedWithASelectionOrWithoutAGame) {
     EXPECT_EQ(s.CntMoves, 0);
     EXPECT_EQ(s.fSelect, 1);
     rightClick();
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     shell.clearRecords();
     game.MGameAutoClick();
     EXPECT_TRUE(shell.statuses.empty());
@@ -201,7 +201,7 @@ TEST_F(AutoTest, BoardClicksAreIgnoredWhileItRunsOrBlinks) {
 TEST_F(AutoTest, EndsWhenAHintRunRefusesInsteadOfLoopingForever) {
     setPosition(game, 20, noPairRows(40));
     // A selection that got past the board's guard: the hint refuses and the player is done.
-    inject([&] { game.CheckCell(0, 0); });
+    inject([&] { GameAccess::checkCell(game, 0, 0); });
     game.MGameAutoClick();
     EXPECT_EQ(s.fAuto, 0);
     EXPECT_EQ(s.fSelect, 1);

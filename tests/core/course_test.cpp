@@ -134,7 +134,7 @@ TEST_F(CourseTest, EveryWayOfPlayingKeepsTheCourseInStep) {
                 if (s.fSelect == 0) s.params.fDelete = 1 - s.params.fDelete;
             } else if (roll < 97) {
                 what = "save and open";
-                const auto lines = game.SnapshotForSave();
+                const auto lines = GameAccess::snapshotForSave(game);
                 if (lines.empty()) continue;
                 auto course = game.CourseForSave(lines);
                 ASSERT_TRUE(course);
@@ -242,14 +242,14 @@ TEST_F(CourseTest, CourseTooLongIsGivenUp) {
     ASSERT_TRUE(game.LayOutCourse(Course{1, true, {5, 5}, {}}));
     while (game.course()->moves.size() < kMaxCourseMoves)
         ASSERT_TRUE(game.PlayCourseMove(game.course()->moves.size() % 2 ? pair(0, 1, true) : add(true)));
-    const auto lines = game.SnapshotForSave();
+    const auto lines = GameAccess::snapshotForSave(game);
     const std::optional<Course> longest = game.CourseForSave(lines);
     ASSERT_TRUE(longest);
     EXPECT_EQ(longest->moves.size(), kMaxCourseMoves);
 
     ASSERT_TRUE(game.PlayCourseMove(add(true)));
     EXPECT_FALSE(game.course());
-    EXPECT_FALSE(game.CourseForSave(game.SnapshotForSave()));
+    EXPECT_FALSE(game.CourseForSave(GameAccess::snapshotForSave(game)));
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");
 }
@@ -267,7 +267,7 @@ TEST_F(CourseTest, ReplayAfterOpenRunsFromTheLayOutToThePresent) {
     game.MGameUndoClick();
     frames.pop_back();
 
-    const auto lines = game.SnapshotForSave();
+    const auto lines = GameAccess::snapshotForSave(game);
     game.OpenSnapshot(lines, game.CourseForSave(lines));
     EXPECT_EQ(s.UndoCounter, 0);
     play(1, 1, 2, 1);
@@ -279,12 +279,12 @@ TEST_F(CourseTest, ReplayAfterOpenRunsFromTheLayOutToThePresent) {
     for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
         SCOPED_TRACE("frame " + std::to_string(k));
         EXPECT_EQ(boardRows(game.shownBoard()), frames[k]);
-        ASSERT_TRUE(game.ReplayStep());
+        ASSERT_TRUE(GameAccess::replayStep(game));
     }
     EXPECT_EQ(shell.status, "Повтор: шаг 3 из 3");
     EXPECT_EQ(boardRows(game.shownBoard()), boardRows(game.board()));
     EXPECT_EQ(game.shownBoard().text(0, 2), CELL1st);
-    EXPECT_FALSE(game.ReplayStep());
+    EXPECT_FALSE(GameAccess::replayStep(game));
     EXPECT_FALSE(game.replaying());
     EXPECT_EQ(s.fSelect, 1);
 

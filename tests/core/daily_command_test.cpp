@@ -25,7 +25,7 @@ class DailyCommandTest : public testing::Test {
 protected:
     DailyCommandTest() {
         shell.attach(game);
-        game.setClock([] { return LocalTime{kDay, 9, 30, 0}; });
+        GameAccess::setClock(game, [] { return LocalTime{kDay, 9, 30, 0}; });
         // The player's own columns and rule for empty rows, unlike the puzzle's.
         files.settings = {5, 12, 0, 0, 0, 0};
         game.LoadSettingsAndWinners();
@@ -173,7 +173,7 @@ TEST_F(DailyCommandTest, AsksNewsQuestionWhenAGameRuns) {
 
     // The game stopped while the question was open: the answer is about a game that has gone.
     shell.answers = {Answer::Yes};
-    shell.onAsk = [&] { game.StopPlaying(); };
+    shell.onAsk = [&] { GameAccess::stopPlaying(game); };
     game.MGameDailyClick();
     shell.onAsk = nullptr;
     EXPECT_EQ(s.fplaying, 0);
@@ -204,7 +204,7 @@ TEST_F(DailyCommandTest, ClockOutsideTheWrittenYearsRefusesTheDayButRecordsGames
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        game.setClock([&] { return c.clock; });
+        GameAccess::setClock(game, [&] { return c.clock; });
         shell.boxes.clear();
         files.records.clear();
         game.MGameDailyClick();

@@ -77,7 +77,7 @@ TEST_F(FilesFlowTest, SaveWritesNothingWhenTheGameCannotBeSaved) {
     const Case cases[] = {
         {"cancelled", nullptr, nullptr, false, true},
         {"a cell selected", nullptr, nullptr, true, false},
-        {"the game stopped meanwhile", [this] { game.StopPlaying(); }, nullptr, false, false},
+        {"the game stopped meanwhile", [this] { GameAccess::stopPlaying(game); }, nullptr, false, false},
         {"another game laid out meanwhile", [this] { game.InitGame(); }, nullptr, false, false},
         {"a cell selected meanwhile", [this] { click(2, 0); }, nullptr, false, false},
         {"another game laid out while the panel hides", nullptr, [this] { game.InitGame(); }, false, false},
@@ -253,6 +253,22 @@ TEST_F(FilesFlowTest, SettingsSavedUnderTheTopTenKeepThePanelsCaption) {
         EXPECT_EQ(s.fplaying, 0);
         EXPECT_EQ(shell.status, text::StatStopped);
         EXPECT_TRUE(shell.topTen.empty());
+    }
+}
+
+TEST(FilesFlowStart, StartShowsTheCommandsOfNoGameWhetherTheFileServesOrNot) {
+    // The window's controls stand as built until the game speaks: at start it hands over the
+    // commands of no game, the settings file usable or not.
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable ? "usable file" : "unusable file");
+        FakeShell shell;
+        shell.commands = {.undo = true, .play = true, .replay = true, .machinePlaying = true, .bigButtons = false};
+        MemoryFiles files;
+        if (!usable) files.openProblem = FileProblem{"Cannot open file \"/opt/p.INI\"", "Permission denied"};
+        Game game{shell, files};
+        game.LoadSettingsAndWinners();
+        EXPECT_EQ(shell.commands, Commands{});
+        EXPECT_EQ(shell.commandChanges.size(), 1u);
     }
 }
 

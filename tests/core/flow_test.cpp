@@ -212,7 +212,7 @@ TEST_F(ClockTest, YesAfterTheGameWasReplacedLeavesTheNewGame) {
     at(99, 59, 59);
     shell.onAsk = [&] {
         shell.onAsk = nullptr;
-        game.StopPlaying();
+        GameAccess::stopPlaying(game);
         game.InitGame();
     };
     shell.answers = {Answer::Yes};
@@ -226,7 +226,7 @@ TEST_F(ClockTest, NoQuestionPastTheHundredthHourAndNoTickWithoutAGame) {
     game.tick();
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(shell.time, "102:00:00");
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     game.tick();
     EXPECT_EQ(s.CntTimeS, 0);
     EXPECT_EQ(shell.time, "102:00:00");
@@ -272,7 +272,7 @@ TEST_F(FlowTest, CommandStatesFollowStackSelectionAndGame) {
         {"cancelled", [&] { rightClick(); }, true, true},
         {"undone", [&] { game.MGameUndoClick(); }, false, true},
         {"added", [&] { game.MGameNextClick(); }, true, true},
-        {"stopped", [&] { game.StopPlaying(); }, false, false},
+        {"stopped", [&] { GameAccess::stopPlaying(game); }, false, false},
     };
     for (const Step& step : steps) {
         step.act();

@@ -106,7 +106,7 @@ TEST_F(HintTest, NothingWithASelectionOrWithoutAGame) {
     EXPECT_EQ(s.CntHints, 0);
     EXPECT_EQ(row(0), "19a");
     rightClick();
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     shell.clearRecords();
     game.MGameHintClick();
     EXPECT_EQ(s.CntHints, 0);

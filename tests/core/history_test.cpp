@@ -25,7 +25,7 @@ class HistoryTest : public testing::Test {
 protected:
     HistoryTest() {
         shell.attach(game);
-        game.setClock([this] { return clock; });
+        GameAccess::setClock(game, [this] { return clock; });
     }
     void click(int col, int row) { game.press(MouseButton::Left, col, row); }
     // A running game with one pair crossed out and three digits left.
@@ -103,7 +103,7 @@ TEST_F(HistoryTest, EveryWayAGameEndsKeepsExactlyOneRecord) {
         {"given up for an opened game",
          [&] {
              playAPair();
-             files.games["/g.pkn"] = game.SnapshotForSave();
+             files.games["/g.pkn"] = GameAccess::snapshotForSave(game);
              shell.chosenFile = "/g.pkn";
              shell.answers = {Answer::Yes};
              game.MFileOpenClick();
@@ -163,7 +163,7 @@ TEST_F(HistoryTest, NoRecordWithoutAMoveOrWithoutAnEnd) {
     EXPECT_EQ(s.fplaying, 1);
     EXPECT_TRUE(files.records.empty());
     // An opened game given up before a move of its own was kept as the game that was saved.
-    files.games["/g.pkn"] = game.SnapshotForSave();
+    files.games["/g.pkn"] = GameAccess::snapshotForSave(game);
     shell.chosenFile = "/g.pkn";
     shell.answers = {Answer::Yes};
     game.MFileOpenClick();

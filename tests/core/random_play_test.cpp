@@ -121,7 +121,7 @@ TEST_P(RandomPlay, InvariantsHoldAfterEveryStepAndUndoGoesBackToTheLayout) {
                 game.tick();
             } else if (roll < 98) {
                 what = "save and open";
-                const auto lines = game.SnapshotForSave();
+                const auto lines = GameAccess::snapshotForSave(game);
                 if (!lines.empty()) {
                     game.OpenSnapshot(lines);
                     EXPECT_EQ(normalized(game), before);

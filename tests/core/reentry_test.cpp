@@ -23,7 +23,7 @@ protected:
     // A small position saved, then a fresh game in its place: opening gives the position back.
     Position saveThenLayOut(Strings& lines) {
         setPosition(game, 3, {"736", "42"});
-        lines = game.SnapshotForSave();
+        lines = GameAccess::snapshotForSave(game);
         const Position saved = positionOf(game);
         game.InitGame();
         return saved;
@@ -83,7 +83,7 @@ TEST_F(ReentryTest, AutoPlayEndsOnAGameOpenedOrStoppedMeanwhile) {
     };
     const auto open = [&] { game.OpenSnapshot(lines); };
     const auto newSettings = [&] {
-        game.StopPlaying();
+        GameAccess::stopPlaying(game);
         game.ApplySettings({9, 27, 0, 0, 1, 0});
     };
     const auto closeWindow = [&] {

@@ -113,13 +113,13 @@ TEST_F(GoOnFixture, ChangeOfPositionDropsTheKeptSearch) {
     const Case cases[] = {
         {"a pair", [&] { click(8), click(9); }, true},
         {"Add", [&] { game.MGameNextClick(); }, true},
-        {"a new game", [&] { game.StopPlaying(), game.InitGame(); }, true},
+        {"a new game", [&] { GameAccess::stopPlaying(game), game.InitGame(); }, true},
         {"a cell selected and let go", [&] { click(0), game.press(MouseButton::Right, 0, 0); }, false},
         {"the hint", [&] { game.MGameHintClick(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.StopPlaying();
+        GameAccess::stopPlaying(game);
         game.InitGame();
         shell.clearRecords();
         shell.drops = 0;
@@ -134,7 +134,7 @@ TEST_F(GoOnFixture, ChangeOfPositionDropsTheKeptSearch) {
         EXPECT_EQ(last().run.goOn, !c.dropped);
         EXPECT_EQ(last().solver == solver, !c.dropped);
         EXPECT_EQ(shell.status, c.dropped ? text::StatSolving : text::SearchGoesOn);
-        game.StopSearch();
+        GameAccess::stopSearch(game);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(GoOnFixture, BackgroundSearchStopsAtOnceOnAMoveACommandOrClose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.MGameWatchClick(false);
-        game.StopPlaying();
+        GameAccess::stopPlaying(game);
         game.InitGame();
         click(0), click(9);  // 1 and 1: a move to take back
         game.MGameWatchClick(true);
@@ -328,7 +328,7 @@ TEST_F(GoOnFixture, EscOnTheBoardStopsWhatRunsAndDropsTheSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.MGameWatchClick(false);
-        game.StopPlaying();
+        GameAccess::stopPlaying(game);
         game.InitGame();
         click(0), click(9);  // 1 and 1: a game to replay
         click(1);

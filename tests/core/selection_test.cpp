@@ -210,7 +210,7 @@ TEST_F(SelectionTest, AutomaticPlayKeepsTheMoveCaptionsQuiet) {
 
 TEST_F(SelectionTest, ClicksWithoutAGameAreIgnored) {
     setPosition(game, 3, {"736"});
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     click(0, 0);
     EXPECT_EQ(s.fSelect, 0);
     EXPECT_EQ(cell(0, 0), "7");
@@ -219,7 +219,7 @@ TEST_F(SelectionTest, ClicksWithoutAGameAreIgnored) {
 TEST_F(SelectionTest, StopKeepsTheSelectionUntilTheNextLayout) {
     setPosition(game, 3, {"736"});
     click(0, 0);
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     EXPECT_EQ(s.fSelect, 1);
     game.InitGame();
     EXPECT_EQ(s.fSelect, 0);

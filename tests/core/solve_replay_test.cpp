@@ -135,11 +135,11 @@ TEST_F(SolveFixture, FirstLineIsMarkedAtOnceAndABetterOneReplacesIt) {
 TEST_F(SolveFixture, EscStopsTheSearchAndKeepsTheBestLine) {
     // Nothing found yet: the search is broken off.
     game.MGameSolveClick();
-    EXPECT_TRUE(game.StopSearch());
+    EXPECT_TRUE(GameAccess::stopSearch(game));
     EXPECT_EQ(shell.cancels, 1);
     EXPECT_EQ(shell.status, text::StatSolveCancelled);
     EXPECT_FALSE(shell.boardBusy);
-    EXPECT_FALSE(game.StopSearch());  // nothing runs any more
+    EXPECT_FALSE(GameAccess::stopSearch(game));  // nothing runs any more
 
     // A line found: it stays, and a late answer of the stopped search is dropped.
     game.MGameSolveClick();
@@ -148,7 +148,7 @@ TEST_F(SolveFixture, EscStopsTheSearchAndKeepsTheBestLine) {
     SolverProgress found;
     found.best = r.moves;
     game.SearchProgress(ticket, found);
-    EXPECT_TRUE(game.StopSearch());
+    EXPECT_TRUE(GameAccess::stopSearch(game));
     EXPECT_EQ(shell.status, lineStatus(r, false));
     game.SearchAnswered(ticket, r);
     EXPECT_EQ(shell.status, lineStatus(r, false));
@@ -165,8 +165,8 @@ TEST_F(SolveFixture, AnswerForAPositionLeftMeanwhileIsDropped) {
     const SolverResult r = solve(*game.SolvePosition());
     // 9 and 1 across the first row's end are taken while the search ran, by a way that does not
     // stop it (a board click now would: the game's own moves, as a hint's removal, do not).
-    game.CheckCell(8, 0);
-    game.CheckCell(0, 1);
+    GameAccess::checkCell(game, 8, 0);
+    GameAccess::checkCell(game, 0, 1);
     ASSERT_EQ(game.state().CntMoves, 1);
     shell.clearRecords();
     game.SearchAnswered(ticket, r);
@@ -275,7 +275,7 @@ TEST_F(SolveFixture, ShownSolutionStopsWhereItStandsOnEscOrABoardClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.ApplySettings({9, 27, 0, 0, 0, 0});
-        if (game.state().fplaying) game.StopPlaying();
+        if (game.state().fplaying) GameAccess::stopPlaying(game);
         game.InitGame();
         const Position start = positionOf(game);
         game.MGameWatchClick(true);
@@ -414,11 +414,11 @@ TEST_F(SolveFixture, SearchThatCannotStartChangesNothingAndAnswersUnknown) {
     click(8);
     click(9);
     EXPECT_EQ(game.state().CntMoves, 1);
-    const std::vector<std::string> saved = game.SnapshotForSave();
+    const std::vector<std::string> saved = GameAccess::snapshotForSave(game);
     const std::vector<std::string> savedRows = boardRows(game.board());
     EXPECT_EQ(shell.lamp, unknown);
 
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     game.MGameNewClick();
     EXPECT_TRUE(game.state().fplaying);
     EXPECT_TRUE(shell.boardShown);
@@ -466,11 +466,11 @@ TEST_F(SolveFixture, ReplayShowsThePastAndLeavesThePresentExactly) {
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456789");
     game.tick();  // a tick queued before the clock stopped
-    ASSERT_TRUE(game.ReplayStep());
+    ASSERT_TRUE(GameAccess::replayStep(game));
     EXPECT_EQ(shell.status, "Повтор: шаг 1 из 3");
     EXPECT_EQ(boardRows(game.shownBoard())[0], "123456780");
     EXPECT_EQ(boardRows(game.board())[0], "12a456780");
-    game.EndReplay();
+    GameAccess::endReplay(game);
 
     EXPECT_FALSE(game.replaying());
     EXPECT_EQ(&game.shownBoard(), &game.board());
@@ -490,25 +490,25 @@ TEST_F(SolveFixture, ReplayRunsToThePresentWithAnyHistory) {
     // No move yet: one frame, the present, then the end.
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 0");
-    EXPECT_FALSE(game.ReplayStep());
+    EXPECT_FALSE(GameAccess::replayStep(game));
     EXPECT_FALSE(game.replaying());
     EXPECT_EQ(shell.status, text::StatChooseFirst);
 
     // After Open the history starts at the opened position.
     click(8);
     click(9);
-    const std::vector<std::string> saved = game.SnapshotForSave();
+    const std::vector<std::string> saved = GameAccess::snapshotForSave(game);
     game.OpenSnapshot(saved);
     click(10);
     click(11);
     ASSERT_TRUE(game.MGameReplayClick());
     EXPECT_EQ(shell.status, "Повтор: шаг 0 из 1");
     EXPECT_EQ(boardRows(game.shownBoard())[1], "011213141");
-    ASSERT_TRUE(game.ReplayStep());
+    ASSERT_TRUE(GameAccess::replayStep(game));
     EXPECT_EQ(boardRows(game.shownBoard())[1], "000213141");
-    EXPECT_FALSE(game.ReplayStep());
+    EXPECT_FALSE(GameAccess::replayStep(game));
     // No replay without a game.
-    game.StopPlaying();
+    GameAccess::stopPlaying(game);
     EXPECT_FALSE(game.MGameReplayClick());
 }
 

@@ -53,7 +53,7 @@ void replayInGame(Game& game, FakeShell& shell, const std::vector<SolverMove>& l
             if (paper) {
                 game.MGameHintClick();
                 ASSERT_EQ(game.state().fHintFound, 0) << "Add under paper rules while a pair is left";
-                game.ClearHint();
+                GameAccess::clearHint(game);
             }
             const int all = game.state().CntAll;
             game.MGameNextClick();
@@ -269,7 +269,7 @@ TEST(SolverPosition, RefusedWithASelectionAndReadsHintMarksAsDigits) {
     auto pos = PositionOf(game.board(), game.state());
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->digits, (Digits{1, 9, 0, 5, 5}));
-    game.CheckCell(0, 0);
+    GameAccess::checkCell(game, 0, 0);
     EXPECT_FALSE(PositionOf(game.board(), game.state()));
 }
 

@@ -147,7 +147,7 @@ TEST_F(TopTenTest, OpeningWhileItClosesKeepsTheGamesCaption) {
     game.InitGame();
     game.MGameWinnersClick();
     shell.clearRecords();
-    atWait(2, [&] { game.ShowScores(); });
+    atWait(2, [&] { GameAccess::showScores(game); });
     game.ButtonCloseWinClick();
     EXPECT_TRUE(s.fScores);
     EXPECT_FALSE(game.scoresMoving());

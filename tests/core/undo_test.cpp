@@ -29,7 +29,7 @@ TEST_F(UndoTest, SnapshotLinesRunColumnByColumn) {
     s.CntTimeH = 1;
     s.CntTimeM = 2;
     s.CntTimeS = 3;
-    EXPECT_EQ(game.SnapshotForSave(), (Strings{"0104", "4", "3", "2", "4", "1", "2", "3", "0", "1", "2", "3",
+    EXPECT_EQ(GameAccess::snapshotForSave(game), (Strings{"0104", "4", "3", "2", "4", "1", "2", "3", "0", "1", "2", "3",
                                                "7", "0", "+", "3", "+", "+"}));
 }
 
@@ -37,7 +37,7 @@ TEST_F(UndoTest, CellOfColumnCAndRowRStandsOnLine13PlusCTimesRPlusR) {
     game.InitGame();
     game.MGameHintClick();  // marks stay in a saved snapshot
     const Board& b = game.board();
-    const Strings lines = game.SnapshotForSave();
+    const Strings lines = GameAccess::snapshotForSave(game);
     const int cols = b.colCount();
     const int rows = b.rowCount();
     ASSERT_EQ(rows, 4);
@@ -54,7 +54,7 @@ TEST_F(UndoTest, SavingLeavesGameAndStackAsTheyWere) {
     setPosition(game, 3, {"736", "42"});
     play(0, 0, 1, 0);
     const Position before = positionOf(game);
-    const Strings lines = game.SnapshotForSave();
+    const Strings lines = GameAccess::snapshotForSave(game);
     EXPECT_EQ(lines[1], "1");
     EXPECT_EQ(positionOf(game), before);
     EXPECT_EQ(s.UndoCounter, 1);
@@ -63,10 +63,10 @@ TEST_F(UndoTest, SavingLeavesGameAndStackAsTheyWere) {
 
     // Nothing to save with a cell selected or without a game.
     click(2, 0);
-    EXPECT_TRUE(game.SnapshotForSave().empty());
+    EXPECT_TRUE(GameAccess::snapshotForSave(game).empty());
     rightClick();
-    game.StopPlaying();
-    EXPECT_TRUE(game.SnapshotForSave().empty());
+    GameAccess::stopPlaying(game);
+    EXPECT_TRUE(GameAccess::snapshotForSave(game).empty());
 }
 
 TEST_F(UndoTest, OpenedSnapshotBecomesTheRunningGame) {
@@ -75,7 +75,7 @@ TEST_F(UndoTest, OpenedSnapshotBecomesTheRunningGame) {
     s.CntTimeM = 7;
     GameAccess::board(game).setText(1, 1, "2h");
     const Position saved = positionOf(game);
-    Strings lines = game.SnapshotForSave();
+    Strings lines = GameAccess::snapshotForSave(game);
     lines.push_back("anything after the last cell is ignored");
 
     s.CntHints = 5;
@@ -102,7 +102,7 @@ TEST_F(UndoTest, OpenRefusesAHeadLineThatIsNoNumberBeforeTouchingTheGame) {
     setPosition(game, 3, {"736", "42"});
     play(0, 0, 1, 0);
     const Position before = positionOf(game);
-    Strings lines = game.SnapshotForSave();
+    Strings lines = GameAccess::snapshotForSave(game);
     lines[4] = "x";
     try {
         game.OpenSnapshot(lines);
@@ -198,13 +198,13 @@ TEST_F(UndoTest, StoreKeepsOldTextsAndFollowsTheStackDepth) {
 
 TEST_F(UndoTest, PushPastTheSixteenBitDepthIsRefusedWithoutHarm) {
     setPosition(game, 1, {"5", "5", "1"});
-    for (int k = 0; k < 65535; ++k) ASSERT_TRUE(game.UpdateUndo());
-    EXPECT_FALSE(game.UpdateUndo());
+    for (int k = 0; k < 65535; ++k) ASSERT_TRUE(GameAccess::updateUndo(game));
+    EXPECT_FALSE(GameAccess::updateUndo(game));
     EXPECT_EQ(s.UndoCounter, 65535);
     EXPECT_EQ(game.undoStore().colCount(), 65535);
 
     // Saving still writes the position; a move still goes ahead.
-    const Strings lines = game.SnapshotForSave();
+    const Strings lines = GameAccess::snapshotForSave(game);
     EXPECT_EQ(lines.size(), 12u + 4u);
     EXPECT_EQ(lines[12], "5");
     EXPECT_EQ(s.UndoCounter, 65535);

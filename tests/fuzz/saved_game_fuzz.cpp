@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (game.MGameReplayClick()) {
         const std::size_t frames = read.course ? read.course->moves.size() : 0;
         std::size_t shown = 1;
-        while (game.ReplayStep()) check(++shown <= frames + 1);
+        while (GameAccess::replayStep(game)) check(++shown <= frames + 1);
         check(shown == frames + 1);
     }
 
     // What the loaded game saves is accepted again and gives the same board.
-    const auto saved = game.SnapshotForSave();
+    const auto saved = GameAccess::snapshotForSave(game);
     const SavedGameRead again = ParseSavedGame(SavedGameBytes(saved));
     check(again.ok());
     for (std::size_t n = 12; n < read.lines.size(); ++n) check(again.lines[n] == read.lines[n]);
@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Play on the loaded board: the game must stay inside its board whatever the file held.
     game.MGameHintClick();
-    pipkorn::GameAccess::state(game).params.fDeleteH = 1;
-    pipkorn::GameAccess::state(game).params.fDelete = 1;
+    GameAccess::state(game).params.fDeleteH = 1;
+    GameAccess::state(game).params.fDelete = 1;
     for (int i = 0; i < 3; ++i) game.MGameHintClick();
     game.MGameNextClick();
     game.press(MouseButton::Left, 0, 0);
@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.press(MouseButton::Left, 0, 1);
     game.MGameUndoClick();
     game.tick();
-    if (game.state().fplaying && game.state().fSelect == 0) savesAndReadsBack(game, game.SnapshotForSave());
+    if (game.state().fplaying && game.state().fSelect == 0) savesAndReadsBack(game, GameAccess::snapshotForSave(game));
     return 0;
 }

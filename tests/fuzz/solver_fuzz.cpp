@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "tests/common/game_access.h"
 #include "core/null_shell.h"
 #include "core/rules.h"
 #include "core/snapshot.h"
@@ -104,8 +105,8 @@ void replaysAndClears(const SolverPosition& p, const std::vector<std::string>& s
             check(game.state().CntDig == 2 * before.CntDig);
         } else {
             check(move.first >= 0 && move.first < move.second && move.second < game.state().CntAll);
-            game.CheckCell(move.first % n, move.first / n);
-            game.CheckCell(move.second % n, move.second / n);
+            GameAccess::checkCell(game, move.first % n, move.first / n);
+            GameAccess::checkCell(game, move.second % n, move.second / n);
             if (shell.won) {
                 check(before.CntDig == 2);
                 continue;

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
             const soak::GameSetup& setup = setups[static_cast<std::size_t>(g)];
             game.ApplySettings(setup.settings);
             layoutSeed = setup.seed;
-            if (game.state().fplaying) game.StopPlaying();
+            if (game.state().fplaying) GameAccess::stopPlaying(game);
             game.InitGame();
             const test::Position start = test::positionOf(game);
             shell.clearRecords();

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         TForm1 form(dir.filePath(QStringLiteral("soak.INI")));
         form.show();
         QApplication::processEvents();
-        Game& game = form.game();
+        Game& game = GameAccess::game(form);
         std::uint32_t layoutSeed = 0;
         game.setSeedSource([&] { return layoutSeed; });
         const GameState& s = game.state();
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                 game.ApplySettings(setup.settings);
                 layoutSeed = setup.seed;
                 form.showSettings(game.state());
-                if (s.fplaying) game.StopPlaying();
+                if (s.fplaying) GameAccess::stopPlaying(game);
                 form.MGameNewClick();
                 form.MGameAutoClick();
                 while (form.game().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             }
             if (round == 0) memory.afterFirst = soak::rssKiB();
         }
-        if (s.fplaying) game.StopPlaying();
+        if (s.fplaying) GameAccess::stopPlaying(game);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("window soak: %d games (%d settings, each played twice) in %.1f s (%.0f ms a game): %d cleared; "

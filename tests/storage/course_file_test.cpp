@@ -47,7 +47,7 @@ protected:
         take(11, 14);  // 3 and 3 down a column, taken back
         game.MGameUndoClick();
         frames.pop_back();
-        lines = game.SnapshotForSave();
+        lines = GameAccess::snapshotForSave(game);
         course = game.CourseForSave(lines);
         ASSERT_TRUE(course);
     }
@@ -109,10 +109,10 @@ TEST_F(CourseFileTest, OpenedGameReplaysFromItsLayOutAndKeepsTheWholeCourse) {
         // The last frame is the present, the board the course leads to.
         EXPECT_EQ(boardRows(opened.shownBoard()), frames[k]);
         if (k + 1 < frames.size()) {
-            ASSERT_TRUE(opened.ReplayStep());
+            ASSERT_TRUE(GameAccess::replayStep(opened));
         }
     }
-    EXPECT_FALSE(opened.ReplayStep());
+    EXPECT_FALSE(GameAccess::replayStep(opened));
 
     // Undo after Open: nothing to take back, as before.
     opened.MGameUndoClick();
@@ -222,7 +222,7 @@ TEST(CourseLines, FileOfAThousandCellGameStaysSmall) {
             break;
     }
     ASSERT_TRUE(game.state().fplaying) << "no seed gave a long game";
-    const auto lines = game.SnapshotForSave();
+    const auto lines = GameAccess::snapshotForSave(game);
     const auto course = game.CourseForSave(lines);
     ASSERT_TRUE(course);
     const std::string bytes = SavedGameBytes(lines, course);

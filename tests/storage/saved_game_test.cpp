@@ -84,14 +84,14 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     Game a(shellA);
     shellA.attach(a);
     a.setSeedSource([] { return 7u; });
-    pipkorn::GameAccess::state(a).fRandom = 1;
+    GameAccess::state(a).fRandom = 1;
     a.InitGame();
     for (int i = 0; i < 3; ++i) a.MGameNextClick();
     for (int i = 0; i < 4; ++i) a.MGameHintClick();  // marks a pair with "h" and leaves it shown
-    pipkorn::GameAccess::state(a).CntTimeH = 2;
-    pipkorn::GameAccess::state(a).CntTimeM = 3;
-    pipkorn::GameAccess::state(a).CntTimeS = 41;
-    const auto lines = a.SnapshotForSave();
+    GameAccess::state(a).CntTimeH = 2;
+    GameAccess::state(a).CntTimeM = 3;
+    GameAccess::state(a).CntTimeS = 41;
+    const auto lines = GameAccess::snapshotForSave(a);
     ASSERT_FALSE(lines.empty());
     TempDir dir;
     const auto path = dir / "game.pkn";
@@ -104,7 +104,7 @@ TEST(SavedGame, WrittenGameLoadsBackTheSameGame) {
     Game b(shellB);
     shellB.attach(b);
     b.InitGame();
-    pipkorn::GameAccess::state(b).CntHints = 5;
+    GameAccess::state(b).CntHints = 5;
     b.OpenSnapshot(read.lines);
     expectSameGame(a, b);
     EXPECT_EQ(b.state().CntHints, 5);
@@ -126,7 +126,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
                         1, round % 2, 0, 0});
         g.InitGame();
         for (int step = 0; step < 80 && g.state().fplaying; ++step) {
-            pipkorn::GameAccess::state(g).params.fDeleteH = static_cast<int>(rng() % 4 != 0);
+            GameAccess::state(g).params.fDeleteH = static_cast<int>(rng() % 4 != 0);
             const int before = g.state().CntMoves;
             g.MGameHintClick();
             if (g.state().CntMoves == before && g.state().fplaying) g.MGameNextClick();
@@ -135,7 +135,7 @@ TEST(SavedGame, EveryGameTheProgramWritesLoads) {
             g.press(MouseButton::Left, static_cast<int>(rng() % g.board().colCount()),
                              static_cast<int>(rng() % g.board().rowCount()));
             if (!g.state().fplaying || g.state().fSelect > 0 || rng() % 5 != 0) continue;
-            const auto lines = g.SnapshotForSave();
+            const auto lines = GameAccess::snapshotForSave(g);
             ASSERT_FALSE(lines.empty());
             const auto read = ParseSavedGame(joined(lines));
             ASSERT_TRUE(read.ok()) << read.refusal->text << " round " << round << " step " << step;
@@ -164,7 +164,7 @@ TEST(SavedGame, SavesDuringAutomaticPlayLoad) {
         g.InitGame();
         auto saveNow = [&] {
             if (!g.state().fplaying || g.state().fSelect > 0) return;
-            const auto read = ParseSavedGame(joined(g.SnapshotForSave()));
+            const auto read = ParseSavedGame(joined(GameAccess::snapshotForSave(g)));
             ASSERT_TRUE(read.ok()) << read.refusal->text << " seed " << seed;
             ++saves;
         };

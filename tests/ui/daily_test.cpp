@@ -51,7 +51,7 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         openForm(dir_->filePath(QStringLiteral("pipkorn.INI")));
-        game().setClock([] { return pipkorn::LocalTime{kDay, 12, 0, 0}; });
+        pipkorn::GameAccess::setClock(game(), [] { return pipkorn::LocalTime{kDay, 12, 0, 0}; });
     }
 
     void cleanup() {

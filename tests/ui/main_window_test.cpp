@@ -453,7 +453,7 @@ private slots:
     void winAfterHintsThatRemovedPairs() {
         newGame();
         slowRealClock();
-        pipkorn::Game& g = form().game();
+        pipkorn::Game& g = game();
         pipkorn::GameAccess::state(g).params.fDeleteH = 1;
         leaveLastPair(game());
         // 1 9 and 2 8 further on, in one row of the board.

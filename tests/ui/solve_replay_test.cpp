@@ -56,7 +56,7 @@ private:
 
     QAction* action(const char* name) { return child<QAction>(name); }
     void newGame(int cols = 9, int cells = 27, int fDelete = 0) {
-        form().game().ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
+        game().ApplySettings({static_cast<std::uint16_t>(cols), static_cast<std::uint16_t>(cells), 0, fDelete, 0,
                                     0});
         FormFixture::newGame();
         QVERIFY(state().fplaying);
@@ -229,8 +229,8 @@ private slots:
         action("MGameSolve")->trigger();
         QVERIFY(form().searching());
         // The game moves on under the search without a command that would cancel it: 9 and 1.
-        form().game().CheckCell(8, 0);
-        form().game().CheckCell(0, 1);
+        pipkorn::GameAccess::checkCell(game(), 8, 0);
+        pipkorn::GameAccess::checkCell(game(), 0, 1);
         QCOMPARE(state().CntMoves, 1);
         QTRY_VERIFY_WITH_TIMEOUT(!form().searching(), 30000);
         QCOMPARE(state().CntHints, 0);

@@ -77,7 +77,7 @@ private:
 
     // A new lay-out, without the question a game given up by the machine would ask.
     void freshGame() {
-        if (state().fplaying) game().StopPlaying();
+        if (state().fplaying) pipkorn::GameAccess::stopPlaying(game());
         newGame();
         QVERIFY(state().fplaying);
     }

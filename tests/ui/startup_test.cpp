@@ -61,7 +61,7 @@ private slots:
     void cleanup() {
         if (!windows_) return;
         // A game still running would ask before closing; the windows just go.
-        windows_->form1.game().StopPlaying();
+        pipkorn::GameAccess::stopPlaying(pipkorn::GameAccess::game(windows_->form1));
         windows_.reset();
     }
 
@@ -86,11 +86,11 @@ private slots:
 
         // A won game with the top ten still free asks the winner's name in the winner's form.
         action("MGameNew")->trigger();
-        pipkorn::Game& game = w.form1.game();
+        pipkorn::Game& game = pipkorn::GameAccess::game(w.form1);
         leaveLastPair(game);
         QCOMPARE(modalOpenedBy([&] {
-                     game.CheckCell(0, 0);
-                     game.CheckCell(1, 0);
+                     pipkorn::GameAccess::checkCell(game, 0, 0);
+                     pipkorn::GameAccess::checkCell(game, 1, 0);
                  }),
                  w.formWin.get());
         QCOMPARE(game.state().fplaying, 0);

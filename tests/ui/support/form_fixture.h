@@ -41,8 +41,8 @@ protected:
     }
 
     pipkorn::ui::TForm1& form() { return *form_; }
-    pipkorn::Game& game() { return form_->game(); }
-    pipkorn::GameState& state() { return pipkorn::GameAccess::state(form_->game()); }
+    pipkorn::Game& game() { return pipkorn::GameAccess::game(*form_); }
+    pipkorn::GameState& state() { return pipkorn::GameAccess::state(game()); }
     template <class T>
     T* child(const char* name) {
         return ::child<T>(form_.get(), name);
