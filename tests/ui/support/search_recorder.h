@@ -33,37 +33,39 @@ struct Seen {
 };
 
 // A solve function that records each run; `searchOn` picks the runs that search until
-// cancelled, and the others answer "unknown" at once.
+// cancelled, and the others answer "unknown" at once. What it records is shared with the
+// function, so a cancelled run whose thread ends after the test is over still has it.
 class Recorder {
 public:
     using Pick = std::function<bool(const pipkorn::SolverBudget&)>;
-    explicit Recorder(Pick searchOn) : searchOn_(std::move(searchOn)) {}
+    explicit Recorder(Pick searchOn) : state_(std::make_shared<State>()) { state_->searchOn = std::move(searchOn); }
 
     pipkorn::ui::SolveSearch::SolveFunction function() {
-        return [this](const std::shared_ptr<pipkorn::Solver>& solver, const pipkorn::SolverPosition& from,
-                      const pipkorn::SolverBudget& budget) {
+        return [state = state_](const std::shared_ptr<pipkorn::Solver>& solver, const pipkorn::SolverPosition& from,
+                                const pipkorn::SolverBudget& budget) {
             // Two runs never search with one solver at once.
-            if (inSolve_.fetch_add(1) != 0) overlapped_ = true;
+            if (state->inSolve.fetch_add(1) != 0) state->overlapped = true;
             {
-                const std::lock_guard<std::mutex> hold(lock_);
-                seen_.push_back({solver.get(), budget, niceOfThisThread()});
-                last_ = solver;
+                const std::lock_guard<std::mutex> hold(state->lock);
+                state->seen.push_back({solver.get(), budget, niceOfThisThread()});
+                state->last = solver;
             }
-            const pipkorn::SolverResult r = searchOn_(budget) ? untilCancelled(*solver, from) : pipkorn::SolverResult{};
-            inSolve_.fetch_sub(1);
+            const pipkorn::SolverResult r =
+                state->searchOn(budget) ? untilCancelled(*solver, from) : pipkorn::SolverResult{};
+            state->inSolve.fetch_sub(1);
             return r;
         };
     }
     std::vector<Seen> seen() {
-        const std::lock_guard<std::mutex> hold(lock_);
-        return seen_;
+        const std::lock_guard<std::mutex> hold(state_->lock);
+        return state_->seen;
     }
     std::size_t runs() { return seen().size(); }
     std::weak_ptr<pipkorn::Solver> last() {
-        const std::lock_guard<std::mutex> hold(lock_);
-        return last_;
+        const std::lock_guard<std::mutex> hold(state_->lock);
+        return state_->last;
     }
-    bool overlapped() const { return overlapped_; }
+    bool overlapped() const { return state_->overlapped; }
 
 private:
     // The real solver in slices, its lines kept from the game, until it is cancelled: a run that
@@ -78,10 +80,13 @@ private:
         }
     }
 
-    Pick searchOn_;
-    std::mutex lock_;
-    std::vector<Seen> seen_;
-    std::weak_ptr<pipkorn::Solver> last_;
-    std::atomic<int> inSolve_{0};
-    std::atomic<bool> overlapped_{false};
+    struct State {
+        Pick searchOn;
+        std::mutex lock;
+        std::vector<Seen> seen;
+        std::weak_ptr<pipkorn::Solver> last;
+        std::atomic<int> inSolve{0};
+        std::atomic<bool> overlapped{false};
+    };
+    std::shared_ptr<State> state_;
 };
