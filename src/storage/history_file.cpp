@@ -293,8 +293,11 @@ HistoryParse ParseHistory(std::string_view bytes) {
 }
 
 std::string NewestLines(std::string_view head, std::string_view tail) {
-    head = head.substr(0, std::min(head.size(), head.find('\n') + 1));
-    tail.remove_prefix(std::min(tail.size(), tail.find('\n') + 1));
+    // The first line, or all of head where it has no line end (a header cut short, or junk).
+    if (const std::size_t end = head.find('\n'); end != std::string_view::npos) head = head.substr(0, end + 1);
+    // The tail from its first whole line: nothing where no line starts in it.
+    const std::size_t cut = tail.find('\n');
+    tail.remove_prefix(cut == std::string_view::npos ? tail.size() : cut + 1);
     std::string bytes;
     bytes.reserve(head.size() + tail.size());
     return bytes.append(head).append(tail);

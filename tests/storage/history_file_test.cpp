@@ -428,6 +428,26 @@ TEST(History, FilePastTheSizeLimitGivesItsNewestGames) {
     }
 }
 
+// What a long file is read as: its header line and the whole lines of its end.
+TEST(History, NewestLinesAreTheHeaderAndTheWholeLinesOfTheEnd) {
+    const std::string line = HistoryLine(record(1)) + "\n";
+    struct Case {
+        const char* name;
+        std::string head, tail, read;
+    };
+    const Case cases[] = {
+        {"header and lines", kHeader + "2026-", "10:00:00\n" + line + line, kHeader + line + line},
+        {"the tail starts on a line", kHeader, "\n" + line, kHeader + line},
+        {"no line ends in the tail", kHeader, "2026-12-11 10:00", kHeader},
+        {"the header cut short", "ended,", "d,", "ended,"},
+        {"junk without a line end", "junk", "more junk\n" + line, "junk" + line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewestLines(c.head, c.tail), c.read);
+    }
+}
+
 // A file kept aside never takes the name of one kept before.
 TEST(History, KeptAsideFilesNeverReplaceEarlierOnes) {
     TempDir dir;
