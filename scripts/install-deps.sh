@@ -9,11 +9,12 @@
 #                                       and its sanitizer runtimes, the package's tools
 set -euo pipefail
 
-# Building and running: compiler, Qt (Widgets, and Multimedia for the sounds), and what the
-# program loads at run time (its fonts and Qt's Russian texts).
+# Building and running: compiler, Qt (Widgets, Multimedia for the sounds, and Linguist's tools,
+# which build the catalogues of translations/), and what the program loads at run time (its fonts
+# and Qt's Russian texts).
 build_run=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # Making the package: dpkg-shlibdeps (dpkg-dev) and file, which CPack's DEB generator calls.

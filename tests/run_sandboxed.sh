@@ -11,6 +11,10 @@ mkdir -p "$box/home" "$box/config" "$box/cache" "$box/data" "$box/runtime" "$box
 chmod 700 "$box/runtime"
 export HOME="$box/home" XDG_CONFIG_HOME="$box/config" XDG_CACHE_HOME="$box/cache" XDG_DATA_HOME="$box/data" \
   XDG_RUNTIME_DIR="$box/runtime" TMPDIR="$box/tmp"
+# The program's own language unless the test asks for another (PIPKORN_TEST_LOCALE), whatever the
+# desktop the tests run on speaks.
+export LC_ALL="${PIPKORN_TEST_LOCALE:-C.UTF-8}"
+unset LANGUAGE
 status=0
 "$@" || status=$?
 if [ "$status" -eq 0 ]; then rm -rf "$box"; else echo "test folders kept in $box" >&2; fi

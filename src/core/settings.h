@@ -57,7 +57,8 @@ enum class KeyType {
     Count,   // written as it is (0..65535); read as its low 16 bits, then brought into min..max
     Switch,  // written as 0 or 1; read as 0 off, any other on
     Choice,  // one of min..max, written once it is not the built-in one; another reads as that
-    Folder,  // a folder's name; none until one is chosen
+    Folder,    // a folder's name; none until one is chosen
+    Language,  // a language's code (lang/language.h); none until one is chosen, and none reads as the system's
 };
 
 // What the settings dialog's reset puts in a setting's field.
@@ -82,7 +83,8 @@ struct SettingKey {
 };
 
 // The keys in the order the game writes them (docs/FILES.md): the six settings, then the menu's
-// choices, then the folder of the game file chosen last in the save or open dialog.
+// choices, then the folder of the game file chosen last in the save or open dialog, then the
+// language chosen in the menu.
 inline constexpr SettingKey kSettingKeys[] = {
     // name        member                type              initial       min           max            reset
     {"fFlash",     &Settings::fFlash,    KeyType::Flag,   0,            0,            0,             OnReset::Kept},
@@ -95,6 +97,7 @@ inline constexpr SettingKey kSettingKeys[] = {
     {"fSound",     &Preferences::sound,  KeyType::Switch, 0,            0,            0,             OnReset::None},
     {"Skin",       &Preferences::skin,   KeyType::Choice, kSkinClassic, kSkinClassic, kSkinContrast, OnReset::None},
     {"GameFolder", {},                   KeyType::Folder, 0,            0,            0,             OnReset::None},
+    {"Language",   {},                   KeyType::Language, 0,          0,            0,             OnReset::None},
 };
 
 // The row of a member; a member without one does not compile where it is asked for at compile time.
@@ -105,7 +108,7 @@ constexpr const SettingKey& KeyOf(T Owner::*member) {
     throw "a member without a key";
 }
 
-// The one row of a type no struct holds: the dialogs' folder.
+// The one row of a type no struct holds: the dialogs' folder, the language.
 constexpr const SettingKey& KeyOf(KeyType type) {
     for (const SettingKey& key : kSettingKeys)
         if (key.type == type) return key;

@@ -65,6 +65,13 @@ std::optional<FileProblem> DiskFiles::saveGameFolder(const std::string& folder) 
     return update([&](IniFile& ini) { SaveGameFolder(ini, folder); });
 }
 
+std::string DiskFiles::language() const { return LoadLanguage(IniFile(settings_)); }
+
+std::optional<FileProblem> DiskFiles::saveLanguage(const std::string& language) {
+    if (this->language() == language) return std::nullopt;
+    return update([&](IniFile& ini) { SaveLanguage(ini, language); });
+}
+
 SavedGameRead DiskFiles::readSavedGame(const std::string& path) { return ReadSavedGame(path); }
 
 std::optional<FileProblem> DiskFiles::writeSavedGame(const std::string& path, const std::vector<std::string>& lines,

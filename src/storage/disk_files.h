@@ -39,6 +39,9 @@ public:
     // part of GameFiles. Saving a folder the file cannot keep, or the one kept, writes nothing.
     std::string gameFolder() const;
     std::optional<FileProblem> saveGameFolder(const std::string& folder);
+    // The language chosen in the menu ("Language"), written only when the player chooses one.
+    std::string language() const;
+    std::optional<FileProblem> saveLanguage(const std::string& language);
 
 private:
     // Reads the settings file, lets change alter it and writes it back, where it can be written.

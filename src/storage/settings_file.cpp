@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSection = "GameSettings";
 
 constexpr const SettingKey& kGameFolder = KeyOf(KeyType::Folder);
+constexpr const SettingKey& kLanguage = KeyOf(KeyType::Language);
 
 // Low 16 bits of the stored number, then into the key's range.
 std::uint16_t countIn(int stored, const SettingKey& key) {
@@ -149,6 +150,10 @@ bool GameFolderFits(const std::string& folder) {
 }
 
 void SaveGameFolder(IniFile& ini, const std::string& folder) { ini.WriteString(kSection, kGameFolder.name, folder); }
+
+std::string LoadLanguage(const IniFile& ini) { return ini.ReadString(kSection, kLanguage.name, ""); }
+
+void SaveLanguage(IniFile& ini, const std::string& language) { ini.WriteString(kSection, kLanguage.name, language); }
 
 void SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
     IniFile ini(path);

@@ -64,4 +64,9 @@ std::string LoadGameFolder(const IniFile& ini);
 bool GameFolderFits(const std::string& folder);
 void SaveGameFolder(IniFile& ini, const std::string& folder);
 
+// "Language", after it: the code of the language chosen in the menu, as it stands in the file
+// (the window decides what a code it does not know means); empty for none.
+std::string LoadLanguage(const IniFile& ini);
+void SaveLanguage(IniFile& ini, const std::string& language);
+
 }  // namespace pipkorn

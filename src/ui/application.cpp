@@ -4,12 +4,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include "core/texts.h"
+#include "lang/language.h"
 #include "ui/theme.h"
 
 // The icon pictures live in this static library; their resource is registered by hand.
@@ -17,14 +16,7 @@ static void initIconResource() { Q_INIT_RESOURCE(icons); }
 
 namespace pipkorn::ui {
 
-void loadQtTexts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
+void loadQtTexts() { lang::useQtTexts(); }
 
 void finishApplicationSetUp() {
     static bool done = false;
@@ -45,7 +37,8 @@ void setUpApplication(QApplication&, SetUp part) {
     QApplication::setApplicationName(QStringLiteral("Pipkorn"));
     // The desktop finds the menu entry (and its picture) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("pipkorn"));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // The system's language until the settings file is read (TForm1 applies the player's choice).
+    lang::use(lang::choose({}, QLocale::system()));
 
     // The design names Windows fonts; map each to the nearest installed one with Cyrillic.
     const QStringList sans{QString::fromLatin1(theme::kSans), QStringLiteral("DejaVu Sans")};

@@ -67,7 +67,7 @@ TEST(SettingsKeys, DocumentedAsDeclared) {
         SCOPED_TRACE(std::string(key.name));
         ASSERT_EQ(row.size(), 4u);
         EXPECT_EQ(row[0], key.name);
-        EXPECT_EQ(row[3], key.type == KeyType::Folder ? "none" : std::to_string(key.initial));
+        EXPECT_EQ(row[3], key.type == KeyType::Folder || key.type == KeyType::Language ? "none" : std::to_string(key.initial));
         const std::string& values = row[2];
         if (key.type == KeyType::Count) {
             EXPECT_EQ(values, std::to_string(key.min) + " to " + std::to_string(key.max));
