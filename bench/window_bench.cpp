@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +44,17 @@ struct Probed {
 };
 
 // Runs a probe with the given arguments and returns the numbers it prints (-1 when it failed);
-// `started` gets the clock at the spawn.
-Probed runProgram(const std::string& program, std::vector<std::string> args, long long* started = nullptr) {
+// `started` gets the clock at the spawn. `locale`, when given, is the probe's LC_ALL.
+Probed runProgram(const std::string& program, std::vector<std::string> args, long long* started = nullptr,
+                  const std::string& locale = {}) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (locale.empty() || (std::strncmp(*e, "LC_ALL=", 7) != 0 && std::strncmp(*e, "LANGUAGE=", 9) != 0))
+            env.emplace_back(*e);
+    if (!locale.empty()) env.push_back("LC_ALL=" + locale);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -57,7 +67,7 @@ Probed runProgram(const std::string& program, std::vector<std::string> args, lon
     argv.push_back(nullptr);
     pid_t pid = 0;
     const long long t0 = pipkorn::bench::monotonicNs();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {
@@ -78,9 +88,10 @@ Probed runProgram(const std::string& program, std::vector<std::string> args, lon
 }
 
 // window_probe with its settings file in the scratch folder.
-Probed runProbe(const std::string& what, const std::string& kind, long long* started = nullptr) {
+Probed runProbe(const std::string& what, const std::string& kind, long long* started = nullptr,
+                const std::string& locale = {}) {
     const std::string ini = scratch->filePath(QString::fromStdString(kind + ".INI")).toStdString();
-    return runProgram(probePath, {what, kind, ini}, started);
+    return runProgram(probePath, {what, kind, ini}, started, locale);
 }
 
 double median(std::vector<double> v) {
@@ -129,6 +140,36 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["plain_cpu_ratio"] = mainCpu / median(cpu[3]);
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// The game's start-up to its first frame in Russian, the sources' own texts, against English, the
+// catalogue loaded and every text looked up in it; started alternately, medians of wall and CPU
+// time. The difference is what the catalogue costs.
+void BM_StartupLanguage(benchmark::State& state) {
+    static const char* const locales[] = {"ru_RU.UTF-8", "en_US.UTF-8"};
+    for (const char* locale : locales) runProbe("startup", "main", nullptr, locale);  // caches
+    std::vector<double> ms[2], cpu[2];
+    for (auto _ : state) {
+        double sum = 0;
+        for (int k = 0; k < 2; ++k) {
+            long long t0 = 0;
+            const Probed p = runProbe("startup", "main", &t0, locales[k]);
+            if (p.value < 0 || p.cpuNs < 0) {
+                state.SkipWithError("the probe failed");
+                return;
+            }
+            ms[k].push_back(static_cast<double>(p.value - t0) * 1e-6);
+            cpu[k].push_back(static_cast<double>(p.cpuNs) * 1e-6);
+            sum += ms[k].back();
+        }
+        state.SetIterationTime(sum * 1e-3);
+    }
+    state.counters["ru_median_ms"] = median(ms[0]);
+    state.counters["en_median_ms"] = median(ms[1]);
+    state.counters["ru_cpu_ms"] = median(cpu[0]);
+    state.counters["en_cpu_ms"] = median(cpu[1]);
+    state.counters["en_minus_ru_cpu_ms"] = median(cpu[1]) - median(cpu[0]);
+}
+BENCHMARK(BM_StartupLanguage)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of the probe process, in MiB, the largest of a few runs.
 void BM_PeakRss(benchmark::State& state, const char* kind) {
