@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!</source>
-        <translation>YOU HAVE WON THIS GAME!</translation>
+        <translation>YOU WON THIS GAME!</translation>
     </message>
     <message>
         <source>и получаете виртуальный приз</source>
