@@ -125,7 +125,7 @@ std::optional<std::string> ShareText(const Results& results, const CalendarDate&
     const DayResult* day = results.dayResult(date);
     if (!day || day->mark < DayMark::SolvedWithHelp) return std::nullopt;
     const GameRecord& g = day->game;
-    return text::DailyShared(DottedText(date), g.pairs, g.adds, day->mark == DayMark::SolvedAtBest,
+    return text::DailyShared(text::DateText(date), g.pairs, g.adds, day->mark == DayMark::SolvedAtBest,
                              HasBest(g) ? g.bestPairs : -1, g.bestAdds, ClockText(g.seconds),
                              day->mark == DayMark::SolvedWithHelp);
 }

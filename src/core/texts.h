@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/calendar_date.h"
+#include "core/catalogue.h"
 #include "core/timings.h"
 #include "core/version.h"
 
@@ -172,83 +174,113 @@ inline std::string LampCleared(int pairs, int adds, bool proven) {
     return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");
 }
 
-// "Мои результаты": the player's record.
-inline constexpr const char* ResultsTitle = "Мои результаты";
+// "Мои результаты": the player's record. Its words are the catalogue's, context "Results".
+inline constexpr Text ResultsTitle = PIPKORN_TEXT("Results", "Мои результаты");
+// A date as the player reads it: "18.12.2026"; %1 is the day, %2 the month, %3 the year, so that
+// a language writes them in its own order ("12/18/2026").
+inline std::string DateText(const CalendarDate& date) {
+    const std::string dotted = DottedText(date);  // "DD.MM.YYYY"
+    return Format(PIPKORN_TEXT("Results", "%1.%2.%3"), {dotted.substr(0, 2), dotted.substr(3, 2), dotted.substr(6)});
+}
 // The months as the calendar heads them and after a day's number, and the weekdays whole and as
 // the calendar's columns head them, Monday first.
-inline constexpr const char* Months[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                         "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-inline constexpr const char* MonthsOf[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                           "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-inline constexpr const char* Weekdays[] = {"понедельник", "вторник", "среда",      "четверг",
-                                           "пятница",     "суббота", "воскресенье"};
-inline constexpr const char* WeekdaysShort[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+inline constexpr Text Months[] = {
+    PIPKORN_TEXT("Results", "Январь"), PIPKORN_TEXT("Results", "Февраль"), PIPKORN_TEXT("Results", "Март"),
+    PIPKORN_TEXT("Results", "Апрель"), PIPKORN_TEXT("Results", "Май"),     PIPKORN_TEXT("Results", "Июнь"),
+    PIPKORN_TEXT("Results", "Июль"),   PIPKORN_TEXT("Results", "Август"),  PIPKORN_TEXT("Results", "Сентябрь"),
+    PIPKORN_TEXT("Results", "Октябрь"), PIPKORN_TEXT("Results", "Ноябрь"), PIPKORN_TEXT("Results", "Декабрь")};
+inline constexpr Text MonthsOf[] = {
+    PIPKORN_TEXT("Results", "января"), PIPKORN_TEXT("Results", "февраля"), PIPKORN_TEXT("Results", "марта"),
+    PIPKORN_TEXT("Results", "апреля"), PIPKORN_TEXT("Results", "мая"),     PIPKORN_TEXT("Results", "июня"),
+    PIPKORN_TEXT("Results", "июля"),   PIPKORN_TEXT("Results", "августа"), PIPKORN_TEXT("Results", "сентября"),
+    PIPKORN_TEXT("Results", "октября"), PIPKORN_TEXT("Results", "ноября"), PIPKORN_TEXT("Results", "декабря")};
+inline constexpr Text Weekdays[] = {
+    PIPKORN_TEXT("Results", "понедельник"), PIPKORN_TEXT("Results", "вторник"), PIPKORN_TEXT("Results", "среда"),
+    PIPKORN_TEXT("Results", "четверг"),     PIPKORN_TEXT("Results", "пятница"), PIPKORN_TEXT("Results", "суббота"),
+    PIPKORN_TEXT("Results", "воскресенье")};
+inline constexpr Text WeekdaysShort[] = {PIPKORN_TEXT("Results", "Пн"), PIPKORN_TEXT("Results", "Вт"),
+                                         PIPKORN_TEXT("Results", "Ср"), PIPKORN_TEXT("Results", "Чт"),
+                                         PIPKORN_TEXT("Results", "Пт"), PIPKORN_TEXT("Results", "Сб"),
+                                         PIPKORN_TEXT("Results", "Вс")};
 // "Декабрь 2026".
-inline std::string MonthHeading(int month, int year) { return std::string(Months[month - 1]) + " " + to_string(year); }
+inline std::string MonthHeading(int month, int year) {
+    return Format(PIPKORN_TEXT("Results", "%1 %2"), {Months[month - 1], to_string(year)});
+}
 // A day's mark, best to worst, and the shapes the legend names them by.
-inline constexpr const char* MarkAtBest = "лучшее решение";
-inline constexpr const char* MarkSolved = "решена";
-inline constexpr const char* MarkHelped = "решена с подсказками";
-inline constexpr const char* MarkTried = "не решена";
-inline constexpr const char* MarkNotPlayed = "не сыграна";
-inline constexpr const char* ShapeStar = "звезда";
-inline constexpr const char* ShapeDisc = "круг";
-inline constexpr const char* ShapeRing = "кольцо";
-inline constexpr const char* ShapeCross = "крест";
-inline constexpr const char* LegendName = "Обозначения";
+inline constexpr Text MarkAtBest = PIPKORN_TEXT("Results", "лучшее решение");
+inline constexpr Text MarkSolved = PIPKORN_TEXT("Results", "решена");
+inline constexpr Text MarkHelped = PIPKORN_TEXT("Results", "решена с подсказками");
+inline constexpr Text MarkTried = PIPKORN_TEXT("Results", "не решена");
+inline constexpr Text MarkNotPlayed = PIPKORN_TEXT("Results", "не сыграна");
+inline constexpr Text ShapeStar = PIPKORN_TEXT("Results", "звезда");
+inline constexpr Text ShapeDisc = PIPKORN_TEXT("Results", "круг");
+inline constexpr Text ShapeRing = PIPKORN_TEXT("Results", "кольцо");
+inline constexpr Text ShapeCross = PIPKORN_TEXT("Results", "крест");
+inline constexpr Text LegendName = PIPKORN_TEXT("Results", "Обозначения");
 // The legend's description: its entries, "звезда — лучшее решение", joined by LegendJoin.
-inline std::string LegendEntry(const char* shape, const char* mark) { return std::string(shape) + " — " + mark; }
+inline std::string LegendEntry(const std::string& shape, const std::string& mark) {
+    return Format(PIPKORN_TEXT("Results", "%1 — %2"), {shape, mark});
+}
 inline constexpr const char* LegendJoin = "; ";
 // A day of the month as a screen reader and the tool-tip name it: "18 декабря, пятница, сегодня:
 // не решена"; weekday 1 is Monday.
-inline std::string DayTip(int day, int month, int weekday, bool today, const char* mark) {
-    return to_string(day) + " " + MonthsOf[month - 1] + ", " + Weekdays[weekday - 1] + (today ? ", сегодня" : "") +
-           ": " + mark;
+inline std::string DayTip(int day, int month, int weekday, bool today, const std::string& mark) {
+    std::string tip =
+        Format(PIPKORN_TEXT("Results", "%1 %2, %3"), {to_string(day), MonthsOf[month - 1], Weekdays[weekday - 1]});
+    if (today) tip = Format(PIPKORN_TEXT("Results", "%1, сегодня"), {tip});
+    return Format(PIPKORN_TEXT("Results", "%1: %2"), {tip, mark});
 }
 // The day chosen in the calendar: "17.12.2026: решена, 27 пар и 2 добавления за 05:00; лучшее —
 // 25 и 1"; the line played for a cleared day, the best where known (bestPairs below 0 for none).
-inline std::string DayLine(const std::string& dottedDate, const char* mark, bool cleared, int pairs, int adds,
+inline std::string DayLine(const std::string& date, const std::string& mark, bool cleared, int pairs, int adds,
                            const std::string& clock, int bestPairs, int bestAdds) {
-    std::string line = dottedDate + ": " + mark;
-    if (cleared) line += ", " + LineLength(pairs, adds) + " за " + clock;
-    if (bestPairs >= 0) line += "; лучшее — " + LineShort(bestPairs, bestAdds);
+    std::string line = Format(PIPKORN_TEXT("Results", "%1: %2"), {date, mark});
+    if (cleared) line = Format(PIPKORN_TEXT("Results", "%1, %2 за %3"), {line, LineLength(pairs, adds), clock});
+    if (bestPairs >= 0) line = Format(PIPKORN_TEXT("Results", "%1; лучшее — %2"), {line, LineShort(bestPairs, bestAdds)});
     return line;
 }
-inline constexpr const char* DailyHeading = "Задачи дня";
-inline constexpr const char* PrevMonth = "Предыдущий месяц";
-inline constexpr const char* NextMonth = "Следующий месяц";
-inline constexpr const char* PrevMonthKey = "Клавиша в календаре: Page Up";
-inline constexpr const char* NextMonthKey = "Клавиша в календаре: Page Down";
-inline constexpr const char* CalendarName = "Календарь задач дня";
-inline constexpr const char* CalendarKeys =
-    "Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца";
+inline constexpr Text DailyHeading = PIPKORN_TEXT("Results", "Задачи дня");
+inline constexpr Text PrevMonth = PIPKORN_TEXT("Results", "Предыдущий месяц");
+inline constexpr Text NextMonth = PIPKORN_TEXT("Results", "Следующий месяц");
+inline constexpr Text PrevMonthKey = PIPKORN_TEXT("Results", "Клавиша в календаре: Page Up");
+inline constexpr Text NextMonthKey = PIPKORN_TEXT("Results", "Клавиша в календаре: Page Down");
+inline constexpr Text CalendarName = PIPKORN_TEXT("Results", "Календарь задач дня");
+inline constexpr Text CalendarKeys = PIPKORN_TEXT(
+    "Results", "Стрелки — день и неделя, Page Up и Page Down — месяц, Home и End — начало и конец месяца");
 // The streaks: "Сейчас: 3 дня", "Самая длинная: 4 дня".
-inline constexpr const char* StreakHeading = "Серии дней без подсказок";
-inline std::string Days(int n) { return Counted(n, "день", "дня", "дней"); }
-inline std::string StreakNow(int days) { return "Сейчас: " + Days(days); }
-inline std::string StreakLongest(int days) { return "Самая длинная: " + Days(days); }
+inline constexpr Text StreakHeading = PIPKORN_TEXT("Results", "Серии дней без подсказок");
+inline std::string Days(int n) { return Count(PIPKORN_COUNTED("Results", "%n день|%n дня|%n дней"), n); }
+inline std::string StreakNow(int days) { return Format(PIPKORN_TEXT("Results", "Сейчас: %1"), {Days(days)}); }
+inline std::string StreakLongest(int days) {
+    return Format(PIPKORN_TEXT("Results", "Самая длинная: %1"), {Days(days)});
+}
 // The totals for each board size: the heading (and the table's name), the columns, the row of
 // every game, a size ("9 × 27") and a figure not there yet.
-inline constexpr const char* TotalsHeading = "Итоги по размерам поля";
-inline constexpr const char* TotalsColumns[] = {"Поле",    "Сыграно",      "Решено",     "Машиной",
-                                                "Брошено", "Лучшее время", "Лучший счёт"};
-inline constexpr const char* TotalsAll = "Все";
+inline constexpr Text TotalsHeading = PIPKORN_TEXT("Results", "Итоги по размерам поля");
+inline constexpr Text TotalsColumns[] = {
+    PIPKORN_TEXT("Results", "Поле"),         PIPKORN_TEXT("Results", "Сыграно"), PIPKORN_TEXT("Results", "Решено"),
+    PIPKORN_TEXT("Results", "Машиной"),      PIPKORN_TEXT("Results", "Брошено"),
+    PIPKORN_TEXT("Results", "Лучшее время"), PIPKORN_TEXT("Results", "Лучший счёт")};
+inline constexpr Text TotalsAll = PIPKORN_TEXT("Results", "Все");
 inline std::string BoardSizeText(int cols, int cells) { return to_string(cols) + " × " + to_string(cells); }
 inline constexpr const char* NoFigure = "—";
 // The last games, as a chart and as a table.
-inline constexpr const char* LastGames = "Последние игры";
-inline constexpr const char* LastGamesTable = "Последние игры, таблица";
-inline constexpr const char* GamesColumns[] = {"№",     "Окончена",          "Задача дня", "Итог",
-                                               "Время", "Пары и добавления", "Лучшее",     "Сверх лучшего"};
-inline constexpr const char* TabChart = "График";
-inline constexpr const char* TabTable = "Таблица";
-inline constexpr const char* TabsName = "График или таблица";
+inline constexpr Text LastGames = PIPKORN_TEXT("Results", "Последние игры");
+inline constexpr Text LastGamesTable = PIPKORN_TEXT("Results", "Последние игры, таблица");
+inline constexpr Text GamesColumns[] = {
+    PIPKORN_TEXT("Results", "№"),     PIPKORN_TEXT("Results", "Окончена"),
+    PIPKORN_TEXT("Results", "Задача дня"), PIPKORN_TEXT("Results", "Итог"),
+    PIPKORN_TEXT("Results", "Время"), PIPKORN_TEXT("Results", "Пары и добавления"),
+    PIPKORN_TEXT("Results", "Лучшее"), PIPKORN_TEXT("Results", "Сверх лучшего")};
+inline constexpr Text TabChart = PIPKORN_TEXT("Results", "График");
+inline constexpr Text TabTable = PIPKORN_TEXT("Results", "Таблица");
+inline constexpr Text TabsName = PIPKORN_TEXT("Results", "График или таблица");
 // How a game ended, in the table.
-inline constexpr const char* OutcomeCleared = "решена";
-inline constexpr const char* OutcomeHelped = "решена с подсказками";
-inline constexpr const char* OutcomeMachine = "решена машиной";
-inline constexpr const char* OutcomeGivenUp = "брошена";
-inline constexpr const char* OutcomeTimeUp = "время вышло";
+inline constexpr Text OutcomeCleared = PIPKORN_TEXT("Results", "решена");
+inline constexpr Text OutcomeHelped = PIPKORN_TEXT("Results", "решена с подсказками");
+inline constexpr Text OutcomeMachine = PIPKORN_TEXT("Results", "решена машиной");
+inline constexpr Text OutcomeGivenUp = PIPKORN_TEXT("Results", "брошена");
+inline constexpr Text OutcomeTimeUp = PIPKORN_TEXT("Results", "время вышло");
 // A daily game's line against the best: "0", "+2 пары, +1 добавление", "−1 пара, +0 добавлений".
 inline std::string OverBest(int pairs, int adds) {
     if (pairs == 0 && adds == 0) return "0";
@@ -258,36 +290,42 @@ inline std::string OverBest(int pairs, int adds) {
 // The chart: its name, its two plots' titles, and its summary for a screen reader ("Игр: 15,
 // решено: 11, не решено: 4; быстрее всего: 03:12; задач дня решено: 5, лучшим решением: 2.
 // Числа — на вкладке «Таблица».").
-inline constexpr const char* ChartName = "График последних игр";
-inline constexpr const char* ChartTimes = "Время игры";
-inline constexpr const char* ChartOverBest = "Задачи дня: пар сверх лучшего решения";
-inline constexpr const char* ChartEmpty = "Игр ещё не было";
+inline constexpr Text ChartName = PIPKORN_TEXT("Results", "График последних игр");
+inline constexpr Text ChartTimes = PIPKORN_TEXT("Results", "Время игры");
+inline constexpr Text ChartOverBest = PIPKORN_TEXT("Results", "Задачи дня: пар сверх лучшего решения");
+inline constexpr Text ChartEmpty = PIPKORN_TEXT("Results", "Игр ещё не было");
 inline std::string ChartSummary(int games, int won, const std::string& quickest, int daily, int atBest) {
-    std::string s = "Игр: " + to_string(games) + ", решено: " + to_string(won) + ", не решено: " + to_string(games - won);
-    if (!quickest.empty()) s += "; быстрее всего: " + quickest;
-    if (daily) s += "; задач дня решено: " + to_string(daily) + ", лучшим решением: " + to_string(atBest);
-    return s + ". Числа — на вкладке «" + TabTable + "».";
+    std::string s = Format(PIPKORN_TEXT("Results", "Игр: %1, решено: %2, не решено: %3"),
+                           {to_string(games), to_string(won), to_string(games - won)});
+    if (!quickest.empty()) s = Format(PIPKORN_TEXT("Results", "%1; быстрее всего: %2"), {s, quickest});
+    if (daily)
+        s = Format(PIPKORN_TEXT("Results", "%1; задач дня решено: %2, лучшим решением: %3"),
+                   {s, to_string(daily), to_string(atBest)});
+    return Format(PIPKORN_TEXT("Results", "%1. Числа — на вкладке «%2»."), {s, TabTable});
 }
 // Below the records: how many the history holds ("В истории 15 игр."), and the line to share.
-inline std::string HistoryHolds(int games) { return "В истории " + Counted(games, "игра", "игры", "игр") + "."; }
-inline constexpr const char* CopyResult = "Копировать результат";
-inline constexpr const char* CopyResultWhat = "Сегодняшняя задача дня одной строкой, чтобы поделиться";
-inline constexpr const char* CloseResults = "Закрыть";
-inline std::string Copied(const std::string& line) { return "Скопировано: " + line; }
-inline std::string NothingToCopy(const std::string& dottedDate) {
-    return "Задача дня " + dottedDate + " ещё не решена: копировать нечего.";
+inline std::string HistoryHolds(int games) {
+    return Count(PIPKORN_COUNTED("Results", "В истории %n игра.|В истории %n игры.|В истории %n игр."), games);
+}
+inline constexpr Text CopyResult = PIPKORN_TEXT("Results", "Копировать результат");
+inline constexpr Text CopyResultWhat = PIPKORN_TEXT("Results", "Сегодняшняя задача дня одной строкой, чтобы поделиться");
+inline constexpr Text CloseResults = PIPKORN_TEXT("Results", "Закрыть");
+inline std::string Copied(const std::string& line) { return Format(PIPKORN_TEXT("Results", "Скопировано: %1"), {line}); }
+inline std::string NothingToCopy(const std::string& date) {
+    return Format(PIPKORN_TEXT("Results", "Задача дня %1 ещё не решена: копировать нечего."), {date});
 }
 // The line to share for a day's daily result: "Пипкорн, задача дня 18.12.2026: 25 пар и 1
 // добавление (лучшее — 25 и 1), 03:12, без подсказок"; at the best, ", лучшее решение" in place
 // of the best (bestPairs below 0: none known).
-inline std::string DailyShared(const std::string& dottedDate, int pairs, int adds, bool atBest, int bestPairs,
+inline std::string DailyShared(const std::string& date, int pairs, int adds, bool atBest, int bestPairs,
                                int bestAdds, const std::string& clock, bool helped) {
-    std::string line = "Пипкорн, задача дня " + dottedDate + ": " + LineLength(pairs, adds);
+    std::string line = Format(PIPKORN_TEXT("Results", "Пипкорн, задача дня %1: %2"), {date, LineLength(pairs, adds)});
     if (atBest)
-        line += ", лучшее решение";
+        line = Format(PIPKORN_TEXT("Results", "%1, лучшее решение"), {line});
     else if (bestPairs >= 0)
-        line += " (лучшее — " + LineShort(bestPairs, bestAdds) + ")";
-    return line + ", " + clock + (helped ? ", с подсказками" : ", без подсказок");
+        line = Format(PIPKORN_TEXT("Results", "%1 (лучшее — %2)"), {line, LineShort(bestPairs, bestAdds)});
+    return Format(helped ? PIPKORN_TEXT("Results", "%1, %2, с подсказками") : PIPKORN_TEXT("Results", "%1, %2, без подсказок"),
+                  {line, clock});
 }
 
 // The mark after a name or an argument cut short in a message.

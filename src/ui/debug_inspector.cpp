@@ -51,12 +51,10 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
       memo1_(new QPlainTextEdit),
       timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("FormTest"));
-    setWindowTitle(QStringLiteral("Типа, отладка"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
     stat1_->setObjectName(QStringLiteral("stat1"));
-    stat1_->setAccessibleName(QStringLiteral("Переменные игры"));
     stat1_->setModel(model_);
     stat1_->horizontalHeader()->hide();
     stat1_->verticalHeader()->hide();
@@ -90,7 +88,6 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     splitter1_->handle(1)->setCursor(Qt::SizeVerCursor);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setAccessibleName(QStringLiteral("Заметки"));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab leaves the notepad, so the keyboard reaches the table too.
     memo1_->setTabChangesFocus(true);
@@ -117,6 +114,13 @@ TFormTest::TFormTest(const pipkorn::Game& game, QWidget* parent)
     stat1Height_ = desktopHeight / 5 * 4;
     setFixedSize(ClientWidth, ClientHeight);
     splitter1_->setSizes({stat1Height_, 1});
+    retranslate();
+}
+
+void TFormTest::retranslate() {
+    setWindowTitle(tr("Типа, отладка"));
+    stat1_->setAccessibleName(tr("Переменные игры"));
+    memo1_->setAccessibleName(tr("Заметки"));
 }
 
 void TFormTest::FormActivate() {
@@ -195,6 +199,8 @@ QString TFormTest::inspectorText(int row, int col) const { return model_->data(m
 
 void TFormTest::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // Modeless: a new language relabels it while it is open.
+    if (event->type() == QEvent::LanguageChange) retranslate();
     if (becameActive(*this, *event)) FormActivate();
 }
 

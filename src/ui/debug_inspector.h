@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void retranslate();
     void FormClose();
 
     const pipkorn::Game& game_;

@@ -149,9 +149,15 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || section < 0 || section >= 7) return {};
-        if (role == Qt::DisplayRole) return u(text::WeekdaysShort[section]);
-        if (role == Qt::AccessibleTextRole) return u(text::Weekdays[section]);
+        if (role == Qt::DisplayRole) return qs(text::WeekdaysShort[section]);
+        if (role == Qt::AccessibleTextRole) return qs(text::Weekdays[section]);
         return {};
+    }
+
+    // Every day's words and the weekdays' headings again, in the language now shown.
+    void retranslate() {
+        emit headerDataChanged(Qt::Horizontal, 0, 6);
+        emit dataChanged(index(0, 0), index(kWeeks - 1, 6), {Qt::ToolTipRole, Qt::AccessibleTextRole});
     }
 
 private:
@@ -252,6 +258,11 @@ void CalendarDays::turnMonth(int by) {
     select({year, month, std::min(selected_.day, pipkorn::DaysInMonth(year, month))});
 }
 
+void CalendarDays::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) model_->retranslate();
+}
+
 void CalendarDays::keyPressEvent(QKeyEvent* event) {
     const CalendarDate at = selected_;
     std::optional<CalendarDate> to;
@@ -295,12 +306,24 @@ constexpr int kLegendGap = 14;
 }  // namespace
 
 MarkLegend::MarkLegend(QWidget* parent) : QWidget(parent) {
-    QStringList words;
-    const char* const shapes[] = {text::ShapeStar, text::ShapeDisc, text::ShapeRing, text::ShapeCross};
-    for (int i = 0; i < 4; ++i) words << qs(text::LegendEntry(shapes[i], markText(kLegendMarks[i])));
-    setAccessibleName(u(text::LegendName));
-    setAccessibleDescription(words.join(u(text::LegendJoin)));
+    retranslate();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void MarkLegend::retranslate() {
+    QStringList words;
+    const text::Text shapes[] = {text::ShapeStar, text::ShapeDisc, text::ShapeRing, text::ShapeCross};
+    for (int i = 0; i < 4; ++i) words << qs(text::LegendEntry(shapes[i], markText(kLegendMarks[i])));
+    setAccessibleName(qs(text::LegendName));
+    setAccessibleDescription(words.join(u(text::LegendJoin)));
+}
+
+void MarkLegend::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslate();
+    updateGeometry();
+    update();
 }
 
 // Two marks a line, so the legend is no wider than the month.
@@ -325,10 +348,17 @@ void MarkLegend::paintEvent(QPaintEvent*) {
 // ---- the chart ----
 
 ResultsChart::ResultsChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(u(text::ChartName));
+    setAccessibleName(qs(text::ChartName));
     // Tab reaches it, so a screen reader hears its summary; the figures are on the tab beside it.
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(400, 170);
+}
+
+void ResultsChart::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    setAccessibleName(qs(text::ChartName));
+    setGames(std::move(games_));
 }
 
 void ResultsChart::setGames(std::vector<pipkorn::ChartGame> games) {
@@ -413,8 +443,8 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     const int left = times.left(), right = times.right() + 1;
 
     p.setPen(ink);
-    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, u(text::ChartTimes));
-    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft, u(text::ChartOverBest));
+    p.drawText(QRect(left + 6, 2, width() - left - 8, line), Qt::AlignLeft, qs(text::ChartTimes));
+    p.drawText(QRect(left + 6, times.bottom() + 6, width() - left - 8, line), Qt::AlignLeft, qs(text::ChartOverBest));
     // The key of the upper plot, at its top right.
     {
         const QString won = markWords(DayMark::Solved), lost = markWords(DayMark::Tried);
@@ -438,7 +468,7 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     }
     const int n = int(games_.size());
     if (n == 0) {
-        p.drawText(times, Qt::AlignCenter, u(text::ChartEmpty));
+        p.drawText(times, Qt::AlignCenter, qs(text::ChartEmpty));
         return;
     }
 

@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
 
 #include "core/texts.h"
 #include "ui/qt_text.h"
@@ -36,32 +40,31 @@ QString line(int pairs, int adds) { return qs(text::LineShort(pairs, adds)); }
 QString whenText(const std::string& when) {
     const auto date = pipkorn::ParseIsoDate(std::string_view(when).substr(0, 10));
     if (!date || when.size() < 16) return qs(when);
-    return qs(pipkorn::DottedText(*date) + " " + when.substr(11, 5));
+    return qs(text::DateText(*date) + " " + when.substr(11, 5));
 }
 
 QString outcomeWords(const pipkorn::GameRecord& g) {
     switch (g.outcome) {
         case pipkorn::GameOutcome::Cleared:
-            return u(g.helped ? text::OutcomeHelped : text::OutcomeCleared);
-        case pipkorn::GameOutcome::MachineCleared: return u(text::OutcomeMachine);
-        case pipkorn::GameOutcome::GivenUp: return u(text::OutcomeGivenUp);
-        case pipkorn::GameOutcome::TimeUp: return u(text::OutcomeTimeUp);
+            return qs(g.helped ? text::OutcomeHelped : text::OutcomeCleared);
+        case pipkorn::GameOutcome::MachineCleared: return qs(text::OutcomeMachine);
+        case pipkorn::GameOutcome::GivenUp: return qs(text::OutcomeGivenUp);
+        case pipkorn::GameOutcome::TimeUp: return qs(text::OutcomeTimeUp);
     }
     return {};
 }
 
 QStringList words(const auto& texts) {
     QStringList list;
-    for (const char* t : texts) list << u(t);
+    for (const text::Text& t : texts) list << qs(t);
     return list;
 }
 
-// A read-only table of figures: rows chosen whole, Tab goes on to the next control.
-QTableWidget* figureTable(const char* name, const char* spoken, const QStringList& headers, QWidget* parent) {
-    auto* t = new QTableWidget(0, int(headers.size()), parent);
+// A read-only table of figures: rows chosen whole, Tab goes on to the next control. Its name and
+// its columns' headings are set by retranslate.
+QTableWidget* figureTable(const char* name, int columns, QWidget* parent) {
+    auto* t = new QTableWidget(0, columns, parent);
     t->setObjectName(QString::fromLatin1(name));
-    t->setAccessibleName(u(spoken));
-    t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,7 +87,7 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, unsigned numbers
 
 }  // namespace
 
-const char* markText(DayMark mark) {
+std::string markText(DayMark mark) {
     switch (mark) {
         case DayMark::SolvedAtBest: return text::MarkAtBest;
         case DayMark::Solved: return text::MarkSolved;
@@ -95,11 +98,10 @@ const char* markText(DayMark mark) {
     return text::MarkNotPlayed;
 }
 
-QString markWords(DayMark mark) { return u(markText(mark)); }
+QString markWords(DayMark mark) { return qs(markText(mark)); }
 
 TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormResults"));
-    setWindowTitle(u(text::ResultsTitle));
     setFont(uiFont(12));
     // Built on the classic skin's ground, which followSkin moves to the skin chosen; the text
     // takes the application palette's (a skin's black is also its maroon, which followSkin could
@@ -116,10 +118,9 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
         if (bold) l->setFont(uiFont(12, true));
         return l;
     };
-    auto button = [&](const char* name, const QString& caption, const char* spoken) {
+    auto button = [&](const char* name, const QString& caption = {}) {
         auto* b = new ColorButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(u(spoken));
         b->setFaceColor(theme::classic().form);
         b->setTextColorFocusFrame(true);
         b->setAutoDefault(false);
@@ -128,18 +129,14 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     };
 
     // The daily calendar.
-    QLabel* dailyHeading = label("LabelDailyHeading", u(text::DailyHeading), true);
-    buttonPrev_ = button("ButtonPrevMonth", QStringLiteral("<"), text::PrevMonth);
-    buttonPrev_->setAccessibleDescription(u(text::PrevMonthKey));
-    buttonNext_ = button("ButtonNextMonth", QStringLiteral(">"), text::NextMonth);
-    buttonNext_->setAccessibleDescription(u(text::NextMonthKey));
+    dailyHeading_ = label("LabelDailyHeading", {}, true);
+    buttonPrev_ = button("ButtonPrevMonth", QStringLiteral("<"));
+    buttonNext_ = button("ButtonNextMonth", QStringLiteral(">"));
     for (ColorButton* b : {buttonPrev_, buttonNext_}) b->setFixedWidth(32);
     labelMonth_ = label("LabelMonth", {}, true);
     labelMonth_->setAlignment(Qt::AlignCenter);
     days_ = new CalendarDays(this);
     days_->setObjectName(QStringLiteral("CalendarDays"));
-    days_->setAccessibleName(u(text::CalendarName));
-    days_->setAccessibleDescription(u(text::CalendarKeys));
     days_->setOnSelected([this](const CalendarDate& date) { daySelected(date); });
     legend_ = new MarkLegend(this);
     legend_->setFixedWidth(days_->sizeHint().width());
@@ -153,31 +150,27 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     connect(buttonNext_, &QPushButton::clicked, this, &TFormResults::ButtonNextMonthClick);
 
     // The streaks and the totals.
-    QLabel* streakHeading = label("LabelStreakHeading", u(text::StreakHeading), true);
+    streakHeading_ = label("LabelStreakHeading", {}, true);
     labelStreakNow_ = label("LabelStreakNow");
     labelStreakBest_ = label("LabelStreakBest");
-    QLabel* totalsHeading = label("LabelTotalsHeading", u(text::TotalsHeading), true);
-    tableTotals_ = figureTable("TableTotals", text::TotalsHeading, words(text::TotalsColumns), this);
+    totalsHeading_ = label("LabelTotalsHeading", {}, true);
+    tableTotals_ = figureTable("TableTotals", int(std::size(text::TotalsColumns)), this);
     tableTotals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The last games: the chart, and behind it the same figures as a table.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabsGames"));
-    tabs_->setAccessibleName(u(text::LastGames));
     chart_ = new ResultsChart(tabs_);
     chart_->setObjectName(QStringLiteral("ChartGames"));
-    tableGames_ = figureTable("TableGames", text::LastGamesTable, words(text::GamesColumns), tabs_);
-    tabs_->addTab(chart_, u(text::TabChart));
-    tabs_->addTab(tableGames_, u(text::TabTable));
+    tableGames_ = figureTable("TableGames", int(std::size(text::GamesColumns)), tabs_);
+    tabs_->addTab(chart_, QString());
+    tabs_->addTab(tableGames_, QString());
     tabs_->tabBar()->setObjectName(QStringLiteral("TabsGamesBar"));
-    tabs_->tabBar()->setAccessibleName(u(text::TabsName));
 
     labelNote_ = label("LabelResultsNote");
     labelNote_->setWordWrap(true);
-    buttonCopy_ = button("ButtonCopy", u(text::CopyResult), text::CopyResult);
-    buttonCopy_->setAccessibleDescription(u(text::CopyResultWhat));
-    buttonClose_ = button("ButtonClose", u(text::CloseResults), text::CloseResults);
-    for (ColorButton* b : {buttonCopy_, buttonClose_}) b->setMinimumWidth(b->sizeHint().width() + 16);
+    buttonCopy_ = button("ButtonCopy");
+    buttonClose_ = button("ButtonClose");
     connect(buttonCopy_, &QPushButton::clicked, this, &TFormResults::ButtonCopyClick);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -190,18 +183,18 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     month->addWidget(labelMonth_, 1);
     month->addWidget(buttonNext_);
     auto* calendar = new QVBoxLayout;
-    calendar->addWidget(dailyHeading);
+    calendar->addWidget(dailyHeading_);
     calendar->addWidget(monthLine);
     calendar->addWidget(days_);
     calendar->addWidget(legend_);
     calendar->addWidget(labelDay_);
     calendar->addStretch(1);
     auto* figures = new QVBoxLayout;
-    figures->addWidget(streakHeading);
+    figures->addWidget(streakHeading_);
     figures->addWidget(labelStreakNow_);
     figures->addWidget(labelStreakBest_);
     figures->addSpacing(8);
-    figures->addWidget(totalsHeading);
+    figures->addWidget(totalsHeading_);
     figures->addWidget(tableTotals_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(labelNote_, 1);
@@ -218,9 +211,51 @@ TFormResults::TFormResults(QWidget* parent) : QDialog(parent) {
     grid->setRowStretch(1, 1);
     tabs_->setMinimumHeight(230);
     resize(840, 640);
+    retranslate();
 
     // Tab follows the order the controls were made in, the page of the tabs shown included:
     // the month's buttons, the days, the totals, the tabs and their page, the buttons below.
+}
+
+void TFormResults::retranslate() {
+    setWindowTitle(qs(text::ResultsTitle));
+    dailyHeading_->setText(qs(text::DailyHeading));
+    buttonPrev_->setAccessibleName(qs(text::PrevMonth));
+    buttonPrev_->setAccessibleDescription(qs(text::PrevMonthKey));
+    buttonNext_->setAccessibleName(qs(text::NextMonth));
+    buttonNext_->setAccessibleDescription(qs(text::NextMonthKey));
+    days_->setAccessibleName(qs(text::CalendarName));
+    days_->setAccessibleDescription(qs(text::CalendarKeys));
+    streakHeading_->setText(qs(text::StreakHeading));
+    totalsHeading_->setText(qs(text::TotalsHeading));
+    tableTotals_->setAccessibleName(qs(text::TotalsHeading));
+    tableTotals_->setHorizontalHeaderLabels(words(text::TotalsColumns));
+    tabs_->setAccessibleName(qs(text::LastGames));
+    tabs_->setTabText(0, qs(text::TabChart));
+    tabs_->setTabText(1, qs(text::TabTable));
+    tabs_->tabBar()->setAccessibleName(qs(text::TabsName));
+    // Qt names the tab bar's scroll arrows in its own words only as it makes them.
+    for (auto [arrow, words] : {std::pair{"ScrollLeftButton", "Scroll Left"}, std::pair{"ScrollRightButton", "Scroll Right"}})
+        if (auto* button = tabs_->tabBar()->findChild<QWidget*>(QString::fromLatin1(arrow)))
+            button->setAccessibleName(QTabBar::tr(words));
+    tableGames_->setAccessibleName(qs(text::LastGamesTable));
+    tableGames_->setHorizontalHeaderLabels(words(text::GamesColumns));
+    buttonCopy_->setText(qs(text::CopyResult));
+    buttonCopy_->setAccessibleName(qs(text::CopyResult));
+    buttonCopy_->setAccessibleDescription(qs(text::CopyResultWhat));
+    buttonClose_->setText(qs(text::CloseResults));
+    buttonClose_->setAccessibleName(qs(text::CloseResults));
+    for (ColorButton* b : {buttonCopy_, buttonClose_}) {
+        b->setMinimumWidth(0);
+        b->setMinimumWidth(b->sizeHint().width() + 16);
+    }
+    // The records as read, in the new words; the history is read again only when shown again.
+    if (read_) showRecords();
+}
+
+void TFormResults::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFormResults::showEvent(QShowEvent* event) {
@@ -234,16 +269,22 @@ void TFormResults::FormActivate() {
     const pipkorn::HistoryRead read = files_ ? files_->readHistory() : pipkorn::HistoryRead{};
     shownToday_ = today_ ? today_() : pipkorn::LocalToday();
     results_ = pipkorn::Summarise(read.records, shownToday_);
+    read_ = true;
+    historyGames_ = int(read.records.size());
+    historyProblem_ = read.problem ? qs(read.problem->message) : QString();
+    days_->setResults(&results_, shownToday_);
+    showRecords();
+}
 
+void TFormResults::showRecords() {
     labelStreakNow_->setText(qs(text::StreakNow(results_.currentStreak)));
     labelStreakBest_->setText(qs(text::StreakLongest(results_.longestStreak)));
     fillTotals();
     fillGames();
-    days_->setResults(&results_, shownToday_);
-
-    readNote_ = qs(text::HistoryHolds(int(read.records.size())));
-    if (read.problem) readNote_ += u' ' + qs(read.problem->message);
-    labelNote_->setText(readNote_);
+    daySelected(days_->selected());
+    QString note = qs(text::HistoryHolds(historyGames_));
+    if (!historyProblem_.isEmpty()) note += u' ' + historyProblem_;
+    labelNote_->setText(note);
 }
 
 void TFormResults::fillTotals() {
@@ -262,7 +303,7 @@ void TFormResults::fillTotals() {
     };
     tableTotals_->setRowCount(int(results_.bySize.size()) + 1);
     constexpr unsigned kNumbers = 0b1111110;
-    setRow(tableTotals_, 0, cells(u(text::TotalsAll), results_.all), kNumbers);
+    setRow(tableTotals_, 0, cells(qs(text::TotalsAll), results_.all), kNumbers);
     int row = 1;
     for (const auto& [size, totals] : results_.bySize)
         setRow(tableTotals_, row++, cells(qs(text::BoardSizeText(size.cols, size.cells)), totals), kNumbers);
@@ -278,7 +319,7 @@ void TFormResults::fillGames() {
         QString over;
         if (const auto o = c.overBest()) over = qs(text::OverBest(o->first, o->second));
         setRow(tableGames_, row, {QString::number(row + 1), whenText(g.when),
-                                  daily ? qs(pipkorn::DottedText(*daily)) : QString(), outcomeWords(g),
+                                  daily ? qs(text::DateText(*daily)) : QString(), outcomeWords(g),
                                   qs(pipkorn::ClockText(g.seconds)), line(g.pairs, g.adds),
                                   g.bestPairs >= 0 ? line(g.bestPairs, g.bestAdds) : QString(), over},
                0b0010001);
@@ -296,7 +337,7 @@ void TFormResults::daySelected(const CalendarDate& date) {
     labelMonth_->setText(qs(text::MonthHeading(date.month, date.year)));
     const pipkorn::DayResult* day = results_.dayResult(date);
     const pipkorn::GameRecord game = day ? day->game : pipkorn::GameRecord{};
-    labelDay_->setText(qs(text::DayLine(pipkorn::DottedText(date), markText(day ? day->mark : DayMark::NotPlayed),
+    labelDay_->setText(qs(text::DayLine(text::DateText(date), markText(day ? day->mark : DayMark::NotPlayed),
                                         day && day->mark >= DayMark::SolvedWithHelp, game.pairs, game.adds,
                                         pipkorn::ClockText(game.seconds), game.bestPairs, game.bestAdds)));
 }
@@ -311,7 +352,7 @@ void TFormResults::ButtonCopyClick() {
         labelNote_->setText(qs(text::Copied(*shared)));
         return;
     }
-    labelNote_->setText(qs(text::NothingToCopy(pipkorn::DottedText(shownToday_))));
+    labelNote_->setText(qs(text::NothingToCopy(text::DateText(shownToday_))));
 }
 
 }  // namespace pipkorn::ui

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "core/calendar_date.h"
 #include "core/results.h"
@@ -22,7 +23,7 @@ class MarkLegend;
 class ResultsChart;
 
 // A mark as words: "лучшее решение", "решена", "решена с подсказками", "не решена", "не сыграна".
-const char* markText(pipkorn::DayMark mark);
+std::string markText(pipkorn::DayMark mark);
 QString markWords(pipkorn::DayMark mark);
 
 class TFormResults : public QDialog {
@@ -50,8 +51,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window is made once and kept: a new language relabels it, and the records shown.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    // The records read last, as words.
+    void showRecords();
     void daySelected(const pipkorn::CalendarDate& date);
     void fillTotals();
     void fillGames();
@@ -60,8 +66,13 @@ private:
     std::function<pipkorn::CalendarDate()> today_;
     pipkorn::Results results_;
     pipkorn::CalendarDate shownToday_;
-    QString readNote_;
+    bool read_ = false;
+    int historyGames_ = 0;
+    QString historyProblem_;
 
+    QLabel* dailyHeading_;
+    QLabel* streakHeading_;
+    QLabel* totalsHeading_;
     QLabel* labelMonth_;
     CalendarDays* days_;
     MarkLegend* legend_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -11,6 +12,9 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QWindow>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/texts.h"
 #include "ui/qt_text.h"
@@ -55,7 +59,6 @@ public:
     explicit CloseBox(QWidget* parent) : QToolButton(parent) {
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("CloseBox"));
-        setAccessibleName(QStringLiteral("Закрыть"));
     }
 
 protected:
@@ -101,6 +104,11 @@ void SettingsButton::setHot(bool hot) {
 
 void SettingsButton::resetLook() { setHot(false); }
 
+void SettingsButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    setHot(hot_);
+}
+
 void SettingsButton::enterEvent(QEnterEvent* event) {
     setHot(true);
     QPushButton::enterEvent(event);
@@ -135,7 +143,6 @@ void SettingsButton::paintEvent(QPaintEvent*) {
 
 TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormSettings"));
-    setWindowTitle(u("Настройки программы"));
     setModal(true);
     setFixedSize(kClientWidth + 2 * kFrame, kClientHeight + kTitle + 2 * kFrame);
     QPalette pal = palette();
@@ -148,6 +155,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setFont(uiFont(11, false));
 
     auto* close = new CloseBox(this);
+    close_ = close;
     close->setGeometry(width() - kFrame - 2 - 16, kFrame + 2, 16, 14);
     connect(close, &QToolButton::clicked, this, &TFormSettings::ButtonCancelClick);
 
@@ -162,10 +170,10 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     inner->setColor(kBack);
     inner->setGeometry(8, 8, 257, 169);
 
-    auto label = [&](const char* text, int x, int y) {
-        auto* l = new QLabel(u(text), client_);
+    auto label = [&](const char* name, int x, int y) {
+        auto* l = new QLabel(client_);
+        l->setObjectName(QString::fromLatin1(name));
         l->move(x, y);
-        l->adjustSize();
         return l;
     };
     auto number = [&](const char* name, int y, int min, int max) {
@@ -178,42 +186,73 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         return e;
     };
     // Each field and switch is named by the words beside it, for a screen reader.
-    QLabel* kletCaption = label("Число клеток при старте:", 18, 20 + 3);
+    captionKlet_ = label("LabelNumKlet", 18, 20 + 3);
     EditNumKlet = number("EditNumKlet", 20, pipkorn::kMinKlet, pipkorn::kMaxKlet);
-    kletCaption->setBuddy(EditNumKlet);
-    QLabel* colCaption = label("Число столбцов:", 18, 42 + 3);
+    captionKlet_->setBuddy(EditNumKlet);
+    captionCols_ = label("LabelNumCol", 18, 42 + 3);
     EditNumCol = number("EditNumCol", 42, pipkorn::kMinCols, pipkorn::kMaxCols);
-    colCaption->setBuddy(EditNumCol);
+    captionCols_->setBuddy(EditNumCol);
 
-    auto lamp = [&](const char* name, const char* caption, int y) {
+    auto lamp = [&](const char* name, int y, QLabel*& caption) {
         auto* led = new LedSwitch(client_);
         led->setObjectName(QString::fromLatin1(name));
         led->setGeometry(16, y, 20, 20);
-        auto* l = new LampLabel(u(caption), led, client_);
-        l->setObjectName(QStringLiteral("Label") + QString::fromLatin1(name));
-        l->move(42, y + 4);
-        l->adjustSize();
-        l->setBuddy(led);
+        caption = new LampLabel({}, led, client_);
+        caption->setObjectName(QStringLiteral("Label") + QString::fromLatin1(name));
+        caption->move(42, y + 4);
+        caption->setBuddy(led);
         return led;
     };
-    LedRandom = lamp("LedRandom", "Произвольные числа при старте", 72);
-    LedDel = lamp("LedDel", "Удалять пустые строки", 96);
-    LedDelH = lamp("LedDelH", "Сокращать подсказанные клетки", 120);
-    LedFlash = lamp("LedFlash", "Моргать при этом убираемыми клетками", 144);
+    LedRandom = lamp("LedRandom", 72, captionRandom_);
+    LedDel = lamp("LedDel", 96, captionDel_);
+    LedDelH = lamp("LedDelH", 120, captionDelH_);
+    LedFlash = lamp("LedFlash", 144, captionFlash_);
 
-    // The captions are one word, upper case under the mouse; the spoken names say what they do.
-    auto button = [&](const char* name, const char* caption, const char* spoken, int x,
-                      void (TFormSettings::*handler)()) {
-        auto* b = new SettingsButton(u(caption), client_);
+    auto button = [&](const char* name, int x, void (TFormSettings::*handler)()) {
+        auto* b = new SettingsButton({}, client_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(u(spoken));
         b->setGeometry(x, 184, 85, 25);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    ButtonDefault = button("ButtonDefault", "сброс", "Сбросить к исходным", 8, &TFormSettings::ButtonDefaultClick);
-    ButtonCancel = button("ButtonCancel", "отмена", "Отменить изменения", 94, &TFormSettings::ButtonCancelClick);
-    ButtonSave = button("ButtonSave", "сохранить", "Сохранить настройки", 180, &TFormSettings::ButtonSaveClick);
+    ButtonDefault = button("ButtonDefault", 8, &TFormSettings::ButtonDefaultClick);
+    ButtonCancel = button("ButtonCancel", 94, &TFormSettings::ButtonCancelClick);
+    ButtonSave = button("ButtonSave", 180, &TFormSettings::ButtonSaveClick);
+    retranslate();
+}
+
+void TFormSettings::retranslate() {
+    setWindowTitle(tr("Настройки программы"));
+    close_->setAccessibleName(tr("Закрыть"));
+    // Each field and switch is named by the words beside it, for a screen reader.
+    const std::pair<QLabel*, QString> captions[] = {
+        {captionKlet_, tr("Число клеток при старте:")},
+        {captionCols_, tr("Число столбцов:")},
+        {captionRandom_, tr("Произвольные числа при старте")},
+        {captionDel_, tr("Удалять пустые строки")},
+        {captionDelH_, tr("Сокращать подсказанные клетки")},
+        {captionFlash_, tr("Моргать при этом убираемыми клетками")},
+    };
+    for (const auto& [caption, words] : captions) {
+        caption->setText(words);
+        caption->adjustSize();
+    }
+    // The captions are one word, upper case under the mouse; the spoken names say what they do.
+    const std::tuple<SettingsButton*, QString, QString> buttons[] = {
+        {ButtonDefault, tr("сброс"), tr("Сбросить к исходным")},
+        {ButtonCancel, tr("отмена"), tr("Отменить изменения")},
+        {ButtonSave, tr("сохранить"), tr("Сохранить настройки")},
+    };
+    for (const auto& [button, caption, spoken] : buttons) {
+        button->setCaption(caption);
+        button->setAccessibleName(spoken);
+    }
+    update();  // the title bar is drawn by the dialog
+}
+
+void TFormSettings::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {
@@ -247,12 +286,13 @@ void TFormSettings::ButtonSaveClick() {
     // sign neither stops the game nor takes over half of the settings.
     struct Field {
         SpinEdit* edit;
-        const char* name;
+        std::string name;
     };
     pipkorn::Settings v;
     for (const Field& f : {Field{EditNumKlet, text::FieldNumKlet}, Field{EditNumCol, text::FieldNumCols}}) {
         if (!f.edit->value()) {
-            QMessageBox box(QMessageBox::Critical, u(text::CapNotANumber), u(text::NotANumber(f.name).c_str()),
+            // The words are read at the moment shown, in the language shown.
+            QMessageBox box(QMessageBox::Critical, qs(std::string(text::CapNotANumber)), qs(text::NotANumber(f.name)),
                             QMessageBox::Ok, this);
             box.exec();
             resetButtons();

@@ -23,6 +23,8 @@ public:
     bool isHot() const { return hot_; }
     // Back to the black lower-case caption.
     void resetLook();
+    // A new caption, in the case the mouse asks for.
+    void setCaption(const QString& caption);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -66,8 +68,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Made once and kept: a new language relabels it.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void FormActivate();
     void fill(const pipkorn::Settings& values);
     void resetButtons();
@@ -76,6 +81,13 @@ private:
     std::function<bool(const pipkorn::Settings&)> saver_;
     pipkorn::Settings inForce_;
     QWidget* client_ = nullptr;
+    QWidget* close_ = nullptr;
+    QLabel* captionKlet_ = nullptr;
+    QLabel* captionCols_ = nullptr;
+    QLabel* captionRandom_ = nullptr;
+    QLabel* captionDel_ = nullptr;
+    QLabel* captionDelH_ = nullptr;
+    QLabel* captionFlash_ = nullptr;
 };
 
 }  // namespace pipkorn::ui

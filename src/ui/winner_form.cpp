@@ -86,8 +86,12 @@ bool Cp1251Validator::fits(char32_t c) {
 }
 
 QValidator::State Cp1251Validator::validate(QString& input, int&) const {
+    refused_ = false;
     for (char32_t c : input.toUcs4())
-        if (!fits(c)) return Invalid;
+        if (!fits(c)) {
+            refused_ = true;
+            return Invalid;
+        }
     return Acceptable;
 }
 
@@ -252,7 +256,6 @@ QImage TFormWin::bannerImage(qreal scale) {
 
 TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FormWin"));
-    setWindowTitle(u("Слава победителю!!!"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
@@ -260,14 +263,12 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     banner_ = new QLabel(this);
     banner_->setObjectName(QStringLiteral("ImageBanner"));
     banner_->setGeometry(24, 2, 393, 100);
-    banner_->setAccessibleName(u("Слава победителю"));
 
     animation_ = new WinnerAnimation(this);
     animation_->setObjectName(QStringLiteral("ImageCup"));
     animation_->setGeometry(193, 73, 66, 96);
-    animation_->setAccessibleName(u("Кубок победителя"));
 
-    auto text = [&](const char* name, const char* caption, int x, int y, int px, const QColor& color) {
+    auto text = [&](const char* name, int x, int y, int px, const QColor& color) {
         auto* l = new ArtLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         QFont f(QStringLiteral("Arial"));
@@ -279,21 +280,21 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
         l->setShadowColor(theme::pictures().winnerOutline);
         l->setShadowDepth(3);
         l->setProperty(theme::kPictureColours, true);
-        l->setText(u(caption));
         l->move(x, y);
         return l;
     };
-    text("ArtLabelWon", "ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!", 50, 168, 27, theme::pictures().wonText);
-    text("ArtLabelPrize", "и получаете виртуальный приз", 38, 194, 24, theme::pictures().prizeText);
-    text("ArtLabelWork", "ЗА УМСТВЕННЫЙ ТРУД!", 40, 224, 32, theme::pictures().workText);
-    QLabel* nameCaption = text("ArtLabelName", "Ваше имя, герой:", 22, 274, 24, theme::pictures().nameText);
+    artWon_ = text("ArtLabelWon", 50, 168, 27, theme::pictures().wonText);
+    artPrize_ = text("ArtLabelPrize", 38, 194, 24, theme::pictures().prizeText);
+    artWork_ = text("ArtLabelWork", 40, 224, 32, theme::pictures().workText);
+    artName_ = text("ArtLabelName", 22, 274, 24, theme::pictures().nameText);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    nameCaption->setBuddy(Edit1);  // its name for a screen reader
+    artName_->setBuddy(Edit1);  // its name for a screen reader
     Edit1->setGeometry(248, 280, 177, 28);
     Edit1->setMaxLength(MaxNameLength);
-    Edit1->setValidator(new Cp1251Validator(Edit1));
+    validator_ = new Cp1251Validator(Edit1);
+    Edit1->setValidator(validator_);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(16);
     f.setBold(true);
@@ -303,6 +304,50 @@ TFormWin::TFormWin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     pal.setColor(QPalette::Text, theme::classic().editText);
     Edit1->setPalette(pal);
     Edit1->installEventFilter(this);
+
+    // Why a character was refused: a line over the lower texts, just above the field, until the
+    // next edit the field takes. The field refuses for being full too, which needs no words.
+    refusal_ = new QLabel(this);
+    refusal_->setObjectName(QStringLiteral("LabelRefused"));
+    refusal_->setWordWrap(true);
+    refusal_->setFrameShape(QFrame::Box);
+    refusal_->setMargin(2);
+    refusal_->setBackgroundRole(QPalette::ToolTipBase);
+    refusal_->setForegroundRole(QPalette::ToolTipText);
+    refusal_->setAutoFillBackground(true);
+    refusal_->hide();
+    connect(Edit1, &QLineEdit::inputRejected, this, [this] {
+        if (validator_->takeRefused()) showRefusal(true);
+    });
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { showRefusal(false); });
+    retranslate();
+}
+
+void TFormWin::retranslate() {
+    setWindowTitle(tr("Слава победителю!!!"));
+    banner_->setAccessibleName(tr("Слава победителю"));
+    animation_->setAccessibleName(tr("Кубок победителя"));
+    artWon_->setText(tr("ВЫ ВЫИГРАЛИ ЭТУ ИГРУ!"));
+    artPrize_->setText(tr("и получаете виртуальный приз"));
+    artWork_->setText(tr("ЗА УМСТВЕННЫЙ ТРУД!"));
+    artName_->setText(tr("Ваше имя, герой:"));
+    refusal_->setText(
+        tr("Этот знак в таблицу победителей не записать: только буквы, цифры и знаки кодировки Windows-1251"));
+    const int width = kWidth - 2 * 10;
+    refusal_->setGeometry(10, Edit1->y() - 2 - refusal_->heightForWidth(width), width, refusal_->heightForWidth(width));
+    if (refusal_->isVisibleTo(this)) showRefusal(true);
+}
+
+void TFormWin::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFormWin::showRefusal(bool shown) {
+    refusal_->setVisible(shown);
+    if (shown) refusal_->raise();
+    // The field's description changes as the line shows, so a screen reader says it at once.
+    Edit1->setAccessibleDescription(shown ? refusal_->text() : QString());
 }
 
 void TFormWin::showEvent(QShowEvent* event) {
@@ -317,6 +362,7 @@ void TFormWin::showEvent(QShowEvent* event) {
 void TFormWin::FormActivate() {
     animation_->start();
     Edit1->clear();
+    showRefusal(false);
     Edit1->setEnabled(true);
     Edit1->setFocus(Qt::OtherFocusReason);
 }

@@ -206,6 +206,47 @@ private slots:
         QCOMPARE(win_->size(), QSize(446, 325));
     }
 
+    // A character the top ten's file cannot hold is refused, and a line over the field says why
+    // (and tells a screen reader, as the field's description) until the next edit it takes; a
+    // field full refuses with no words. Each row: what is typed, the field after it, the line.
+    void refusedCharacterSaysWhy_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Cyrillic") << u("Вася") << u("Вася") << false;
+        QTest::newRow("Chinese") << u("名") << QString() << true;
+        QTest::newRow("emoji") << u("😀") << QString() << true;
+        QTest::newRow("after a name") << u("Ёж名") << u("Ёж") << true;
+        QTest::newRow("then a good one") << u("名z") << u("z") << false;
+        QTest::newRow("emoji then a sign") << u("😀№") << u("№") << false;
+        QTest::newRow("field full") << u("абвгдеёжзийклмнопрстуф") << u("абвгдеёжзийклмнопрст") << false;
+        QTest::newRow("full, then a foreign one") << u("абвгдеёжзийклмнопрст名") << u("абвгдеёжзийклмнопрст") << false;
+    }
+    void refusedCharacterSaysWhy() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, said);
+        TFormWin win;
+        win.show();
+        QLabel* line = win.refusalLine();
+        QVERIFY(!line->isVisible());
+        typeText(win.nameField(), typed);
+        QCOMPARE(win.nameField()->text(), kept);
+        QCOMPARE(line->isVisible(), said);
+        QCOMPARE(line->text(), u("Этот знак в таблицу победителей не записать: только буквы, цифры и знаки кодировки "
+                                 "Windows-1251"));
+        QCOMPARE(win.nameField()->accessibleDescription(), said ? line->text() : QString());
+        if (!said) return;
+        // Whole within the form and clear of the field it speaks of.
+        QVERIFY(win.rect().contains(line->geometry()));
+        QVERIFY(line->geometry().bottom() < win.nameField()->geometry().top());
+        // Shown again, the form starts without it.
+        win.hide();
+        win.show();
+        QVERIFY(!line->isVisible());
+        QCOMPARE(win.nameField()->accessibleDescription(), QString());
+    }
+
     void panelShowsAndHides() {
         start();
         QCOMPARE(status(), u("Начнём?"));

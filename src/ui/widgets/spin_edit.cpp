@@ -1,6 +1,7 @@
 // A one-line number field with small up/down arrows, in the manner of a classic spin edit.
 #include "ui/widgets/spin_edit.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -17,7 +18,6 @@ namespace {
 class ArrowButton : public QToolButton {
 public:
     ArrowButton(bool up, QWidget* parent) : QToolButton(parent), up_(up) {
-        setAccessibleName(up ? QStringLiteral("Больше") : QStringLiteral("Меньше"));
         setFocusPolicy(Qt::NoFocus);
         setAutoRepeat(true);
         setAutoRaise(true);
@@ -57,6 +57,17 @@ SpinEdit::SpinEdit(QWidget* parent)
     setTextMargins(0, 0, kArrowWidth, 0);
     connect(up_, &QToolButton::clicked, this, &SpinEdit::stepUp);
     connect(down_, &QToolButton::clicked, this, &SpinEdit::stepDown);
+    retranslate();
+}
+
+void SpinEdit::retranslate() {
+    up_->setAccessibleName(tr("Больше"));
+    down_->setAccessibleName(tr("Меньше"));
+}
+
+void SpinEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void SpinEdit::setRange(int minimum, int maximum) {

@@ -33,10 +33,13 @@ public:
     static std::optional<int> parse(const QString& text);
 
 protected:
+    // The arrows' names follow the language shown.
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void retranslate();
     void stepBy(int delta);
     void clampToRange();
 
