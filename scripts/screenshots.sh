@@ -6,6 +6,9 @@
 # pictures before committing them.
 #
 #   scripts/screenshots.sh [path/to/pipkorn]      (default: build/src/app/pipkorn)
+#   PIPKORN_SHOTS_LANGUAGE=en scripts/screenshots.sh
+#                                               the same in English (docs/*-en.png), without the
+#                                               scaled ones
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,6 +33,8 @@ fi
 
 work=$PIPKORN_SHOTS_WORK
 six='[GameSettings]\r\nfFlash=0\r\nfRandom=0\r\nfDelete=0\r\nfDeleteH=0\r\nNumKlet=27\r\nNumCols=9\r\n'
+language=${PIPKORN_SHOTS_LANGUAGE:-}
+suffix=${language:+-$language}
 
 pid=""
 wid=""
@@ -48,7 +53,7 @@ start() {
   local dir="$work/$1"
   mkdir -p "$dir"
   cp "$exe" "$dir/pipkorn"
-  printf "$six$2" >"$dir/pipkorn.INI"
+  printf "$six$2${language:+Language=$language\\r\\n}" >"$dir/pipkorn.INI"
   (cd "$dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${scale:-1} exec ./pipkorn >"$dir/out.log" 2>&1) &
   pid=$!
   wid=""
@@ -74,8 +79,8 @@ keys() {
 
 shoot() {
   sleep "${2:-0.5}"
-  import -window "$wid" "$root/docs/$1.png"
-  echo "docs/$1.png"
+  import -window "$wid" "$root/docs/$1$suffix.png"
+  echo "docs/$1$suffix.png"
   stop
 }
 
@@ -114,7 +119,7 @@ for skin in classic:0 dark:1 contrast:2; do
 done
 
 # Each skin at 150 % and 200 %: a new game with a cell selected.
-for percent in 150:1.5 200:2; do
+for percent in $([ -z "$language" ] && echo 150:1.5 200:2); do
   scale=${percent#*:}
   for skin in classic:0 dark:1 contrast:2; do
     name="scale-${percent%:*}-${skin%:*}"
@@ -156,9 +161,9 @@ start results ''
 # "Мои результаты…". A key the window missed leaves the menu shut: Esc and again.
 results=""
 for _ in 1 2 3; do
-  keys Escape alt+Cyrillic_i Down Down Down Return
+  keys Escape "$([ -n "$language" ] && echo alt+g || echo alt+Cyrillic_i)" Down Down Down Return
   for _ in $(seq 30); do
-    results=$(xdotool search --onlyvisible --name '^Мои результаты$' 2>/dev/null | head -1 || true)
+    results=$(xdotool search --onlyvisible --name '^(Мои результаты|My results)$' 2>/dev/null | head -1 || true)
     [ -n "$results" ] && break 2
     sleep 0.1
   done
