@@ -2,6 +2,394 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Идею программы подал
+
+Руководитель проекта</source>
+        <extracomment>The credits of the About page, typed one screen at a time; an empty line parts a heading from its names.</extracomment>
+        <translation>The idea for the program came from
+
+the project lead</translation>
+    </message>
+    <message>
+        <source>Огромное спасибо
+
+за ценные советы и тестирование:</source>
+        <translation>Huge thanks
+
+for valuable advice and testing:</translation>
+    </message>
+    <message>
+        <source>Архитектору проекта</source>
+        <translation>To the project architect</translation>
+    </message>
+    <message>
+        <source>Разработчику игрового ядра</source>
+        <translation>To the game core developer</translation>
+    </message>
+    <message>
+        <source>Разработчику хранения файлов</source>
+        <translation>To the file storage developer</translation>
+    </message>
+    <message>
+        <source>Разработчику замеров скорости</source>
+        <translation>To the speed measurements developer</translation>
+    </message>
+    <message>
+        <source>Всем, кто гонял тесты</source>
+        <translation>To everyone who ran the tests</translation>
+    </message>
+    <message>
+        <source>Особая благодарность
+
+всем, кто сообщал об ошибках,</source>
+        <translation>Special thanks
+
+to everyone who reported bugs,</translation>
+    </message>
+    <message>
+        <source>и просто за моральную поддержку:</source>
+        <translation>and simply for moral support:</translation>
+    </message>
+    <message>
+        <source>Разработчику главного окна</source>
+        <translation>To the main window developer</translation>
+    </message>
+    <message>
+        <source>Разработчику виджетов и картинок</source>
+        <translation>To the widgets and pictures developer</translation>
+    </message>
+    <message>
+        <source>Разработчику настроек и рекордов</source>
+        <translation>To the settings and records developer</translation>
+    </message>
+    <message>
+        <source>Разработчику справки и отладки</source>
+        <translation>To the help and debugging developer</translation>
+    </message>
+    <message>
+        <source>Рецензентам кода</source>
+        <translation>To the code reviewers</translation>
+    </message>
+    <message>
+        <source>Команде сборки и проверки</source>
+        <translation>To the build and testing team</translation>
+    </message>
+    <message>
+        <source>Всей команде Pipkorn</source>
+        <translation>To the whole Pipkorn team</translation>
+    </message>
+    <message>
+        <source>а также</source>
+        <translation>and also</translation>
+    </message>
+    <message>
+        <source>Авторам компонентов,
+
+использованных в программе:
+Qt и шрифт DejaVu Sans</source>
+        <translation>To the authors of the components
+
+used in the program:
+Qt and the DejaVu Sans font</translation>
+    </message>
+    <message>
+        <source>При создании программы
+
+также использовались:</source>
+        <translation>Also used in making
+
+this program:</translation>
+    </message>
+    <message>
+        <source>Компьютер,
+который почти ни разу не завис</source>
+        <translation>A computer
+that almost never froze</translation>
+    </message>
+    <message>
+        <source>Электричество
+(спасибо, что не кончилось)</source>
+        <translation>Electricity
+(thanks for not running out)</translation>
+    </message>
+    <message>
+        <source>Debian 12, а также все его
+предыдущие и будущие версии</source>
+        <translation>Debian 12, along with all of its
+past and future versions</translation>
+    </message>
+    <message>
+        <source>Компилятор g++, CMake
+и очень терпеливый редактор</source>
+        <translation>The g++ compiler, CMake
+and a very patient editor</translation>
+    </message>
+    <message>
+        <source>Проигрыватель
+с любимой музыкой (погромче!)</source>
+        <translation>A music player
+with favorite tunes (turn it up!)</translation>
+    </message>
+    <message>
+        <source>И наконец,</source>
+        <extracomment>The dedication runs over nine screens, one piece of one sentence each.</extracomment>
+        <translation>And finally,</translation>
+    </message>
+    <message>
+        <source>эта программа посвящается</source>
+        <translation>this program is dedicated</translation>
+    </message>
+    <message>
+        <source>всем,</source>
+        <translation>to everyone</translation>
+    </message>
+    <message>
+        <source>кто дочитал</source>
+        <translation>who has read</translation>
+    </message>
+    <message>
+        <source>эти титры</source>
+        <translation>these credits</translation>
+    </message>
+    <message>
+        <source>до самого конца,</source>
+        <translation>all the way to the end,</translation>
+    </message>
+    <message>
+        <source>вместо того,</source>
+        <translation>instead of</translation>
+    </message>
+    <message>
+        <source>чтобы играть</source>
+        <translation>playing</translation>
+    </message>
+    <message>
+        <source>в Pipkorn!</source>
+        <translation>Pipkorn!</translation>
+    </message>
+    <message>
+        <source>Эту игру, по словам того, кто попросил
+написать программу, придумали школьники
+города Омска. Впрочем, похоже, что игра
+народная.</source>
+        <extracomment>The rules page; its lines are broken by hand to fit the window (about 44 characters).</extracomment>
+        <translation>According to the person who asked for this
+program, the game was invented by
+schoolchildren in the city of Omsk. Then
+again, it looks like a folk game.</translation>
+    </message>
+    <message>
+        <source>Правила просты. В клетки начальной матрицы,
+размер которой задаётся в настройках
+программы (по умолчанию 9 x 3),
+записываются числа от 1 до 99 (не больше),
+кроме чисел, кратных 10.</source>
+        <translation>The rules are simple. The cells of the
+starting grid, whose size is set in the
+program&apos;s settings (9 x 3 by default), are
+filled with the numbers from 1 to 99 (no
+higher), leaving out multiples of 10.</translation>
+    </message>
+    <message>
+        <source>Клетки заполняются слева направо, начиная
+с левой верхней, по одной цифре в клетку.
+Так, число 12 займёт две соседние клетки:
+с цифрой 1 и с цифрой 2.</source>
+        <translation>The cells are filled from left to right,
+starting at the top left, one digit per
+cell. So the number 12 takes up two
+neighboring cells: one with the digit 1
+and one with the digit 2.</translation>
+    </message>
+    <message>
+        <source>Цель игры - убрать с поля пары цифр так,
+чтобы на нём не осталось ни одной цифры.</source>
+        <translation>The goal of the game is to clear pairs of
+digits off the board until not a single
+digit is left on it.</translation>
+    </message>
+    <message>
+        <source>Две клетки убираются, если их цифры равны
+или в сумме дают 10. Обе клетки при этом
+заполняются прочерками и в дальнейшей
+игре не участвуют.</source>
+        <translation>Two cells can be cleared if their digits
+are equal or add up to 10. Both cells are
+then filled with dashes and take no further
+part in the game.</translation>
+    </message>
+    <message>
+        <source>Клетки должны быть соседними по горизонтали
+или по вертикали, но не по диагонали.
+Соседними считаются и клетки, между
+которыми стоят только пустые (зачёркнутые)
+клетки. А так как клетки читаются слева
+направо и сверху вниз, то соседними будут,
+например, и клетки (1,1) и (8,5), если все
+клетки между ними по порядку пусты.</source>
+        <translation>The cells must be neighbors horizontally
+or vertically, but not diagonally. Cells
+with only empty (crossed-out) cells between
+them count as neighbors too. And since the
+cells are read from left to right and from
+top to bottom, cells (1,1) and (8,5), for
+example, are neighbors as well if all the
+cells between them in order are empty.</translation>
+    </message>
+    <message>
+        <source>Когда убирать больше нечего, а цифры ещё
+остались, нажимается кнопка &quot;Добавить&quot;:
+все оставшиеся цифры по порядку
+дописываются в хвост таблицы и тоже
+участвуют в игре.</source>
+        <translation>When there is nothing left to clear but
+some digits remain, press the &quot;Add&quot; button:
+all the remaining digits are written out,
+in order, at the tail of the table and
+join the game too.</translation>
+    </message>
+    <message>
+        <source>Вот, собственно, и всё. Приятно провести
+время в поисках оставшихся в программе
+ошибок!</source>
+        <translation>And that&apos;s really all there is to it. Have
+fun hunting for the bugs still left in the
+program!</translation>
+    </message>
+    <message>
+        <source>Замечания.
+Во время игры правая кнопка мыши отменяет
+выбор клетки; то же самое делает повторный
+щелчок по выбранной клетке.
+Подсказке (команда &quot;Подсказка&quot;) особенно
+не доверяйте: она просто перебирает клетки
+по порядку и показывает первую пару, которую
+можно убрать, а это не всегда лучший ход.
+Полезна она в основном на забитом поле.</source>
+        <translation>Notes.
+During the game, the right mouse button
+cancels the choice of a cell; so does a
+second click on the chosen cell.
+Don&apos;t trust the hint (the &quot;Hint&quot; command)
+too much: it simply goes through the cells
+in order and shows the first pair that can
+be cleared, which is not always the best
+move. It is mostly useful on a crowded
+board.</translation>
+    </message>
+    <message>
+        <source>Ни пуха ни пера!
+Играйте на здоровье, только не лопните
+от напряжения, как попкорн. Ваш Pipkorn.</source>
+        <translation>Good luck!
+Play to your heart&apos;s content, just don&apos;t
+pop from the strain like popcorn.
+Yours, Pipkorn.</translation>
+    </message>
+    <message>
+        <source>В следующих версиях (может быть):
+* демо-режим: запись и воспроизведение
+  хода игры;
+* звуки для действий;
+* скины (возможно);
+* и всё, что ещё придёт в голову.</source>
+        <extracomment>Continuation lines of a point start with two spaces.</extracomment>
+        <translation>In future versions (maybe):
+* a demo mode: recording and playing back
+  a game;
+* sounds for actions;
+* skins (possibly);
+* and whatever else comes to mind.</translation>
+    </message>
+    <message>
+        <source>Сообщения об ошибках, советы и предложения
+присылайте по адресам:</source>
+        <extracomment>Followed by the mail addresses.</extracomment>
+        <translation>Please send bug reports, advice and
+suggestions to:</translation>
+    </message>
+    <message>
+        <source>Новые версии и другие программы ищите
+на домашней странице:</source>
+        <extracomment>Followed by the home page&apos;s address.</extracomment>
+        <translation>Look for new versions and other programs
+on the home page:</translation>
+    </message>
+    <message>
+        <source>* Убрана забытая ошибка при сохранении игры.</source>
+        <extracomment>The version history: what changed in one release, a point a line; continuation lines start with two spaces.</extracomment>
+        <translation>* Fixed a forgotten bug in saving a game.</translation>
+    </message>
+    <message>
+        <source>* Исправлены часы игры.
+* Убрана ошибка в отмене хода, а вместе с ней
+  и эффект, когда отмена хода заодно
+  переводила часы назад.
+* В начале игры первая клетка больше
+  не показывается выбранной.
+* Добавлена подсказка хода.
+* Добавлена автоматическая игра.
+* Добавлен общий счёт: +2 за свой ход,
+  +1 за ход с подсказкой.
+* Добавлена таблица десяти лучших.
+* Исправлены сохранение и загрузка игры,
+  немного изменён формат сохранённой игры.
+* Чуть-чуть изменён внешний вид.
+* Наверняка добавлены новые ошибки -
+  сообщайте о них!</source>
+        <translation>* Fixed the game clock.
+* Fixed a bug in undoing a move, and with it
+  the effect where undoing a move also
+  turned the clock back.
+* At the start of a game the first cell no
+  longer shows as chosen.
+* Added move hints.
+* Added automatic play.
+* Added a total score: +2 for your own move,
+  +1 for a move with a hint.
+* Added the Top ten table.
+* Fixed saving and loading a game; the saved
+  game format changed a little.
+* The look changed ever so slightly.
+* New bugs have surely been added -
+  report them!</translation>
+    </message>
+    <message>
+        <source>* Убрана ошибка при добавлении цифр.
+* Добавлена панель инструментов.
+* Переделана отмена хода.
+* Изменены сохранение и загрузка игры.
+* Изменён вид справки.</source>
+        <translation>* Fixed a bug in adding digits.
+* Added a toolbar.
+* Reworked undoing a move.
+* Changed saving and loading a game.
+* Changed the look of the help.</translation>
+    </message>
+    <message>
+        <source>* Убраны некоторые ошибки.
+* Добавлено окно настроек.</source>
+        <translation>* Fixed some bugs.
+* Added the settings window.</translation>
+    </message>
+    <message>
+        <source>* Добавлена отмена хода.
+* Добавлены сохранение и восстановление игры.</source>
+        <translation>* Added undoing a move.
+* Added saving and restoring a game.</translation>
+    </message>
+    <message>
+        <source>* Более-менее рабочая версия.</source>
+        <translation>* A more or less working version.</translation>
+    </message>
+    <message>
+        <source>* Начало проекта.</source>
+        <translation>* The project begins.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Каталог перевода %1 не читается; тексты остаются русскими.</source>
@@ -474,6 +862,74 @@
     <message>
         <source>Меньше</source>
         <translation>Less</translation>
+    </message>
+</context>
+<context>
+    <name>pipkorn::ui::TForm6</name>
+    <message>
+        <source>Pipkorn README.txt</source>
+        <translation>Pipkorn README</translation>
+    </message>
+    <message>
+        <source>Описание программы</source>
+        <translation>Program description</translation>
+    </message>
+    <message>
+        <source>тянем текст...</source>
+        <translation>fetching the text...</translation>
+    </message>
+</context>
+<context>
+    <name>pipkorn::ui::TFormAbout</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>История версий</source>
+        <translation>Version history</translation>
+    </message>
+    <message>
+        <source>Портрет разработчика</source>
+        <translation>Portrait of the developer</translation>
+    </message>
+    <message>
+        <source>Портрет руководителя проекта</source>
+        <translation>Portrait of the project lead</translation>
+    </message>
+    <message>
+        <source>Программку нацарапал</source>
+        <extracomment>Read with the name link under it and the arrow pointing at the portrait: &quot;... by &lt;developer&gt;&quot;.</extracomment>
+        <translation>Program scribbled by</translation>
+    </message>
+    <message>
+        <source>Разработчик Pipkorn</source>
+        <translation>Pipkorn developer</translation>
+    </message>
+    <message>
+        <source>Руководитель проекта</source>
+        <translation>Project lead</translation>
+    </message>
+    <message>
+        <source>попросил это сделать</source>
+        <extracomment>Read after the name link above it: &quot;&lt;project lead&gt; asked for it&quot;.</extracomment>
+        <translation>asked for it to be made</translation>
+    </message>
+    <message>
+        <source>Прочитай меня !</source>
+        <translation>Read me !</translation>
+    </message>
+    <message>
+        <source>Благодарности</source>
+        <translation>Credits</translation>
     </message>
 </context>
 <context>

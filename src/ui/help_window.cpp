@@ -22,6 +22,7 @@
 #include "ui/event_wait.h"
 #include "ui/help_texts.h"
 #include "ui/pictures.h"
+#include "ui/qt_text.h"
 #include "ui/readme_viewer.h"
 #include "ui/theme.h"
 #include "ui/widgets/bevel.h"
@@ -62,7 +63,7 @@ QWidget* makePage(const char* name, QWidget* parent) {
     return page;
 }
 
-QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
+QPlainTextEdit* makeMemo(const char* name, QWidget* page) {
     auto* memo = new QPlainTextEdit(page);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setGeometry(8, 0, 329, 337);
@@ -78,12 +79,11 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* page) {
     p.setColor(QPalette::Base, FormColor);
     p.setColor(QPalette::Text, Ink);
     memo->setPalette(p);
-    memo->setPlainText(text);
     return memo;
 }
 
-UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width, QWidget* parent) {
-    auto* label = new UrlLabel(text, parent);
+UrlLabel* makePageLabel(const char* name, int x, int width, QWidget* parent) {
+    auto* label = new UrlLabel(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(x, 8, width, 13);
     label->setAlignment(Qt::AlignCenter);
@@ -93,8 +93,8 @@ UrlLabel* makePageLabel(const char* name, const QString& text, int x, int width,
     return label;
 }
 
-UrlLabel* makeNameLink(const char* name, const QString& text, const QString& mail, int y, int width, QWidget* parent) {
-    auto* link = new UrlLabel(text, parent);
+UrlLabel* makeNameLink(const char* name, const QString& mail, int y, int width, QWidget* parent) {
+    auto* link = new UrlLabel(QString(), parent);
     link->setObjectName(QString::fromLatin1(name));
     link->setGeometry(164, y, width, 13);
     link->setNormalColor(LinkColor);
@@ -199,7 +199,6 @@ QLabel* makeArrow(const char* name, int x, int y, QWidget* parent) {
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("Справка"));
     setFixedSize(338, 370);
     setSizeGripEnabled(false);
     setFont(uiFont(11));
@@ -209,9 +208,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    labelAbout_ = makePageLabel("LabelAbout", QStringLiteral("О программе"), 0, 97, this);
-    labelPravila_ = makePageLabel("LabelPravila", QStringLiteral("Правила игры"), 110, 100, this);
-    labelHistory_ = makePageLabel("LabelHistory", QStringLiteral("История версий"), 226, 100, this);
+    labelAbout_ = makePageLabel("LabelAbout", 0, 97, this);
+    labelPravila_ = makePageLabel("LabelPravila", 110, 100, this);
+    labelHistory_ = makePageLabel("LabelHistory", 226, 100, this);
     connect(labelAbout_, &UrlLabel::clicked, this, &TFormAbout::LabelAboutClick);
     connect(labelPravila_, &UrlLabel::clicked, this, &TFormAbout::LabelPravilaClick);
     connect(labelHistory_, &UrlLabel::clicked, this, &TFormAbout::LabelHistoryClick);
@@ -222,18 +221,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     clrBevel1->setGeometry(0, 24, 337, 2);
 
     panelPravila_ = makePage("PanelPravila", this);
-    memo1_ = makeMemo("Memo1", rulesText(), panelPravila_);
-    memo1_->setAccessibleName(QStringLiteral("Правила игры"));
+    memo1_ = makeMemo("Memo1", panelPravila_);
     panelHistory_ = makePage("PanelHistory", this);
-    memo2_ = makeMemo("Memo2", historyText(), panelHistory_);
-    memo2_->setAccessibleName(QStringLiteral("История версий"));
+    memo2_ = makeMemo("Memo2", panelHistory_);
     panelAbout_ = makePage("PanelAbout", this);
 
     // The About page; its portraits are drawn when the window is first shown.
     image1_ = makePicture("Image1", QRect(8, 8, 100, 104), panelAbout_);
     image2_ = makePicture("Image2", QRect(8, 120, 100, 94), panelAbout_);
-    image1_->setAccessibleName(QStringLiteral("Портрет разработчика"));
-    image2_->setAccessibleName(QStringLiteral("Портрет руководителя проекта"));
 
     maxGradLabel1_ = new GradLabel(QStringLiteral("PIPKORN"), panelAbout_);
     maxGradLabel1_->setObjectName(QStringLiteral("MaxGradLabel1"));
@@ -252,24 +247,22 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     labelver_->setFont(uiFont(11, true));
     setTextColor(labelver_, theme::classic().versionText);
 
-    auto* label1 = new QLabel(QStringLiteral("Программку нацарапал"), panelAbout_);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->move(168, 80);
-    label1->adjustSize();
+    label1_ = new QLabel(panelAbout_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->move(168, 80);
 
     label3_ = makeArrow("Label3", ArrowLeft, 96, panelAbout_);
-    urlLabel1_ = makeNameLink("UrlLabel1", QStringLiteral("Разработчик Pipkorn"), QStringLiteral("developer@example.org"),
+    urlLabel1_ = makeNameLink("UrlLabel1", QStringLiteral("developer@example.org"),
                               96, 136, panelAbout_);
-    urlLabel2_ = makeNameLink("UrlLabel2", QStringLiteral("Руководитель проекта"), QStringLiteral("lead@example.org"), 128,
+    urlLabel2_ = makeNameLink("UrlLabel2", QStringLiteral("lead@example.org"), 128,
                               135, panelAbout_);
     label4_ = makeArrow("Label4", ArrowRight, 128, panelAbout_);
 
-    auto* label2 = new QLabel(QStringLiteral("попросил это сделать"), panelAbout_);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->move(172, 144);
-    label2->adjustSize();
+    label2_ = new QLabel(panelAbout_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->move(172, 144);
 
-    color95Button1_ = new ColorButton(QStringLiteral("Прочитай меня !"), panelAbout_);
+    color95Button1_ = new ColorButton(panelAbout_);
     color95Button1_->setObjectName(QStringLiteral("Color95Button1"));
     color95Button1_->setGeometry(176, 176, 105, 25);
     color95Button1_->setFaceColor(FormColor);
@@ -290,9 +283,6 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     labelt_->setFont(uiFont(11, true));
     labelt_->setShadowColor(theme::classic().creditsShadow);
     labelt_->setTextColor(Ink);
-    // The credits type themselves letter by letter; a reader gets them whole, not each letter.
-    labelt_->setAccessibleName(QStringLiteral("Благодарности"));
-    labelt_->setAccessibleDescription(CreditTexts().join(u' '));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -307,6 +297,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
 
     // FormCreate
     labelver_->setText(QStringLiteral("v." PIPKORN_VERSION ", " PIPKORN_VERSION_DATE));
+    retranslate();
     showPage(Page::About);
     labelAbout_->setBold(true);
 }
@@ -407,7 +398,7 @@ void TFormAbout::Timer2Timer() {
         if (!overtaken()) {
             const theme::Skin& skin = theme::skin();
             labelt_->setTextColor(labelt_->textColor() == skin.creditsNavy ? skin.maroon : skin.creditsNavy);
-            const QString& next = CreditTexts().at(creditIndex_ - 1);
+            const QString next = CreditTexts().at(creditIndex_ - 1);
             for (int i = 1; i <= next.size() && !overtaken(); ++i) {
                 labelt_->setText(next.left(i));
                 pause();
@@ -439,8 +430,7 @@ void TFormAbout::Color95Button1Click() {
         activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::CapReadmeMissing),
-                    QString::fromUtf8(text::ReadmeMissing), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, qs(text::CapReadmeMissing), qs(text::ReadmeMissing), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ReadmeMissingBox"));
     box.exec();
 }
@@ -451,7 +441,39 @@ void TFormAbout::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         for (QLabel* arrow : {label3_, label4_})
             if (arrow) arrow->setPixmap(arrowPicture(palette().color(QPalette::WindowText), devicePixelRatioF()));
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // Credits under way begin again, in the new language; a step being typed gives up.
+        const bool running = timer2_->isActive();
+        StopShow();
+        if (running) StartShow();
+    }
     if (becameActive(*this, *event)) FormActivate();
+}
+
+void TFormAbout::retranslate() {
+    setWindowTitle(tr("Справка"));
+    labelAbout_->setText(tr("О программе"));
+    labelPravila_->setText(tr("Правила игры"));
+    labelHistory_->setText(tr("История версий"));
+    memo1_->setPlainText(rulesText());
+    memo1_->setAccessibleName(labelPravila_->text());
+    memo2_->setPlainText(historyText());
+    memo2_->setAccessibleName(labelHistory_->text());
+    image1_->setAccessibleName(tr("Портрет разработчика"));
+    image2_->setAccessibleName(tr("Портрет руководителя проекта"));
+    //: Read with the name link under it and the arrow pointing at the portrait: "... by <developer>".
+    label1_->setText(tr("Программку нацарапал"));
+    label1_->adjustSize();
+    urlLabel1_->setText(tr("Разработчик Pipkorn"));
+    urlLabel2_->setText(tr("Руководитель проекта"));
+    //: Read after the name link above it: "<project lead> asked for it".
+    label2_->setText(tr("попросил это сделать"));
+    label2_->adjustSize();
+    color95Button1_->setText(tr("Прочитай меня !"));
+    // The credits type themselves letter by letter; a reader gets them whole, not each letter.
+    labelt_->setAccessibleName(tr("Благодарности"));
+    labelt_->setAccessibleDescription(CreditTexts().join(u' '));
 }
 
 // What only a shown window needs, left out of start-up: measuring the heading loads its font,
@@ -481,7 +503,7 @@ void TFormAbout::done(int result) {
     QDialog::done(result);
 }
 
-const QStringList& TFormAbout::CreditTexts() { return help::creditTexts(); }
+QStringList TFormAbout::CreditTexts() { return help::creditTexts(); }
 
 QString TFormAbout::rulesText() { return help::rulesText(); }
 

@@ -57,7 +57,8 @@ public:
     int creditIndex() const { return creditIndex_; }
     QString creditLine() const;
     QColor creditColor() const;
-    static const QStringList& CreditTexts();
+    // In the language shown.
+    static QStringList CreditTexts();
 
     // The About page's button: the README viewer, or the "Облом!" box when the file is missing.
     void Color95Button1Click();
@@ -75,6 +76,8 @@ private:
     void finishForShow();
     void FormClose();
     void pause();
+    // Every text of the window in the language shown; at creation and on a change of language.
+    void retranslate();
 
     Page page_ = Page::About;
     int creditIndex_ = 1;
@@ -95,6 +98,8 @@ private:
     QLabel* image1_;
     QLabel* image2_;
     bool finishedForShow_ = false;
+    QLabel* label1_;
+    QLabel* label2_;
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
     UrlLabel* urlLabel1_;

@@ -1,4 +1,4 @@
-// TForm6: the viewer of the readme.txt that lies beside the program or in its installed data folder.
+// TForm6: the viewer of the readme that lies beside the program or in its installed data folder.
 #include "ui/readme_viewer.h"
 #include "ui/window_place.h"
 
@@ -14,15 +14,16 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include "lang/language.h"
 #include "storage/cp1251.h"
 #include "ui/activation.h"
 #include "ui/theme.h"
 
 namespace pipkorn::ui {
 
-TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit), readmePath_(defaultReadmePath()) {
+TForm6::TForm6(QWidget* parent)
+    : QDialog(parent), richEdit1_(new QPlainTextEdit), programDir_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Pipkorn README.txt"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(false);
@@ -32,7 +33,6 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     setAutoFillBackground(true);
 
     richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
-    richEdit1_->setAccessibleName(QStringLiteral("Описание программы"));
     richEdit1_->setFrameShape(QFrame::NoFrame);
     richEdit1_->setReadOnly(true);
     richEdit1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -46,7 +46,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     font.setPixelSize(13);
     font.setBold(true);
     richEdit1_->setFont(font);
-    richEdit1_->setPlainText(QStringLiteral("тянем текст..."));
+    retranslate();
     richEdit1_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -58,16 +58,35 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), richEdit1_(new QPlainTextEdit
     centreOnScreen(*this);
 }
 
+QString TForm6::readmePath() const {
+    return readmePath_.isEmpty() ? readmeFor(programDir_) : readmePath_;
+}
+
 QString TForm6::defaultReadmePath() { return readmeFor(QCoreApplication::applicationDirPath()); }
 
-QString TForm6::readmeFor(const QString& programDir) {
-    const QString beside = QDir(programDir).filePath(QStringLiteral("readme.txt"));
-    if (QFileInfo(beside).isFile()) return beside;
-    // An installed program's data folder, as the install rules lay it out.
-    const QString installed =
-        QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(PIPKORN_DATA_FROM_PROGRAM "/readme.txt")));
-    if (QFileInfo(installed).isFile()) return installed;
-    return beside;
+QString TForm6::readmeFor(const QString& programDir) { return readmeFor(programDir, lang::current()); }
+
+QStringList TForm6::readmeNames(const QString& language) {
+    const QString russian = QStringLiteral("readme.txt");
+    if (language == QLatin1String(lang::kRussian)) return {russian};
+    QStringList names{QStringLiteral("readme.%1.txt").arg(language)};
+    // A language without a readme of its own reads the English one rather than the Russian.
+    const QString english = QStringLiteral("readme.%1.txt").arg(QLatin1String(lang::kEnglish));
+    if (names.first() != english) names << english;
+    return names << russian;
+}
+
+QString TForm6::readmeFor(const QString& programDir, const QString& language) {
+    const QDir dir(programDir);
+    const QStringList names = readmeNames(language);
+    for (const QString& name : names) {
+        const QString beside = dir.filePath(name);
+        if (QFileInfo(beside).isFile()) return beside;
+        // An installed program's data folder, as the install rules lay it out.
+        const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(PIPKORN_DATA_FROM_PROGRAM "/") + name));
+        if (QFileInfo(installed).isFile()) return installed;
+    }
+    return dir.filePath(names.first());
 }
 
 int TForm6::exec() {
@@ -86,7 +105,7 @@ QString TForm6::decodeText(const QByteArray& bytes) {
 
 void TForm6::FormActivate() {
     richEdit1_->clear();
-    QFile file(readmePath_);
+    QFile file(readmePath());
     // The About window checks that the file exists; one that cannot be read shows as empty.
     if (file.open(QIODevice::ReadOnly)) {
         QString text = decodeText(file.readAll());
@@ -98,8 +117,20 @@ void TForm6::FormActivate() {
     richEdit1_->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm6::retranslate() {
+    setWindowTitle(tr("Pipkorn README.txt"));
+    richEdit1_->setAccessibleName(tr("Описание программы"));
+    // Until a file is loaded; a loaded one stays.
+    if (!isVisible()) richEdit1_->setPlainText(tr("тянем текст..."));
+}
+
 void TForm6::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // An open viewer shows the readme of the new language.
+        if (isVisible()) FormActivate();
+    }
     if (becameActive(*this, *event)) FormActivate();
 }
 

@@ -1,9 +1,11 @@
-// TForm6: the viewer of the readme.txt that lies beside the program or in its installed data folder.
+// TForm6: the viewer of the readme that lies beside the program or in its installed data folder:
+// readme.txt in Russian, readme.<language>.txt in another language.
 #pragma once
 
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -14,13 +16,21 @@ class TForm6 : public QDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
-    // readmeFor(the program's folder) unless set otherwise.
-    QString readmePath() const { return readmePath_; }
+    // The fixed file when one is set, else readmeFor(the program's folder) in the language shown.
+    QString readmePath() const;
+    // An empty path: none fixed.
     void setReadmePath(const QString& path) { readmePath_ = path; }
+    // The folder looked in as if the program lay there; the program's own by default.
+    void setProgramDir(const QString& dir) { programDir_ = dir; }
     static QString defaultReadmePath();
-    // readme.txt beside a program in programDir when it is there, else the one in the installed
-    // data folder (share/pipkorn beside the games folder) when that is there, else the one beside.
+    // The readme for language: of readmeNames(language), the first that lies beside a program in
+    // programDir or in its installed data folder (share/pipkorn beside the games folder), beside
+    // before installed; none: the first name beside.
+    static QString readmeFor(const QString& programDir, const QString& language);
+    // In the language shown.
     static QString readmeFor(const QString& programDir);
+    // Russian: readme.txt; another language: readme.<code>.txt, then readme.en.txt, then readme.txt.
+    static QStringList readmeNames(const QString& language);
 
     // Shows the viewer modally, maximized.
     int exec() override;
@@ -40,8 +50,10 @@ protected:
 private:
     // Escape closes the viewer; every other key is the text box's.
     bool RichEdit1KeyDown(int key);
+    void retranslate();
 
     QPlainTextEdit* richEdit1_;
+    QString programDir_;
     QString readmePath_;
 };
 

@@ -1,4 +1,5 @@
-// The help and About window: opening on a page, page switches, credits, arrows, heading, links, README button.
+// The help and About window: opening on a page, page switches, credits, arrows, heading, links, README button,
+// and its texts in English.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "core/version.h"
 #include "support/form_fixture.h"
 #include "support/modal_answerer.h"
+#include "support/shown_language.h"
 #include "support/test_classes.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -57,6 +60,29 @@ public:
 public slots:
     void openUrl(const QUrl& url) { opened.append(url); }
 };
+
+bool hasCyrillic(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text that the window's visible widgets show or give a screen reader.
+QStringList shownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) && w != window) continue;
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->whatsThis();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) texts << edit->toPlainText();
+        if (auto* shadow = qobject_cast<ShadowLabel*>(w)) texts << shadow->text();
+        if (auto* heading = qobject_cast<GradLabel*>(w)) texts << heading->text();
+        for (QAction* action : w->actions()) texts << action->text() << action->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
 
 }  // namespace
 
@@ -464,15 +490,29 @@ private slots:
         QVERIFY(timer2()->isActive());
     }
 
-    // The rules and the history carry their fixed landmarks in order.
+    // The rules and the history carry their fixed landmarks in order, in either language.
+    void rulesAndHistory_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("marks");
+        const QString rule = QStringLiteral("\n_____________________________________________\n");
+        QTest::newRow("ru") << "ru"
+                            << QStringList{u("Омск"), u("Правила просты."), u("(по умолчанию 9 x 3)"), u("(1,1) и (8,5)"),
+                                           u("\"Добавить\""), rule, u("\"Подсказка\"")};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Omsk", "The rules are simple.", "(9 x 3 by default)", "(1,1) and (8,5)",
+                                           "\"Add\"", rule, "\"Hint\"", "developer@example.org\nteam@example.org\n",
+                                           "https://www.example.org/pipkorn/\n"};
+    }
     void rulesAndHistory() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, marks);
+        ShownLanguage shown(language);
         const QString rules = child<QPlainTextEdit>("Memo1")->toPlainText();
         QCOMPARE(rules, TFormAbout::rulesText());
         int at = 0;
-        for (const char* mark : {"Омск", "Правила просты.", "(по умолчанию 9 x 3)", "(1,1) и (8,5)", "\"Добавить\"",
-                                 "\n_____________________________________________\n", "\"Подсказка\""}) {
-            const int found = static_cast<int>(rules.indexOf(u(mark), at));
-            QVERIFY2(found >= 0, mark);
+        for (const QString& mark : marks) {
+            const int found = static_cast<int>(rules.indexOf(mark, at));
+            QVERIFY2(found >= 0, qPrintable(mark));
             at = found;
         }
         QVERIFY(!rules.contains(QStringLiteral("______________________________________________")));
@@ -484,6 +524,115 @@ private slots:
                 versions << line;
         QCOMPARE(versions, (QStringList{PIPKORN_VERSION, "1.04", "1.04 beta", "1.03 beta", "1.02 beta", "1.01", "1.00"}));
         QCOMPARE(child<QPlainTextEdit>("Memo2")->toPlainText(), TFormAbout::historyText());
+    }
+
+    // In English no page shows a Russian letter, in its words, tool-tips or names for a screen
+    // reader; the words fit their places and the credits keep their shape.
+    void englishPages() {
+        ShownLanguage language(QStringLiteral("en"));
+        owned_ = std::make_unique<TFormAbout>();
+        about_ = owned_.get();
+        about().show();
+        QVERIFY(QTest::qWaitForWindowExposed(about_));
+        timer2()->stop();
+        about().Timer2Timer();
+        QCOMPARE(labelt()->text(), u("The idea for the program came from\n\nthe project lead"));
+
+        // Each page with the texts that show the check saw it: the page's own and the page labels.
+        const QString aboutLabel = link("LabelAbout")->text();
+        const QString rulesLabel = link("LabelPravila")->text();
+        const QString historyLabel = link("LabelHistory")->text();
+        const struct {
+            std::function<void()> open;
+            QStringList seen;
+        } pages[] = {
+            {[this] { about().LabelAboutClick(); },
+             {child<QPushButton>("Color95Button1")->text(), link("UrlLabel1")->text(),
+              labelt()->accessibleDescription(), child<QLabel>("Image2")->accessibleName()}},
+            {[this] { about().LabelPravilaClick(); }, {child<QPlainTextEdit>("Memo1")->toPlainText()}},
+            {[this] { about().LabelHistoryClick(); }, {child<QPlainTextEdit>("Memo2")->toPlainText()}},
+        };
+        for (const auto& page : pages) {
+            page.open();
+            const QStringList texts = shownTexts(about_);
+            for (const QString& t : texts) QVERIFY2(!hasCyrillic(t), qPrintable(t));
+            for (const QString& t : page.seen + QStringList{aboutLabel, rulesLabel, historyLabel, QStringLiteral("Help")})
+                QVERIFY2(texts.contains(t), qPrintable(t));
+        }
+        QCOMPARE(about().windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(link("LabelPravila")->text(), QStringLiteral("Rules"));
+        QCOMPARE(child<QPushButton>("Color95Button1")->text(), QStringLiteral("Read me !"));
+        // The words fit their fixed places, the page labels even in bold.
+        for (const char* name : {"LabelAbout", "LabelPravila", "LabelHistory", "UrlLabel1", "UrlLabel2"}) {
+            QFont bold = link(name)->font();
+            bold.setBold(true);
+            QVERIFY2(QFontMetrics(bold).horizontalAdvance(link(name)->text()) <= link(name)->width(), name);
+        }
+
+        const QStringList english = TFormAbout::CreditTexts();
+        const QStringList russian = [] {
+            ShownLanguage again(QStringLiteral("ru"));
+            return TFormAbout::CreditTexts();
+        }();
+        ShownLanguage::show(QStringLiteral("en"));
+        QCOMPARE(english.size(), russian.size());
+        for (int i = 0; i < english.size(); ++i) {
+            QVERIFY2(!hasCyrillic(english[i]), qPrintable(english[i]));
+            // The same empty lines before and between, so each screen sits where the Russian one does.
+            QCOMPARE(english[i].indexOf(QRegularExpression(QStringLiteral("[^\n]"))),
+                     russian[i].indexOf(QRegularExpression(QStringLiteral("[^\n]"))));
+            QCOMPARE(english[i].contains(QStringLiteral("\n\n"), Qt::CaseSensitive),
+                     russian[i].contains(QStringLiteral("\n\n"), Qt::CaseSensitive));
+        }
+    }
+
+    // A switch while the window is open relabels it: every text in the new language, the pages'
+    // texts made again, the credits begun again from text 1, a step being typed given up.
+    void switchWhileOpen() {
+        ShownLanguage language(QStringLiteral("ru"));
+        const QString russianRules = TFormAbout::rulesText();
+        about().show();
+        QVERIFY(QTest::qWaitForWindowExposed(about_));
+        about().LabelAboutClick();
+        timer2()->stop();
+        about().Timer2Timer();
+        about().Timer2Timer();
+        QCOMPARE(labelt()->text(), TFormAbout::CreditTexts()[1]);
+        // The switch arrives in the middle of a step, between two letters.
+        QTimer::singleShot(0, about_, [] { pipkorn::lang::use(QStringLiteral("en")); });
+        about().Timer2Timer();
+        QCOMPARE(pipkorn::lang::current(), QStringLiteral("en"));
+        QCOMPARE(labelt()->text(), QString());
+        QCOMPARE(about().creditIndex(), 1);
+        QVERIFY(!timer2()->isActive());
+
+        QCOMPARE(about().windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(link("LabelAbout")->text(), QStringLiteral("About"));
+        QCOMPARE(link("LabelHistory")->text(), QStringLiteral("Version history"));
+        QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), TFormAbout::rulesText());
+        QVERIFY(TFormAbout::rulesText() != russianRules);
+        for (const QString& t : shownTexts(about_)) QVERIFY2(!hasCyrillic(t), qPrintable(t));
+        about().Timer2Timer();
+        QCOMPARE(labelt()->text(), TFormAbout::CreditTexts()[0]);
+
+        // Running credits begin again, in the new language.
+        about().LabelPravilaClick();
+        about().LabelAboutClick();
+        QVERIFY(timer2()->isActive());
+        timer2()->stop();
+        about().Timer2Timer();
+        timer2()->start();
+        ShownLanguage::show(QStringLiteral("ru"));
+        QVERIFY(timer2()->isActive());
+        QCOMPARE(about().creditIndex(), 1);
+        QCOMPARE(labelt()->text(), QString());
+        timer2()->stop();
+        QCOMPARE(about().windowTitle(), u("Справка"));
+        QCOMPARE(link("LabelAbout")->text(), u("О программе"));
+        QCOMPARE(child<QWidget>("Label1")->property("text").toString(), u("Программку нацарапал"));
+        QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), russianRules);
+        QCOMPARE(child<QPlainTextEdit>("Memo1")->accessibleName(), u("Правила игры"));
+        QCOMPARE(labelt()->accessibleDescription(), TFormAbout::CreditTexts().join(u' '));
     }
 };
 

@@ -1,4 +1,5 @@
-// The README viewer: decoding readme.txt either way, reloading on activation, Escape, its look.
+// The README viewer: decoding readme.txt either way, reloading on activation, Escape, its look,
+// and the readme of the language shown.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include "core/version.h"
 #include "support/form_fixture.h"
+#include "support/shown_language.h"
 #include "support/test_classes.h"
 #include "ui/main_window.h"
 #include "ui/readme_viewer.h"
@@ -78,6 +80,69 @@ private slots:
         QVERIFY(text.contains(u("PIPKORN v." PIPKORN_VERSION)));
         QVERIFY(text.contains(u("Как играть")));
         QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
+    }
+
+    // Each language's own readme first, then the English, then the Russian; beside the program
+    // before the installed data folder, but the language's name before the place.
+    void readmeForLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("chosen");
+        const QString ru = QStringLiteral("usr/games/readme.txt");
+        const QString en = QStringLiteral("usr/games/readme.en.txt");
+        const QString de = QStringLiteral("usr/games/readme.de.txt");
+        const QString ruInstalled = QStringLiteral("usr/share/pipkorn/readme.txt");
+        const QString enInstalled = QStringLiteral("usr/share/pipkorn/readme.en.txt");
+        QTest::newRow("Russian beside English") << "ru" << QStringList{ru, en} << ru;
+        QTest::newRow("Russian, only English there") << "ru" << QStringList{en} << ru;
+        QTest::newRow("English beside Russian") << "en" << QStringList{ru, en} << en;
+        QTest::newRow("English, only Russian there") << "en" << QStringList{ru} << ru;
+        QTest::newRow("English installed") << "en" << QStringList{ruInstalled, enInstalled} << enInstalled;
+        QTest::newRow("English installed, Russian beside") << "en" << QStringList{ru, enInstalled} << enInstalled;
+        QTest::newRow("English, none there") << "en" << QStringList{} << en;
+        QTest::newRow("German of its own") << "de" << QStringList{ru, en, de} << de;
+        QTest::newRow("German reads English") << "de" << QStringList{ru, en} << en;
+        QTest::newRow("German, only Russian installed") << "de" << QStringList{ruInstalled} << ruInstalled;
+    }
+    void readmeForLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QFETCH(QString, chosen);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/games")));
+        for (const QString& file : files) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
+            QVERIFY(writeAll(root.filePath(file), "readme"));
+        }
+        QCOMPARE(TForm6::readmeFor(root.filePath(QStringLiteral("usr/games")), language), root.filePath(chosen));
+    }
+
+    // The viewer follows the language shown, also while it is open: the English readme, read as the
+    // Russian one is (UTF-8 here, with its byte-order mark and Windows line ends), its own caption.
+    void switchWhileOpen() {
+        const QString english = u("PIPKORN \u2014 a number puzzle for one\nHow to play\n");
+        QVERIFY(writeAll(dir_.filePath(QStringLiteral("readme.txt")), "\xCF\xE8\xEF\xEA\xEE\xF0\xED\r\n"));
+        QVERIFY(writeAll(dir_.filePath(QStringLiteral("readme.en.txt")),
+                         QByteArray("\xEF\xBB\xBF") + QString(english).replace(u("\n"), u("\r\n")).toUtf8()));
+        viewer_->setReadmePath(QString());
+        viewer_->setProgramDir(dir_.path());
+        viewer_->show();
+        QCOMPARE(shown(), u("Пипкорн\n"));
+
+        ShownLanguage language(QStringLiteral("en"));
+        QCOMPARE(viewer_->readmePath(), dir_.filePath(QStringLiteral("readme.en.txt")));
+        QCOMPARE(shown(), english);
+        QCOMPARE(viewer_->windowTitle(), QStringLiteral("Pipkorn README"));
+        QCOMPARE(viewer_->richEdit()->accessibleName(), QStringLiteral("Program description"));
+        auto closed = std::make_unique<TForm6>();
+        QCOMPARE(closed->richEdit()->toPlainText(), QStringLiteral("fetching the text..."));
+
+        ShownLanguage::show(QStringLiteral("ru"));
+        QCOMPARE(shown(), u("Пипкорн\n"));
+        QCOMPARE(viewer_->windowTitle(), QStringLiteral("Pipkorn README.txt"));
+        QCOMPARE(viewer_->richEdit()->accessibleName(), u("Описание программы"));
+        QCOMPARE(closed->richEdit()->toPlainText(), u("тянем текст..."));
     }
 
     void lookAtCreation() {
