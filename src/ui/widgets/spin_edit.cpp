@@ -1,6 +1,7 @@
 // A one-line number field with small up/down arrows, in the manner of a classic spin edit.
 #include "ui/widgets/spin_edit.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -17,7 +18,7 @@ namespace {
 class ArrowButton : public QToolButton {
 public:
     ArrowButton(bool up, QWidget* parent) : QToolButton(parent), up_(up) {
-        setAccessibleName(up ? QStringLiteral("Больше") : QStringLiteral("Меньше"));
+        nameIt();
         setFocusPolicy(Qt::NoFocus);
         setAutoRepeat(true);
         setAutoRaise(true);
@@ -25,6 +26,11 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        QToolButton::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) nameIt();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QToolButton::paintEvent(event);
         QPainter p(this);
@@ -42,6 +48,11 @@ protected:
     }
 
 private:
+    void nameIt() {
+        setAccessibleName(up_ ? QCoreApplication::translate("SpinEdit", "Больше")
+                              : QCoreApplication::translate("SpinEdit", "Меньше"));
+    }
+
     bool up_;
 };
 
