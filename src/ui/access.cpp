@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "core/rules.h"
@@ -21,7 +22,7 @@ constexpr const char* kStatisticCaption = "pipkornStatisticCaption";
 constexpr const char* kLiveRegion = "pipkornLiveRegion";
 constexpr const char* kAnnouncement = "pipkornAnnouncement";
 
-QString statusLineName() { return QStringLiteral("Строка состояния"); }
+QString statusLineName() { return QCoreApplication::translate("Access", "Строка состояния"); }
 
 // A value of the statistics: "Цифр: 25" rather than a lone "25".
 class StatisticValue : public QAccessibleWidget {
@@ -169,16 +170,18 @@ QString cellAccessibleText(int col, int row, std::string_view text, std::string_
     const CellFace face = FaceOf(text, ffirst, fsecond);
     switch (face.kind) {
     case CellKind::Live:
-        state = face.hinted ? QStringLiteral("подсказка, %1").arg(face.digit) : QString::number(face.digit);
+        state = face.hinted ? QCoreApplication::translate("Access", "подсказка, %1").arg(face.digit)
+                            : QString::number(face.digit);
         break;
-    case CellKind::Crossed: state = QStringLiteral("зачёркнута"); break;
+    case CellKind::Crossed: state = QCoreApplication::translate("Access", "зачёркнута"); break;
     case CellKind::Selected:
-        state = face.digit > 0 ? QStringLiteral("выбрана, %1").arg(face.digit) : QStringLiteral("выбрана");
+        state = face.digit > 0 ? QCoreApplication::translate("Access", "выбрана, %1").arg(face.digit)
+                               : QCoreApplication::translate("Access", "выбрана");
         break;
     case CellKind::Past:
-    case CellKind::Other: state = QStringLiteral("пусто"); break;
+    case CellKind::Other: state = QCoreApplication::translate("Access", "пусто"); break;
     }
-    return QStringLiteral("строка %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(state);
+    return QCoreApplication::translate("Access", "строка %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(state);
 }
 
 void installAccessibleFactories() {

@@ -147,6 +147,10 @@ void BoardModel::sync() {
     }
 }
 
+void BoardModel::retell() {
+    if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::AccessibleTextRole});
+}
+
 // ---- BoardDelegate ----
 
 void BoardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -244,6 +248,11 @@ void BoardView::setModel(QAbstractItemModel* model) {
                     cellsRenamed(this, topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column());
                 });
     }
+}
+
+void BoardView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && boardModel_) boardModel_->retell();
 }
 
 void BoardView::sync() {

@@ -39,6 +39,9 @@ public:
     // Brings the model up to date with the game. A changed column count resets the model; rows
     // added or taken away at the end are inserted or removed; changed cells signal dataChanged.
     void sync();
+    // Every cell's spoken text is made again in the language now shown (the cells themselves
+    // are unchanged).
+    void retell();
 
     const Game& game() const { return game_; }
 
@@ -109,6 +112,7 @@ protected:
     // to the game on its own (escapePressed); the cursor keys move the current cell and the
     // view follows it (clicks never scroll).
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     BoardModel* boardModel_ = nullptr;

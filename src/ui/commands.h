@@ -1,7 +1,9 @@
 // The main window's commands, one row each: the menu item with its key, picture and handler, and
 // the tool button and big button that carry it, with their tool-tips and spoken words. The menus,
 // the actions, the buttons and what a screen reader says of them are made from it
-// (commands.cpp); nothing else names a command's caption or key.
+// (commands.cpp); nothing else names a command's caption or key. Its words are Russian, marked
+// for the catalogue in the context "Commands", and put into the language shown at each use
+// (commandText), so a change of language relabels everything made from it.
 #pragma once
 
 #include <QKeySequence>
@@ -26,11 +28,22 @@ inline constexpr int kNoIcon = -1;
 // A menu of the bar, or a submenu of another menu.
 struct MenuRow {
     const char* name;     // objectName of the menu and of its menu action
-    const char* caption;
+    const char* caption;  // in English with its accelerator, "&File"
     int icon;             // MenuIconId, or kNoIcon
     const char* parent;   // the menu it opens from; nullptr: the bar
 };
 std::span<const MenuRow> menuTable();
+
+// A text of the table in the language shown.
+QString commandText(const char* source);
+
+// A caption without its accelerator's "&", as a tool-tip or a button shows it.
+QString withoutAccelerator(QString caption);
+
+// A language the table has no row for, named in its own words with a capital first letter, and
+// its menu item's objectName: "MViewLanguage" and the code with a capital first letter.
+QString languageName(const QString& code);
+QString languageItemName(const QString& code);
 
 // How a tool-tip writes its command's key, as the tool bar always has: "Ctrl + Z", "Ctrl+F5", or
 // not at all ("О программе").
@@ -63,7 +76,7 @@ struct BigRow {
 struct CommandRow {
     const char* menu;     // the menu it is an item of; nullptr: a command of its tool button alone
     const char* name;     // the action's objectName (nullptr without a menu item)
-    const char* caption;  // the menu item's text
+    const char* caption;  // the menu item's text; in English each item of a menu has its own accelerator
     QKeySequence keys;
     int icon;             // MenuIconId, or kNoIcon
     void (TForm1::*handler)() = nullptr;
@@ -71,9 +84,15 @@ struct CommandRow {
     bool separatorBefore = false;
     bool checkable = false;
     int skin = -1;        // a choice of "Оформление": the skin it picks, in place of a handler
+    // A choice of "Язык": the language's code ("" for the system's), in place of a handler. A
+    // language's caption is its own name, never translated.
+    const char* language = nullptr;
     ToolRow tool = {};
     BigRow big = {};
 };
+
+// The menu item's text in the language shown.
+QString captionOf(const CommandRow& command);
 
 // The tool-tip made from a row with a tool button.
 QString toolTipOf(const CommandRow& command);

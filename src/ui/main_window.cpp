@@ -4,13 +4,16 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QFile>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
@@ -18,7 +21,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/message_box.h"
 #include "core/texts.h"
+#include "lang/language.h"
 #include "ui/access.h"
 #include "ui/board_view.h"
 #include "ui/commands.h"
@@ -79,6 +84,10 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
       game_(std::make_unique<pipkorn::Game>(*this, files_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pipkorn"));
+    // The language of the settings file, before the first word is made; one the program does not
+    // speak reads as the system's, and stays in the file until the player picks another.
+    const QString language = QString::fromStdString(files_.language());
+    lang::use(lang::choose(language, QLocale::system()));
     Wallpaper1 = new Wallpaper(backgroundTexture(), this);
     Wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     Wallpaper1->setMinimumSize(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
@@ -89,6 +98,9 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     buildGameArea(Wallpaper1);
     buildStatPanel(Wallpaper1);
     setUpAccessibility();
+    retranslate();
+    const bool known = lang::spoken().contains(language);
+    for (QAction* a : languages_->actions()) a->setChecked(a->data().toString() == (known ? language : QString()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -137,7 +149,7 @@ void TForm1::buildGameArea(QWidget* parent) {
         return b;
     };
 
-    ButtonCloseWin = commandButton("ButtonCloseWin", QStringLiteral("Продолжим !"), theme::skin().buttonCloseWin,
+    ButtonCloseWin = commandButton("ButtonCloseWin", QString(), theme::skin().buttonCloseWin,
                                    theme::pixelFont({theme::kSans}, 11), QRect(kDesignWidth + 20, 40, 105, 25),
                                    &TForm1::ButtonCloseWinClick);
 
@@ -201,22 +213,19 @@ void TForm1::buildStatPanel(QWidget* parent) {
     PanelStat->setObjectName(QStringLiteral("PanelStat"));
     PanelStat->setGeometry(285, 187, 161, 209);
 
-    // Each label keeps its part (a StatPart) and takes that part's colour from the skin.
-    auto label = [&](const char* name, const QString& text, StatPart part, bool bold) {
-        auto* l = new QLabel(text, PanelStat);
+    // Each label keeps its part (a StatPart) and takes that part's colour from the skin; the
+    // captions take their words in labelStatistics.
+    auto label = [&](const char* name, StatPart part, bool bold) {
+        auto* l = new QLabel(PanelStat);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(theme::pixelFont({theme::kSans}, 11, bold));
         l->setProperty(kStatPart, int(part));
-        l->adjustSize();
-        return l;
-    };
-    auto caption = [&](const char* name, const char* text, int y, StatPart part = StatPart::Caption, bool bold = false) {
-        QLabel* l = label(name, QString::fromUtf8(text), part, bold);
-        l->move(8, y);
         return l;
     };
     auto value = [&](const char* name, int y, StatPart part = StatPart::Value) {
-        QLabel* l = label(name, QStringLiteral("0"), part, true);
+        QLabel* l = label(name, part, true);
+        l->setText(QStringLiteral("0"));
+        l->adjustSize();
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         constexpr int width = 60;
         l->setGeometry(156 - width, y, width, l->height());
@@ -226,37 +235,90 @@ void TForm1::buildStatPanel(QWidget* parent) {
     // One line of the panel: a yellow caption on the left, its value on the right.
     struct Line {
         const char* captionName;
-        const char* caption;
         int y;
         const char* valueName;
         QLabel* TForm1::*value;
     };
-    label("Label1", QStringLiteral("Статистика"), StatPart::Heading, true)->move(81, 2);
+    label("Label1", StatPart::Heading, true)->move(81, 2);
     // The solvability lamp, shown while "Следить за решаемостью" is checked.
     SolvableLamp1 = new SolvableLamp(PanelStat);
     SolvableLamp1->setObjectName(QStringLiteral("SolvableLamp"));
     SolvableLamp1->move(8, 4);
-    caption("LabelSc", "СЧЁТ:", 16, StatPart::Caption, true);
+    label("LabelSc", StatPart::Caption, true)->move(8, 16);
     LabelScores = value("LabelScores", 16, StatPart::Score);
-    for (const Line& line : {Line{"Label2", "Всего клеток:", 32, "LabelAll", &TForm1::LabelAll},
-                             Line{"Label3", "Цифр:", 48, "LabelDig", &TForm1::LabelDig},
-                             Line{"Label4", "Сделано ходов:", 64, "LabelMoves", &TForm1::LabelMoves},
-                             Line{"Label5", "Подсказок:", 80, "LabelHints", &TForm1::LabelHints},
-                             Line{"Label12", "Прошло времени:", 96, "LabelTime", &TForm1::LabelTime}}) {
-        caption(line.captionName, line.caption, line.y);
-        this->*line.value = value(line.valueName, line.y);
+    const Line played[] = {{"Label2", 32, "LabelAll", &TForm1::LabelAll},
+                           {"Label3", 48, "LabelDig", &TForm1::LabelDig},
+                           {"Label4", 64, "LabelMoves", &TForm1::LabelMoves},
+                           {"Label5", 80, "LabelHints", &TForm1::LabelHints},
+                           {"Label12", 96, "LabelTime", &TForm1::LabelTime}};
+    const Line chosen[] = {{"Label7", 128, "LabelKlet", &TForm1::LabelKlet},
+                           {"Label8", 144, "LabelCols", &TForm1::LabelCols},
+                           {"Label9", 160, "LabelRandom", &TForm1::LabelRandom},
+                           {"Label10", 176, "LabelDel", &TForm1::LabelDel},
+                           {"Label11", 192, "LabelDelH", &TForm1::LabelDelH}};
+    auto lines = [&](std::span<const Line> part) {
+        for (const Line& line : part) {
+            label(line.captionName, StatPart::Caption, false)->move(8, line.y);
+            this->*line.value = value(line.valueName, line.y);
+        }
+    };
+    lines(played);
+    label("Label6", StatPart::Heading, true)->move(0, 114);  // its x comes with its words
+    lines(chosen);
+}
+
+void TForm1::labelStatistics() {
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    static constexpr Caption captions[] = {
+        {"Label1", QT_TRANSLATE_NOOP("MainWindow", "Статистика")},
+        {"LabelSc", QT_TRANSLATE_NOOP("MainWindow", "СЧЁТ:")},
+        {"Label2", QT_TRANSLATE_NOOP("MainWindow", "Всего клеток:")},
+        {"Label3", QT_TRANSLATE_NOOP("MainWindow", "Цифр:")},
+        {"Label4", QT_TRANSLATE_NOOP("MainWindow", "Сделано ходов:")},
+        {"Label5", QT_TRANSLATE_NOOP("MainWindow", "Подсказок:")},
+        {"Label12", QT_TRANSLATE_NOOP("MainWindow", "Прошло времени:")},
+        {"Label6", QT_TRANSLATE_NOOP("MainWindow", "Установки")},
+        {"Label7", QT_TRANSLATE_NOOP("MainWindow", "Число клеток:")},
+        {"Label8", QT_TRANSLATE_NOOP("MainWindow", "Число колонок:")},
+        {"Label9", QT_TRANSLATE_NOOP("MainWindow", "Случайные числа:")},
+        {"Label10", QT_TRANSLATE_NOOP("MainWindow", "Удалять строки:")},
+        {"Label11", QT_TRANSLATE_NOOP("MainWindow", "Удалять подсказанные:")},
+    };
+    for (const Caption& c : captions) {
+        auto* l = PanelStat->findChild<QLabel*>(QString::fromLatin1(c.name));
+        l->setText(QCoreApplication::translate("MainWindow", c.text));
+        l->adjustSize();
     }
-    QLabel* settings = label("Label6", QStringLiteral("Установки"), StatPart::Heading, true);
-    settings->move(150 - settings->width(), 114);
-    caption("Label7", "Число клеток:", 128);
-    LabelKlet = value("LabelKlet", 128);
-    for (const Line& line : {Line{"Label8", "Число колонок:", 144, "LabelCols", &TForm1::LabelCols},
-                             Line{"Label9", "Случайные числа:", 160, "LabelRandom", &TForm1::LabelRandom},
-                             Line{"Label10", "Удалять строки:", 176, "LabelDel", &TForm1::LabelDel},
-                             Line{"Label11", "Удалять подсказанные:", 192, "LabelDelH", &TForm1::LabelDelH}}) {
-        caption(line.captionName, line.caption, line.y);
-        this->*line.value = value(line.valueName, line.y);
+    // "Установки" ends where the values do.
+    QLabel* settings = PanelStat->findChild<QLabel*>(QStringLiteral("Label6"));
+    settings->move(150 - settings->width(), settings->y());
+    showSettings(shownSettings_);
+}
+
+void TForm1::retranslate() {
+    labelCommands();
+    labelStatistics();
+    ButtonCloseWin->setText(QCoreApplication::translate("MainWindow", "Продолжим !"));
+    nameForReaders();
+    labelFileDialogs();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TForm1::MViewLanguageClick(const QString& code) {
+    // Told as the settings file's other troubles are; the language changes all the same.
+    if (const auto problem = files_.saveLanguage(code.toStdString())) {
+        std::string message = problem->message;
+        if (!problem->detail.empty()) message = pipkorn::WithFullStop(message) + "\n" + problem->detail;
+        showError(message);
     }
+    lang::use(lang::choose(code, QLocale::system()));
 }
 
 void TForm1::MViewSkinClick(int skin) {
@@ -313,7 +375,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::showSettings(const pipkorn::Settings& s) {
-    auto yesNo = [](int on) { return on ? QStringLiteral("Да") : QStringLiteral("Нет"); };
+    shownSettings_ = s;
+    auto yesNo = [](int on) {
+        return on ? QCoreApplication::translate("MainWindow", "Да") : QCoreApplication::translate("MainWindow", "Нет");
+    };
     LabelKlet->setText(QString::number(s.numklet));
     LabelCols->setText(QString::number(s.numcols));
     LabelRandom->setText(yesNo(s.fRandom));

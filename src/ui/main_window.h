@@ -20,6 +20,7 @@ struct SolverResult;
 
 class QAbstractButton;
 class QAction;
+class QActionGroup;
 class QFileDialog;
 class QApplication;
 class QFrame;
@@ -144,6 +145,9 @@ public:
     void MGameWatchClick();
     void MGameSoundClick();
     void MViewSkinClick(int skin);
+    // A language chosen in "Вид › Язык" ("" for the system's): kept in the settings file and
+    // shown at once; the game runs on untouched.
+    void MViewLanguageClick(const QString& code);
     // The game's next step is due (TimerStep).
     void TimerStepTimer();
     bool searching() const { return game_->searching(); }
@@ -193,6 +197,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Tests reach the game past its commands (tests/common/game_access.h).
@@ -226,8 +231,18 @@ private:
     // For screen readers (main_window_access.cpp): names, the keyboard's way through the window,
     // and the caption line as a live region.
     void setUpAccessibility();
-    // The spoken names and descriptions of the commands' buttons (commands.cpp).
-    void nameCommands();
+    // Every text of the window made again in the language shown (from the constructor and on
+    // QEvent::LanguageChange); the texts the game gives (the status line, ButtonNew, the lamp's
+    // words) stay as the game last gave them.
+    void retranslate();
+    // The words made from the command table: captions, tool-tips, spoken names (commands.cpp).
+    void labelCommands();
+    // The statistics panel's captions and the settings' "Да"/"Нет".
+    void labelStatistics();
+    // What a screen reader reads of the controls that are not commands (main_window_access.cpp).
+    void nameForReaders();
+    // The file dialogs' titles and filters, once they exist (main_window_shell.cpp).
+    void labelFileDialogs();
     // A board press is told once the views caught up with it: a pair crossed out, or a
     // selection dropped. The lamp speaks when its answer changes.
     void notePress();
@@ -240,6 +255,10 @@ private:
     pipkorn::Cursor cursor_ = pipkorn::Cursor::Default;
     // The commands as the widgets show them (all visible when the window is built).
     pipkorn::Commands commands_;
+    // The settings the statistics panel shows, to show them again in another language.
+    pipkorn::Settings shownSettings_{};
+    // The items of "Вид › Язык", each with its language's code as its data.
+    QActionGroup* languages_ = nullptr;
     QWidget* debugWindow_ = nullptr;
     TFormAbout* helpWindow_ = nullptr;
     TFormWin* winForm_ = nullptr;

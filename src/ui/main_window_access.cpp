@@ -1,6 +1,7 @@
 // TForm1 for screen readers: the names of its controls, the keyboard's way through it, and what
 // is announced after a press on the board or a change of the lamp.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableView>
@@ -40,8 +41,6 @@ QString withoutColon(QString caption) {
 void TForm1::setUpAccessibility() {
     installAccessibleFactories();
 
-    nameCommands();
-    ButtonCloseWin->setAccessibleDescription(QStringLiteral("Закрыть таблицу победителей"));
     // Tab reaches the big buttons, Space presses them; a click leaves the focus on the board.
     // (The top ten's button takes Tab only while in sight: FormResize.)
     for (ColorButton* b : {ButtonNew, ButtonUndo, ButtonNext, ButtonCloseWin}) {
@@ -53,23 +52,23 @@ void TForm1::setUpAccessibility() {
     setTabOrder(ButtonUndo, ButtonNext);
     setTabOrder(ButtonNext, ButtonCloseWin);
 
-    Grid1->setAccessibleName(QStringLiteral("Игровое поле"));
-    Grid1->setAccessibleDescription(QStringLiteral(
-        "Стрелки выбирают клетку, пробел или Enter нажимают её, Esc снимает выбор"));
-    UndoArray->setAccessibleName(QStringLiteral("Запомненные ходы"));
+    liveRegion_ = new LiveRegion(LabelStat);
+}
+
+void TForm1::nameForReaders() {
+    ButtonCloseWin->setAccessibleDescription(QCoreApplication::translate("MainWindow", "Закрыть таблицу победителей"));
+    Grid1->setAccessibleName(QCoreApplication::translate("MainWindow", "Игровое поле"));
+    Grid1->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindow", "Стрелки выбирают клетку, пробел или Enter нажимают её, Esc снимает выбор"));
+    UndoArray->setAccessibleName(QCoreApplication::translate("MainWindow", "Запомненные ходы"));
 
     for (const StatLine& line : kStatLines) {
         const auto* caption = findChild<QLabel*>(QString::fromLatin1(line.caption));
         setStatisticCaption(findChild<QLabel*>(QString::fromLatin1(line.value)), withoutColon(caption->text()));
     }
-    liveRegion_ = new LiveRegion(LabelStat);
-
-    // Alt and the first letter open a menu (the style hides the underline, so nothing shows).
-    for (QAction* menu : menuBar()->actions())
-        if (!menu->text().contains(u'&')) menu->setText(u'&' + menu->text());
     // The bar's own button for menus that do not fit ("»").
     if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
-        more->setAccessibleName(QStringLiteral("Остальные меню"));
+        more->setAccessibleName(QCoreApplication::translate("MainWindow", "Остальные меню"));
 }
 
 void TForm1::notePress() {
@@ -82,13 +81,16 @@ void TForm1::announcePress() {
     const pipkorn::GameState& s = game_->state();
     if (s.CntMoves > press_.moves) {
         const QModelIndex current = Grid1->currentIndex();
-        QString words = QStringLiteral("Пара зачёркнута.");
+        QString words = QCoreApplication::translate("MainWindow", "Пара зачёркнута.");
         if (current.isValid())
-            words += QStringLiteral(" Текущая клетка — %1.").arg(current.data(Qt::AccessibleTextRole).toString());
-        words += QStringLiteral(" Цифр: %1. Сделано ходов: %2.").arg(s.CntDig).arg(s.CntMoves);
+            words += u' ' + QCoreApplication::translate("MainWindow", "Текущая клетка — %1.")
+                                .arg(current.data(Qt::AccessibleTextRole).toString());
+        words += u' ' + QCoreApplication::translate("MainWindow", "Цифр: %1. Сделано ходов: %2.")
+                            .arg(s.CntDig)
+                            .arg(s.CntMoves);
         liveRegion_->say(words);
     } else if (press_.select > 0 && s.fSelect == 0) {
-        liveRegion_->say(QStringLiteral("Выбор снят."));
+        liveRegion_->say(QCoreApplication::translate("MainWindow", "Выбор снят."));
     }
 }
 
@@ -101,7 +103,7 @@ void TForm1::announceLamp(const pipkorn::Lamp& lamp) {
     const int answer = int(lamp.answer);
     if (lamp.answer == pipkorn::LampAnswer::Searching || answer == spokenLamp_ || lamp.words.empty()) return;
     spokenLamp_ = answer;
-    liveRegion_->say(QStringLiteral("Решаемость: ") + QString::fromStdString(lamp.words));
+    liveRegion_->say(QCoreApplication::translate("MainWindow", "Решаемость: %1").arg(QString::fromStdString(lamp.words)));
 }
 
 }  // namespace pipkorn::ui

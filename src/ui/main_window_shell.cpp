@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QDir>
@@ -42,11 +43,19 @@ namespace {
 // Saved games. A plain pattern: on a change of filter the save dialog puts the pattern's suffix
 // in place of the typed one, so a bracket pattern would end up in the file name. The dialog's
 // listing matches it without regard to case, so "game.PKN" is listed too.
-const char* const kFilter = "Сохранёнки (.PKN) (*.pkn);;Все файлы (*)";
+const char* const kFilter = QT_TRANSLATE_NOOP("MainWindow", "Сохранёнки (.PKN) (*.pkn);;Все файлы (*)");
+const char* const kSaveTitle = QT_TRANSLATE_NOOP("MainWindow", "Сохранение игры");
+const char* const kOpenTitle = QT_TRANSLATE_NOOP("MainWindow", "Восстановление игры");
+
+// The dialog's title and filters in the language shown.
+void labelFileDialog(QFileDialog* d, const char* title) {
+    d->setWindowTitle(QCoreApplication::translate("MainWindow", title));
+    d->setNameFilters(QCoreApplication::translate("MainWindow", kFilter).split(QStringLiteral(";;")));
+}
 
 QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QFileDialog::AcceptMode mode) {
     loadQtTexts();
-    auto* d = new QFileDialog(parent, u(title));
+    auto* d = new QFileDialog(parent);
     d->setObjectName(QString::fromLatin1(name));
     // Our own dialog, not the desktop's: it speaks Russian through Qt's catalogue and matches
     // the filter without regard to case.
@@ -55,7 +64,7 @@ QFileDialog* fileDialog(QWidget* parent, const char* name, const char* title, QF
     d->setAcceptMode(mode);
     d->setFileMode(QFileDialog::AnyFile);
     d->setNameFilter(QString());
-    d->setNameFilters(u(kFilter).split(QStringLiteral(";;")));
+    labelFileDialog(d, title);
     d->setDefaultSuffix(QStringLiteral("pkn"));
     d->setSizeGripEnabled(true);
     return d;
@@ -73,13 +82,18 @@ void clearFileName(QFileDialog* d) {
 }  // namespace
 
 QFileDialog* TForm1::saveDialog() {
-    if (!SaveDialog1) SaveDialog1 = fileDialog(this, "SaveDialog1", "Сохранение игры", QFileDialog::AcceptSave);
+    if (!SaveDialog1) SaveDialog1 = fileDialog(this, "SaveDialog1", kSaveTitle, QFileDialog::AcceptSave);
     return SaveDialog1;
 }
 
 QFileDialog* TForm1::openDialog() {
-    if (!OpenDialog1) OpenDialog1 = fileDialog(this, "OpenDialog1", "Восстановление игры", QFileDialog::AcceptOpen);
+    if (!OpenDialog1) OpenDialog1 = fileDialog(this, "OpenDialog1", kOpenTitle, QFileDialog::AcceptOpen);
     return OpenDialog1;
+}
+
+void TForm1::labelFileDialogs() {
+    if (SaveDialog1) labelFileDialog(SaveDialog1, kSaveTitle);
+    if (OpenDialog1) labelFileDialog(OpenDialog1, kOpenTitle);
 }
 
 void TForm1::setUpPersistence() {

@@ -1,6 +1,8 @@
 // A small round lamp that tells whether the board can still be cleared.
 #include "ui/widgets/solvable_lamp.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,9 +14,16 @@ namespace pipkorn::ui {
 
 SolvableLamp::SolvableLamp(QWidget* parent) : QWidget(parent) {
     // Screen readers: the lamp's name, and its answer as the description.
-    setAccessibleName(QStringLiteral("Решаемость"));
+    nameIt();
     resize(sizeHint());
     hide();
+}
+
+void SolvableLamp::nameIt() { setAccessibleName(QCoreApplication::translate("SolvableLamp", "Решаемость")); }
+
+void SolvableLamp::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameIt();
 }
 
 void SolvableLamp::setLamp(const Lamp& lamp) {
