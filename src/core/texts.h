@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/timings.h"
 #include "core/version.h"
 
@@ -294,7 +295,7 @@ inline std::string DailyShared(const std::string& dottedDate, int pairs, int add
 inline constexpr const char* CutMark = "…";
 
 // pipkorn-solve: an answer that could not be written to standard output; the system's reason follows.
-inline constexpr const char* SolveAnswerNotWritten = "не удалось записать ответ: ";
+inline constexpr Text SolveAnswerNotWritten = PIPKORN_TEXT("Solve", "не удалось записать ответ: ");
 
 // The top ten: the name of a winner who typed none.
 inline constexpr const char* ModestGenius = "Скромный гений";
