@@ -16,7 +16,11 @@
 #include <type_traits>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "core/calendar_date.h"
+#include "core/catalogue.h"
 #include "core/course_replay.h"
 #include "core/daily.h"
 #include "core/game.h"
@@ -25,6 +29,7 @@
 #include "core/solver.h"
 #include "core/texts.h"
 #include "core/version.h"
+#include "lang/language.h"
 #include "storage/file_error.h"
 #include "storage/saved_game.h"
 
@@ -37,16 +42,17 @@ constexpr int kExitImpossible = 1;
 constexpr int kExitUnknown = 2;
 constexpr int kExitBad = 3;
 
-// The lay-out's defaults are the game's own.
-const std::string kUsage =
+// The lay-out's defaults (%1 columns, %2 cells) are the game's own.
+constexpr text::Text kUsage = PIPKORN_TEXT(
+    "Solve",
     "Использование: pipkorn-solve [ФАЙЛ.pkn] [--at ХОД] [--cols N] [--cells N] [--random ЗЕРНО]\n"
     "                             [--delete | --no-delete] [--paper] [--seconds S] [--nodes N] [--json]\n"
     "       pipkorn-solve --daily ГГГГ-ММ-ДД [--json]\n"
     "       pipkorn-solve --help | --version\n"
     "  ФАЙЛ.pkn        сохранённая игра (иначе новая раскладка по --cols, --cells, --random)\n"
     "  --at ХОД        позиция после стольких ходов записанной в файле партии (0 - раскладка)\n"
-    "  --cols N        столбцов, 1..20 (" + std::to_string(Settings{}.numcols) + ")\n"
-    "  --cells N       клеток в начале, 1..100 (" + std::to_string(Settings{}.numklet) + ")\n"
+    "  --cols N        столбцов, 1..20 (%1)\n"
+    "  --cells N       клеток в начале, 1..100 (%2)\n"
     "  --random ЗЕРНО  случайная раскладка с этим зерном (иначе числа по порядку)\n"
     "  --delete        удалять пустые строки (иначе правило из записи партии в файле, а без неё - нет)\n"
     "  --no-delete     не удалять пустые строки\n"
@@ -59,7 +65,11 @@ const std::string kUsage =
     "  --help, -h      эта справка\n"
     "  --version       версия программы\n"
     "Каждый параметр задаётся не больше одного раза.\n"
-    "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n";
+    "Код выхода: 0 - поле очищается, 1 - очистить нельзя, 2 - неизвестно, 3 - ошибка.\n");
+
+std::string usage() {
+    return text::Format(kUsage, {std::to_string(Settings{}.numcols), std::to_string(Settings{}.numklet)});
+}
 
 struct Options {
     enum class Info { None, Help, Version } info = Info::None;  // --help or --version: nothing else is done
@@ -114,7 +124,8 @@ int finish(int code) {
     errno = 0;
     if (std::fclose(stdout) != 0) noteOutputError(errno);
     if (outputError == 0) return code;
-    std::fprintf(stderr, "pipkorn-solve: %s%s\n", text::SolveAnswerNotWritten, std::strerror(outputError));
+    const std::string notWritten = text::SolveAnswerNotWritten;
+    std::fprintf(stderr, "pipkorn-solve: %s%s\n", notWritten.c_str(), std::strerror(outputError));
     return kExitBad;
 }
 
@@ -126,7 +137,8 @@ T number(std::string_view option, std::string_view text, T low, T high) {
     bool ok = ec == std::errc() && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
     if (!ok || !(value >= low && value <= high))
-        throw BadOptions{"неверное значение " + shown(option) + ": \"" + shown(text) + "\""};
+        throw BadOptions{
+            text::Format(PIPKORN_TEXT("Solve", "неверное значение %1: \"%2\""), {shown(option), shown(text)})};
     return value;
 }
 
@@ -137,12 +149,13 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc) throw BadOptions{"после " + shown(arg) + " нужно значение"};
+            if (i + 1 >= argc)
+                throw BadOptions{text::Format(PIPKORN_TEXT("Solve", "после %1 нужно значение"), {shown(arg)})};
             return argv[++i];
         };
         // A second value would silently win over the first; --delete and --no-delete are one choice.
         if (arg.starts_with("--") && !given.insert(arg == "--no-delete" ? "--delete" : arg).second)
-            throw BadOptions{"параметр " + shown(arg) + " задан дважды"};
+            throw BadOptions{text::Format(PIPKORN_TEXT("Solve", "параметр %1 задан дважды"), {shown(arg)})};
         if (arg.starts_with("--") && arg != "--daily" && arg != "--json" && otherOption.empty()) otherOption = arg;
         if (arg == "--cols") {
             o.cols = number<int>(arg, value(), kMinCols, kMaxCols);
@@ -166,7 +179,9 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--daily") {
             const std::string_view text = value();
             o.daily = ParseIsoDate(text);
-            if (!o.daily) throw BadOptions{"неверная дата --daily: \"" + shown(text) + "\" (нужно ГГГГ-ММ-ДД)"};
+            if (!o.daily)
+                throw BadOptions{text::Format(
+                    PIPKORN_TEXT("Solve", "неверная дата --daily: \"%1\" (нужно ГГГГ-ММ-ДД)"), {shown(text)})};
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -176,22 +191,26 @@ Options parse(int argc, char** argv) {
             o.info = Options::Info::Version;
             return o;
         } else if (arg.starts_with("-")) {
-            throw BadOptions{"неизвестный параметр " + shown(arg)};
+            throw BadOptions{text::Format(PIPKORN_TEXT("Solve", "неизвестный параметр %1"), {shown(arg)})};
         } else if (arg.empty()) {
-            throw BadOptions{"пустое имя файла"};
+            throw BadOptions{PIPKORN_TEXT("Solve", "пустое имя файла")};
         } else if (o.file) {
-            throw BadOptions{"больше одного файла: " + EscapeControls(arg, kShownPathChars)};
+            throw BadOptions{
+                text::Format(PIPKORN_TEXT("Solve", "больше одного файла: %1"), {EscapeControls(arg, kShownPathChars)})};
         } else {
             o.file = std::string(arg);
         }
     }
     // The day fixes its own lay-out, rule and search: only the form of the answer is left to choose.
     if (o.daily) {
-        if (o.file) throw BadOptions{"--daily и файл вместе не задаются"};
-        if (!otherOption.empty()) throw BadOptions{"--daily и " + shown(otherOption) + " вместе не задаются"};
+        if (o.file) throw BadOptions{PIPKORN_TEXT("Solve", "--daily и файл вместе не задаются")};
+        if (!otherOption.empty())
+            throw BadOptions{
+                text::Format(PIPKORN_TEXT("Solve", "--daily и %1 вместе не задаются"), {shown(otherOption)})};
     }
-    if (o.file && o.layout) throw BadOptions{"файл и раскладка (--cols, --cells, --random) вместе не задаются"};
-    if (o.at && !o.file) throw BadOptions{"--at задаётся только с файлом"};
+    if (o.file && o.layout)
+        throw BadOptions{PIPKORN_TEXT("Solve", "файл и раскладка (--cols, --cells, --random) вместе не задаются")};
+    if (o.at && !o.file) throw BadOptions{PIPKORN_TEXT("Solve", "--at задаётся только с файлом")};
     return o;
 }
 
@@ -207,15 +226,16 @@ bool courseRule(const Course& course, std::size_t moves) {
 std::optional<SolverPosition> positionAt(const Course& course, std::size_t moves, const Options& o,
                                          std::string& error) {
     if (moves > course.moves.size()) {
-        error = "в записи партии всего " +
-                text::Counted(static_cast<int>(course.moves.size()), "ход", "хода", "ходов") + " (--at " +
-                std::to_string(moves) + ")";
+        error = text::Format(PIPKORN_TEXT("Solve", "в записи партии всего %1 (--at %2)"),
+                             {text::Count(PIPKORN_COUNTED("Solve", "%n ход|%n хода|%n ходов"),
+                                          static_cast<int>(course.moves.size())),
+                              std::to_string(moves)});
         return std::nullopt;
     }
     CourseReplay replay(course);
     auto pos = PlayCourseTo(replay, moves) ? PositionOf(replay.game().board(), replay.game().state()) : std::nullopt;
     if (!pos) {
-        error = "запись партии не проигрывается";  // the reader checked it: never expected
+        error = PIPKORN_TEXT("Solve", "запись партии не проигрывается");  // the reader checked it: never expected
         return std::nullopt;
     }
     pos->fDelete = o.fDelete.value_or(courseRule(course, moves));
@@ -239,7 +259,7 @@ std::optional<SolverPosition> position(const Options& o, std::string& error) {
             return std::nullopt;
         }
         if (o.at && !read.course) {
-            error = "в файле нет записи партии, --at не к чему применить";
+            error = PIPKORN_TEXT("Solve", "в файле нет записи партии, --at не к чему применить");
             return std::nullopt;
         }
         if (o.at) return positionAt(*read.course, *o.at, o, error);
@@ -252,7 +272,7 @@ std::optional<SolverPosition> position(const Options& o, std::string& error) {
     }
     auto pos = PositionOf(game.board(), game.state());
     if (!pos) {
-        error = "в позиции выбрана клетка или поле не читается";
+        error = PIPKORN_TEXT("Solve", "в позиции выбрана клетка или поле не читается");
         return std::nullopt;
     }
     pos->fDelete = rule;
@@ -287,11 +307,13 @@ std::string decimal(double value, int digits) {
 
 // The limit in a few words: "истекло отпущенное время (10 с)", "исчерпан предел узлов (5000)".
 std::string limitText(Limit limit, const SolverBudget& budget) {
-    if (limit == Limit::Nodes) return "исчерпан предел узлов (" + std::to_string(budget.nodes) + ")";
+    if (limit == Limit::Nodes)
+        return text::Format(PIPKORN_TEXT("Solve", "исчерпан предел узлов (%1)"), {std::to_string(budget.nodes)});
     // The shortest fixed form: "10", "0.5", "0.000000001", never "1e-09".
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, budget.seconds, std::chars_format::fixed);
-    return "истекло отпущенное время (" + std::string(buf, ec == std::errc() ? end : buf) + " с)";
+    return text::Format(PIPKORN_TEXT("Solve", "истекло отпущенное время (%1 с)"),
+                        {std::string(buf, ec == std::errc() ? end : buf)});
 }
 
 std::string cell(int index, int cols, bool json) {
@@ -319,39 +341,47 @@ void printJson(const SolverResult& r, const SolverBudget& budget, int cols, cons
     out("]}\n");
 }
 
+// A line of the plain answer.
+void line(const std::string& text) { out("%s\n", text.c_str()); }
+
 void printText(const SolverResult& r, const SolverBudget& budget, int cols) {
     const Limit limit = limitReached(r, budget);
     switch (r.answer) {
         case SolverAnswer::Cleared:
             if (r.provenShortest)
-                out("Ответ: поле очищается; путь кратчайший (доказано)\n");
+                line(PIPKORN_TEXT("Solve", "Ответ: поле очищается; путь кратчайший (доказано)"));
             else if (limit == Limit::None)
-                out("Ответ: поле очищается; что путь кратчайший, не доказано\n");
+                line(PIPKORN_TEXT("Solve", "Ответ: поле очищается; что путь кратчайший, не доказано"));
             else
-                out("Ответ: поле очищается; что путь кратчайший, не доказано: %s\n",
-                    limitText(limit, budget).c_str());
+                line(text::Format(PIPKORN_TEXT("Solve", "Ответ: поле очищается; что путь кратчайший, не доказано: %1"),
+                                  {limitText(limit, budget)}));
             break;
-        case SolverAnswer::Impossible: out("Ответ: очистить поле нельзя (доказано перебором)\n"); break;
+        case SolverAnswer::Impossible:
+            line(PIPKORN_TEXT("Solve", "Ответ: очистить поле нельзя (доказано перебором)"));
+            break;
         default:
             if (limit == Limit::None)
-                out("Ответ: неизвестно, путь не найден\n");
+                line(PIPKORN_TEXT("Solve", "Ответ: неизвестно, путь не найден"));
             else
-                out("Ответ: неизвестно, путь не найден: %s\n", limitText(limit, budget).c_str());
+                line(text::Format(PIPKORN_TEXT("Solve", "Ответ: неизвестно, путь не найден: %1"),
+                                  {limitText(limit, budget)}));
             break;
     }
     if (!r.moves.empty()) {
-        out("Ходы (столбец, строка):\n");
+        line(PIPKORN_TEXT("Solve", "Ходы (столбец, строка):"));
+        const std::string add = PIPKORN_TEXT("Solve", "Добавить");
         for (std::size_t i = 0; i < r.moves.size(); ++i) {
             const SolverMove& m = r.moves[i];
             if (m.add)
-                out("%4zu. Добавить\n", i + 1);
+                out("%4zu. %s\n", i + 1, add.c_str());
             else
                 out("%4zu. %s - %s\n", i + 1, cell(m.first, cols, false).c_str(),
                     cell(m.second, cols, false).c_str());
         }
     }
-    out("Пар: %d, добавлений: %d, узлов: %llu, время: %s с\n", r.pairs, r.adds,
-        static_cast<unsigned long long>(r.nodes), decimal(r.seconds, 3).c_str());
+    line(text::Format(PIPKORN_TEXT("Solve", "Пар: %1, добавлений: %2, узлов: %3, время: %4 с"),
+                      {std::to_string(r.pairs), std::to_string(r.adds), std::to_string(r.nodes),
+                       decimal(r.seconds, 3)}));
 }
 
 std::string digitText(const std::vector<std::uint8_t>& digits) {
@@ -380,11 +410,13 @@ int printDaily(const CalendarDate& date, bool json) {
         printJson(r, {}, puzzle.cols, head);
         return kExitCleared;
     }
-    out("Задача дня %s: %s, %s, пустые строки %s\n", DottedText(date).c_str(),
-        text::Counted(static_cast<int>(puzzle.digits.size()), "клетка", "клетки", "клеток").c_str(),
-        text::Counted(puzzle.cols, "столбец", "столбца", "столбцов").c_str(),
-        puzzle.fDelete ? "удаляются" : "остаются");
-    out("Раскладка:\n");
+    line(text::Format(puzzle.fDelete ? PIPKORN_TEXT("Solve", "Задача дня %1: %2, %3, пустые строки удаляются")
+                                     : PIPKORN_TEXT("Solve", "Задача дня %1: %2, %3, пустые строки остаются"),
+                      {DottedText(date),
+                       text::Count(PIPKORN_COUNTED("Solve", "%n клетка|%n клетки|%n клеток"),
+                                   static_cast<int>(puzzle.digits.size())),
+                       text::Count(PIPKORN_COUNTED("Solve", "%n столбец|%n столбца|%n столбцов"), puzzle.cols)}));
+    line(PIPKORN_TEXT("Solve", "Раскладка:"));
     for (std::size_t k = 0; k < digits.size(); k += static_cast<std::size_t>(puzzle.cols)) {
         std::string row;
         for (std::size_t c = k; c < std::min(digits.size(), k + static_cast<std::size_t>(puzzle.cols)); ++c) {
@@ -400,10 +432,14 @@ int printDaily(const CalendarDate& date, bool json) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's language, as the game shows it without a choice of its own; no application
+    // object is needed (its own translator is the core's), so the arguments stay as they came.
+    QCoreApplication::setApplicationName(QStringLiteral("pipkorn-solve"));
+    lang::use(lang::choose({}, QLocale::system()));
     try {
         const Options o = parse(argc, argv);
         if (o.info != Options::Info::None) {
-            out("%s", o.info == Options::Info::Help ? kUsage.c_str() : "pipkorn-solve " PIPKORN_VERSION "\n");
+            out("%s", o.info == Options::Info::Help ? usage().c_str() : "pipkorn-solve " PIPKORN_VERSION "\n");
             return finish(kExitCleared);
         }
         if (o.daily) return finish(printDaily(*o.daily, o.json));
@@ -428,7 +464,8 @@ int main(int argc, char** argv) {
     } catch (const BadOptions& e) {
         // One line: the usage would bury what was wrong. The arguments in it are escaped and cut
         // already; escaping again changes nothing there and guards the rest.
-        std::fprintf(stderr, "pipkorn-solve: %s; см. --help\n", EscapeControls(e.message).c_str());
+        const std::string message = text::Format(PIPKORN_TEXT("Solve", "%1; см. --help"), {EscapeControls(e.message)});
+        std::fprintf(stderr, "pipkorn-solve: %s\n", message.c_str());
         return kExitBad;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pipkorn-solve: %s\n", EscapeControls(e.what()).c_str());

@@ -332,7 +332,7 @@ inline std::string DailyShared(const std::string& date, int pairs, int adds, boo
 inline constexpr const char* CutMark = "…";
 
 // pipkorn-solve: an answer that could not be written to standard output; the system's reason follows.
-inline constexpr const char* SolveAnswerNotWritten = "не удалось записать ответ: ";
+inline constexpr Text SolveAnswerNotWritten = PIPKORN_TEXT("Solve", "не удалось записать ответ: ");
 
 // The top ten: the name of a winner who typed none.
 inline constexpr const char* ModestGenius = "Скромный гений";

@@ -485,10 +485,10 @@ std::string textField(const std::string& json, const std::string& name) {
     return m[1];
 }
 
-// The output with the measured time left out: "seconds" in JSON, "время" in the text.
+// The output with the measured time left out: "seconds" in JSON, "время" ("time") in the text.
 std::string withoutTime(const std::string& out) {
     return std::regex_replace(std::regex_replace(out, std::regex(R"("seconds": [0-9.]+)"), "\"seconds\""),
-                              std::regex(R"(время: [0-9.]+ с)"), "время");
+                              std::regex(R"((время|time): [0-9.]+ (с|s))"), "$1");
 }
 
 // The day's JSON names its lay-out, and its line is the proven best that wins the game laid out
@@ -569,6 +569,73 @@ TEST(SolveCli, DailyRefusesBadDatesAndOtherInput) {
         {"--daily 2026-12-17 --daily 2026-12-18", "параметр --daily задан дважды"},
     };
     for (const auto& [args, message] : cases) expectRefusal(args, message, true);
+}
+
+// A letter of the Russian alphabet in UTF-8 (U+0400..U+04FF lead with 0xD0..0xD3).
+bool hasCyrillic(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xD0 && byte <= 0xD3;
+    });
+}
+
+// The texts are in the system's language, as the game's are without a choice: Russian for ru_*, for
+// C/POSIX and for nothing set, English for a language without a catalogue, the LANGUAGE list
+// before LANG. JSON is a format and the same in every language.
+TEST(SolveCli, TextsFollowTheSystemsLanguageAndJsonStaysTheSame) {
+    // No locale variable from the machine that runs the tests; each case sets its own.
+    const std::string unset = "env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LC_CTYPE -u LC_TIME -u LANG -u LANGUAGE";
+    const std::string runs[] = {"--help", "--cols 0", "--daily 2026-12-17"};
+    auto texts = [&](const std::string& env) {
+        std::vector<std::string> outs;
+        for (const std::string& args : runs) outs.push_back(withoutTime(solve(args, env).out));
+        return outs;
+    };
+    const std::vector<std::string> russian = texts(unset + " LC_ALL=C.UTF-8");
+    const std::vector<std::string> english = texts(unset + " LC_ALL=en_US.UTF-8");
+    EXPECT_EQ(russian[1], "pipkorn-solve: неверное значение --cols: \"0\"; см. --help\n");
+    EXPECT_EQ(english[0].rfind("Usage: pipkorn-solve [FILE.pkn] [--at MOVE]", 0), 0u) << english[0];
+    // The defaults stand in the translation's own places.
+    EXPECT_NE(english[0].find("  --cols N        columns, 1..20 (" + std::to_string(Settings{}.numcols) +
+                              ")\n  --cells N       cells at the start, 1..100 (" +
+                              std::to_string(Settings{}.numklet) + ")\n"),
+              std::string::npos)
+        << english[0];
+    EXPECT_EQ(english[1], "pipkorn-solve: invalid value for --cols: \"0\"; see --help\n");
+    // 21 takes the plural in English, the singular in Russian: each language's own forms.
+    EXPECT_EQ(
+        english[2].rfind("Daily puzzle 17.12.2026: 21 cells, 9 columns, empty rows are removed\nLayout:\n", 0), 0u)
+        << english[2];
+    EXPECT_NE(english[2].find("Answer: the board can be cleared; the line is the shortest (proven)\n"
+                              "Moves (column, row):\n   1. (1, 1) - (1, 2)\n"),
+              std::string::npos)
+        << english[2];
+    EXPECT_NE(english[2].find(". Add\n"), std::string::npos) << english[2];
+    EXPECT_NE(english[2].find("Pairs: 15, Adds: 1, nodes: "), std::string::npos) << english[2];
+    for (const std::string& out : english) EXPECT_FALSE(hasCyrillic(out)) << out;
+
+    const std::pair<std::string, bool> systems[] = {
+        {"LANG=en_US.UTF-8", true},
+        {"LC_ALL=de_DE.UTF-8", true},
+        {"LC_ALL=ru_RU.UTF-8", false},
+        {"LC_ALL=POSIX", false},
+        {"", false},
+        {"LANG=de_DE.UTF-8 LANGUAGE=ru", false},
+        {"LANG=ru_RU.UTF-8 LANGUAGE=de:en", true},
+    };
+    for (const auto& [env, inEnglish] : systems) {
+        SCOPED_TRACE(env);
+        EXPECT_EQ(texts(unset + " " + env), inEnglish ? english : russian);
+    }
+
+    for (const char* args : {"--daily 2026-12-17 --json", "--cols 9 --cells 27 --nodes 50 --json"}) {
+        SCOPED_TRACE(args);
+        const Outcome inRussian = solve(args, unset + " LC_ALL=ru_RU.UTF-8");
+        const Outcome inEnglish = solve(args, unset + " LC_ALL=en_US.UTF-8");
+        EXPECT_EQ(inEnglish.code, inRussian.code);
+        EXPECT_EQ(inRussian.out.rfind("{\"", 0), 0u) << inRussian.out;
+        EXPECT_EQ(withoutTime(inEnglish.out), withoutTime(inRussian.out));
+    }
 }
 
 }  // namespace
