@@ -54,7 +54,7 @@ std::span<const CommandRow> TForm1::commandTable() {
         {.menu = "MGame", .name = "MGameNew", .caption = "Новая", .keys = Qt::Key_F2, .icon = IconNew,
          .handler = &T::MGameNewClick, .action = &T::MGameNew,
          .tool = {&T::ToolButtonNew, "ToolButtonNew", 8, "Новая игра"},
-         .big = {&T::ButtonNew, "ButtonNew", 64, pipkorn::text::NewAtStart, &theme::Skin::buttonNew,
+         .big = {&T::ButtonNew, "ButtonNew", 64, pipkorn::text::NewAtStart.source, &theme::Skin::buttonNew,
                  "Новая игра или конец текущей, клавиша %1"}},
         // Never disabled, as "Новая" is not: it asks first when a game runs.
         {.menu = "MGame", .name = "MGameDaily", .caption = "Задача дня", .keys = {}, .icon = IconDaily,

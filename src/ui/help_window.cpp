@@ -439,8 +439,8 @@ void TFormAbout::Color95Button1Click() {
         activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(text::CapReadmeMissing),
-                    QString::fromUtf8(text::ReadmeMissing), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(text::CapReadmeMissing.str()),
+                    QString::fromStdString(text::ReadmeMissing.str()), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ReadmeMissingBox"));
     box.exec();
 }

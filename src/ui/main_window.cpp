@@ -126,7 +126,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
     LabelStat->setFont(theme::pixelFont({theme::kSans}, kStatusPx, true));
     LabelStat->move(16, 32);
-    LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
+    LabelStat->setText(u(pipkorn::text::StatStart));
 
     auto commandButton = [&](const char* name, const QString& caption, const QColor& face, const QFont& font,
                              const QRect& place, void (TForm1::*command)()) {

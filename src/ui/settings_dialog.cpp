@@ -247,12 +247,12 @@ void TFormSettings::ButtonSaveClick() {
     // sign neither stops the game nor takes over half of the settings.
     struct Field {
         SpinEdit* edit;
-        const char* name;
+        text::Text name;
     };
     pipkorn::Settings v;
     for (const Field& f : {Field{EditNumKlet, text::FieldNumKlet}, Field{EditNumCol, text::FieldNumCols}}) {
         if (!f.edit->value()) {
-            QMessageBox box(QMessageBox::Critical, u(text::CapNotANumber), u(text::NotANumber(f.name).c_str()),
+            QMessageBox box(QMessageBox::Critical, u(text::CapNotANumber), qs(text::NotANumber(f.name)),
                             QMessageBox::Ok, this);
             box.exec();
             resetButtons();
