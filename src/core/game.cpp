@@ -50,7 +50,7 @@ int CellValue(std::string_view text) {
 
 Game::Game(Shell& shell) : Game(shell, noFiles()) {}
 
-Game::Game(Shell& shell, GameFiles& files) : shell_(shell), files_(files), statusLine_(text::StatStart) {}
+Game::Game(Shell& shell, GameFiles& files) : shell_(shell), files_(files), status_(text::StatStart), statusLine_(text::StatStart), newCaption_(text::NewAtStart) {}
 
 // ---- board operations ----
 
@@ -135,7 +135,7 @@ void Game::startGame(int colCount, bool fDelete, const std::vector<std::uint8_t>
     s_.CntTimeM = 0;
     s_.CntTimeH = 0;
     s_.CntTimeS = 0;
-    shell_.setNewCaption(text::NewGiveUp);
+    setNewCaption(text::NewGiveUp);
     Stat(text::StatChooseFirst);
     UpdateStat();
     UpdateUndoButton();
@@ -263,7 +263,7 @@ void Game::addOnBoard() {
     ClearHint();
     if (!CanAdd(s_.CntAll, s_.CntDig, maxklet)) {
         sound(Sound::Limit);
-        shell_.ask(text::CapSorry, text::LimitPrefix + std::to_string(maxklet), Icon::Error, Buttons::Ok);
+        shell_.ask(text::CapSorry, text::Limit(maxklet), Icon::Error, Buttons::Ok);
         return;
     }
     // A board with no digit has nothing to add: no step to take back, no move for the course.
@@ -347,7 +347,7 @@ void Game::StopPlaying() {
     s_.UndoCounter = 0;
     UpdateUndoButton();
     Stat(text::StatStopped);
-    shell_.setNewCaption(text::NewStopped);
+    setNewCaption(text::NewStopped);
     UpdateStat();
     touch();
     ++gameSerial_;
@@ -364,7 +364,7 @@ void Game::Winner() {
         UpdateUndoButton();
         return;
     }
-    const std::string caption = clearCaption(kept, text::StatWon);
+    const text::Caption caption = clearCaption(kept, text::StatWon);
     Stat(caption);
     // Before the winner's form, which waits for the player.
     sound(Sound::PlayerWin);
@@ -383,7 +383,7 @@ void Game::Winner() {
         played_.reset();
         StopPlaying();
         // A daily puzzle's line against the best stays, and comes back when the panel closes.
-        if (caption != text::StatWon) Stat(caption);
+        if (caption() != text::StatWon) Stat(caption);
         UpdateStat();
         UpdateUndoButton();
     }
@@ -406,14 +406,27 @@ void Game::FormClose() {
 
 // ---- status, statistics, clock ----
 
-void Game::Stat(const std::string& text) {
-    status_ = text;
-    showStatusLine(text);
+void Game::Stat(text::Caption caption) {
+    status_ = caption;
+    showStatusLine(std::move(caption));
 }
 
-void Game::showStatusLine(const std::string& text) {
-    statusLine_ = text;
-    shell_.setStatus(text);
+void Game::showStatusLine(text::Caption caption) {
+    statusLine_ = std::move(caption);
+    shell_.setStatus(statusLine_());
+}
+
+void Game::setNewCaption(text::Caption caption) {
+    newCaption_ = std::move(caption);
+    shell_.setNewCaption(newCaption_());
+}
+
+void Game::languageChanged() {
+    shell_.setStatus(statusLine_());
+    shell_.setNewCaption(newCaption_());
+    if (!lampWords_) return;
+    lamp_.words = lampWords_();
+    shell_.showLamp(lamp_);
 }
 
 void Game::UpdateStat() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/catalogue.h"
 #include "core/convert.h"
 #include "core/course.h"
 #include "core/game_files.h"
@@ -83,6 +84,9 @@ public:
     void FormClose();
     // Debug mode, decided once from the command line.
     void setTestMode(bool on) { s_.fTest = on; }
+    // The language changed: the status line, ButtonNew's caption and the lamp's words are shown
+    // again in the language now in force. Nothing of the game changes.
+    void languageChanged();
 
     // ---- the top-ten panel (game_top_ten.cpp) ----
 
@@ -221,7 +225,8 @@ private:
     void Winner();
 
     // Refresh of the window
-    void Stat(const std::string& text);
+    // The status caption, kept to be made again in another language.
+    void Stat(text::Caption caption);
     void UpdateStat();
     void UpdateUndoButton();
 
@@ -327,7 +332,7 @@ private:
     template <class Put>
     void writeSnapshot(Put&& put) const;
     // The steps automatic play and a shown solution share: the controls hidden and put back.
-    void startMachinePlay(const char* status, bool solution);
+    void startMachinePlay(text::Text status, bool solution);
     void finishMachinePlay();
     // One step of the machine's play: a pass of automatic play, a move of the shown solution.
     void machineStep();
@@ -395,7 +400,9 @@ private:
     // The lamp: after every change of position a short search, unless a line is known; paused
     // while the machine plays or the past is shown.
     void refreshWatch();
-    void setLamp(LampAnswer answer, const std::string& words);
+    void setLamp(LampAnswer answer, text::Caption words);
+    // ButtonNew's caption, kept as Stat keeps the status.
+    void setNewCaption(text::Caption caption);
     void lampFromLine();
     void lampFromResult(const SolverResult& result);
     // Asks the shell for a sound while "Звук" is on.
@@ -423,7 +430,7 @@ private:
     struct Replay {
         Hold hold;  // the game replayed
         int frames = 0;  // frames before the present: the course's moves, or the undo depth
-        std::string status;  // the caption to put back
+        text::Caption status;  // the caption to put back
         int shown = 0;   // frames shown so far
         Board frame;
         // The course played from its lay-out, one move a frame; without it the undo store's
@@ -435,7 +442,7 @@ private:
     void closeScoresNow();
     void scoresStep();
     // The status line: the game's caption, or the panel's in its place.
-    void showStatusLine(const std::string& text);
+    void showStatusLine(text::Caption caption);
 
     // The general error box for a file that could not be used.
     void showFileProblem(const FileProblem& problem);
@@ -465,7 +472,7 @@ private:
     // Today's puzzle in place of any game, and what the day asks on the status line.
     void layOutDaily(const CalendarDate& today);
     // What the status line says of a clear: a daily puzzle's line against the best, else `plain`.
-    std::string clearCaption(const std::optional<GameRecord>& kept, const char* plain) const;
+    text::Caption clearCaption(const std::optional<GameRecord>& kept, text::Text plain) const;
 
     Shell& shell_;
     GameFiles& files_;
@@ -500,13 +507,17 @@ private:
     std::uint64_t searchTickets_ = 0;
     Preferences prefs_;
     Lamp lamp_;
+    // The lamp's words as the shell was last given them; none before the lamp was first shown.
+    text::Caption lampWords_;
     // The position the lamp speaks of.
     std::optional<SolverPosition> watched_;
     std::optional<Replay> replay_;
-    std::string status_;  // the status caption last set
+    text::Caption status_;  // the status caption last set
     // What the status line shows: the caption last set, or the top-ten panel's; the window
     // starts with StatStart.
-    std::string statusLine_;
+    text::Caption statusLine_;
+    // ButtonNew's caption; the window starts with NewAtStart.
+    text::Caption newCaption_;
     // The top-ten panel: the places on view, and a serial bumped by every change of its state,
     // so a waiting animation can tell it is over (scoresRunning_ is the one under way, 0 for none).
     int scoresPlaces_ = 0;
@@ -522,7 +533,7 @@ private:
     // The last day's puzzle, made once a day: the command lays it out again at once.
     std::shared_ptr<const DailyPuzzle> daily_;
     // The caption finishMachinePlay shows for the machine's clear.
-    std::string machineCleared_;
+    text::Caption machineCleared_;
 };
 
 }  // namespace pipkorn

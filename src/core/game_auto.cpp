@@ -81,7 +81,7 @@ void Game::autoHints() {
     // Otherwise the next pass is the next step.
 }
 
-void Game::startMachinePlay(const char* status, bool solution) {
+void Game::startMachinePlay(text::Text status, bool solution) {
     Stat(status);
     shell_.repaintWindow();
     shell_.setCursor(Cursor::AppStarting);
@@ -93,7 +93,7 @@ void Game::startMachinePlay(const char* status, bool solution) {
     machinePlaying_ = true;
     bigButtons_ = false;
     UpdateUndoButton();
-    shell_.setNewCaption(text::NewStop);
+    setNewCaption(text::NewStop);
     // The lamp waits for the machine: a search on every move would only slow it down.
     if (search_ && !search_->forPlayer) endSearch();
     watched_.reset();
@@ -112,7 +112,7 @@ void Game::finishMachinePlay() {
         Stat(machineCleared_);
     } else if (hold.stillCurrent()) {
         Stat(text::StatAutoGaveUp);
-        shell_.setNewCaption(text::NewGiveUp);
+        setNewCaption(text::NewGiveUp);
     }
     UpdateUndoButton();
     if (autoFinished_ && prefs_.sound)

@@ -32,12 +32,14 @@ void Game::layOutDaily(const CalendarDate& today) {
     played.settings.fRandom = 1;  // drawn numbers, though from the date
     // The panel shows what this game is played with; recordEnd shows the player's again.
     shell_.showSettings(played.settings);
-    Stat(text::DailyAsks(DottedText(puzzle.date), puzzle.bestPairs, puzzle.bestAdds));
+    Stat([date = DottedText(puzzle.date), pairs = puzzle.bestPairs, adds = puzzle.bestAdds] {
+        return text::DailyAsks(date, pairs, adds);
+    });
 }
 
-std::string Game::clearCaption(const std::optional<GameRecord>& kept, const char* plain) const {
+text::Caption Game::clearCaption(const std::optional<GameRecord>& kept, text::Text plain) const {
     if (!kept || kept->daily.empty()) return plain;
-    return text::DailyCleared(kept->pairs, kept->adds, kept->bestPairs, kept->bestAdds, kept->helped);
+    return [r = *kept] { return text::DailyCleared(r.pairs, r.adds, r.bestPairs, r.bestAdds, r.helped); };
 }
 
 }  // namespace pipkorn

@@ -22,7 +22,7 @@ void Game::LoadSettingsAndWinners() {
         filesBroken_ = true;
         std::string reason = problem->message;
         if (!problem->detail.empty()) reason += "\r" + problem->detail;
-        shell_.tellWhenShown(text::CapAttention, text::SettingsUnavailable + reason + text::SettingsUnavailableTail,
+        shell_.tellWhenShown(text::CapAttention, text::SettingsUnavailable(reason),
                              Icon::Information);
     } else {
         LoadSettings();

@@ -72,14 +72,14 @@ bool Game::ReplayStep() {
         throw;
     }
     ++r.shown;
-    Stat(text::StatReplayPrefix + std::to_string(k) + text::StatReplayOf + std::to_string(r.frames));
+    Stat([k, frames = r.frames] { return text::ReplayStep(k, frames); });
     shell_.repaintBoard();
     return true;
 }
 
 void Game::EndReplay() {
     if (!replay_) return;
-    const std::string status = replay_->status;
+    const text::Caption status = replay_->status;
     replay_.reset();
     Stat(status);
     if (s_.fplaying) shell_.setClockRunning(true);

@@ -96,9 +96,9 @@ bool Game::acceptLine(const SolverPosition& from, const std::vector<SolverMove>&
 void Game::showLine(int step) {
     const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
     if (solution_->moves[static_cast<std::size_t>(step)].add)
-        Stat(text::StatSolveAddNext + text::LineLength(left.pairs, left.adds));
+        Stat([left] { return text::SolveAddNext(left.pairs, left.adds); });
     else
-        Stat(text::SolvedStatus(left.pairs, left.adds, solution_->proven));
+        Stat([left, proven = solution_->proven] { return text::SolvedStatus(left.pairs, left.adds, proven); });
 }
 
 void Game::markSolutionStep(int step, bool counted) {
@@ -192,7 +192,7 @@ bool Game::startSearch(const SolverPosition& from, bool forPlayer, bool show, bo
         // Whatever the shell kept may have gone with the start.
         kept_.reset();
         shell_.dropSearch();
-        if (forPlayer && solutionStep() < 0) Stat(text::SolveUnknown());
+        if (forPlayer && solutionStep() < 0) Stat([] { return text::SolveUnknown(); });
         if (prefs_.watch) {
             watched_ = from;
             lampFromResult(SolverResult{});
@@ -275,8 +275,7 @@ void Game::SearchProgress(std::uint64_t ticket, const SolverProgress& progress) 
         }
     }
     if (search.forPlayer && (search.show || solutionStep() < 0))
-        Stat(std::string(search.run.goOn ? text::SearchGoesOn : text::StatSolving) + " " +
-             text::Seconds(progress.seconds));
+        Stat([goOn = search.run.goOn, seconds = progress.seconds] { return text::SolvingFor(goOn, seconds); });
 }
 
 void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
@@ -323,7 +322,7 @@ void Game::SearchAnswered(std::uint64_t ticket, const SolverResult& result) {
         Stat(text::StatChooseFirst);
         shell_.ask(text::CapNoSolution, text::NoSolution, Icon::Information, Buttons::Ok);
     } else {
-        Stat(text::SolveUnknown(static_cast<int>(searched.seconds)));
+        Stat([seconds = static_cast<int>(searched.seconds)] { return text::SolveUnknown(seconds); });
     }
 }
 
@@ -420,15 +419,16 @@ void Game::refreshWatch() {
     startSearch(*now, false, false);
 }
 
-void Game::setLamp(LampAnswer answer, const std::string& words) {
-    lamp_ = Lamp{prefs_.watch, answer, words};
+void Game::setLamp(LampAnswer answer, text::Caption words) {
+    lampWords_ = std::move(words);
+    lamp_ = Lamp{prefs_.watch, answer, lampWords_()};
     shell_.showLamp(lamp_);
 }
 
 void Game::lampFromLine() {
     const int step = solutionStep();
     const Length left = lengthOf(solution_->moves, static_cast<std::size_t>(step));
-    setLamp(LampAnswer::Cleared, text::LampCleared(left.pairs, left.adds, solution_->proven));
+    setLamp(LampAnswer::Cleared, [left, proven = solution_->proven] { return text::LampCleared(left.pairs, left.adds, proven); });
 }
 
 void Game::lampFromResult(const SolverResult& result) {

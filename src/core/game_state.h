@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/rules.h"  // maxklet, which most readers of the state read with it
 #include "core/settings.h"
 
@@ -70,7 +71,7 @@ struct GameState : Settings {
     std::uint16_t UndoCounter = 0;
 
     // top ten
-    std::string SavedStat;
+    text::Caption SavedStat;  // the status line that comes back when the panel closes
     WinnerTable Winners{};
     int NewPlace = 0;
     std::string WinnerName;

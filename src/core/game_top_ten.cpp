@@ -83,7 +83,7 @@ void Game::closeScoresNow() {
     s_.fScores = false;
     scoresPlaces_ = 0;
     statusLine_ = s_.SavedStat;
-    shell_.closeTopTen(s_.SavedStat);
+    shell_.closeTopTen(s_.SavedStat());
     if (afterScores_) {
         if (advancing_) {
             // The panel's own last step: the command that waited for it goes on now.

@@ -1,4 +1,7 @@
 // The game's own texts: status captions, button captions, message boxes and the windows' words.
+// Each is a text of the catalogue (core/catalogue.h): its Russian words, read in the language in
+// force. A sentence with figures or names in it is one pattern with %1, %2, so that a language
+// puts them where its own order wants them; a count with its noun is a counted text.
 #pragma once
 
 #include <string>
@@ -12,105 +15,133 @@ namespace pipkorn::text {
 
 using std::to_string;
 
+// The program's name and version: the same in every language.
 inline constexpr const char* AppTitle = "Pipkorn v." PIPKORN_VERSION;
 
 // Status captions
-inline constexpr const char* StatStart = "Начнём?";
-inline constexpr const char* StatLayingOut = "момент...";
-inline constexpr const char* StatChooseFirst = "Выбирайте 1-ю клетку";
-inline constexpr const char* StatChooseSecond = "Выбирайте 2-ю клетку";
-inline constexpr const char* StatChecking = "Проверяю...";
-inline constexpr const char* StatRemovingRows = "Убираем пустые строки...";
-inline constexpr const char* StatStopped = "Начнем?";
-inline constexpr const char* StatWon = "НЕВЕРОЯТНО !!!";
-inline constexpr const char* StatAutoWon = "Дык!...";
-inline constexpr const char* StatHint = "Учтите, подсказки не всегда умные!";
-inline constexpr const char* StatNoPair = "Нет сокращаемых комбинаций!";
-inline constexpr const char* StatAuto = "Автоматическая игра...";
-inline constexpr const char* StatAutoCleared = "Крут компик, крут...";
-inline constexpr const char* StatAutoGaveUp = "Всё, автомат дальше не играет!";
-inline constexpr const char* StatTopTen = "Десятка лучших:";
+inline constexpr Text StatStart = PIPKORN_TEXT("Status", "Начнём?");
+inline constexpr Text StatLayingOut = PIPKORN_TEXT("Status", "момент...");
+inline constexpr Text StatChooseFirst = PIPKORN_TEXT("Status", "Выбирайте 1-ю клетку");
+inline constexpr Text StatChooseSecond = PIPKORN_TEXT("Status", "Выбирайте 2-ю клетку");
+inline constexpr Text StatChecking = PIPKORN_TEXT("Status", "Проверяю...");
+inline constexpr Text StatRemovingRows = PIPKORN_TEXT("Status", "Убираем пустые строки...");
+inline constexpr Text StatStopped = PIPKORN_TEXT("Status", "Начнем?");
+inline constexpr Text StatWon = PIPKORN_TEXT("Status", "НЕВЕРОЯТНО !!!");
+inline constexpr Text StatAutoWon = PIPKORN_TEXT("Status", "Дык!...");
+inline constexpr Text StatHint = PIPKORN_TEXT("Status", "Учтите, подсказки не всегда умные!");
+inline constexpr Text StatNoPair = PIPKORN_TEXT("Status", "Нет сокращаемых комбинаций!");
+inline constexpr Text StatAuto = PIPKORN_TEXT("Status", "Автоматическая игра...");
+inline constexpr Text StatAutoCleared = PIPKORN_TEXT("Status", "Крут компик, крут...");
+inline constexpr Text StatAutoGaveUp = PIPKORN_TEXT("Status", "Всё, автомат дальше не играет!");
+inline constexpr Text StatTopTen = PIPKORN_TEXT("Status", "Десятка лучших:");
 // The solution and the replay
-inline constexpr const char* StatSolving = "Ищу решение...";
+inline constexpr Text StatSolving = PIPKORN_TEXT("Status", "Ищу решение...");
 // A search that goes on from where an earlier one on the same position stopped (the status and
 // the lamp's tool-tip).
-inline constexpr const char* SearchGoesOn = "Ищу дальше…";
-inline constexpr const char* StatSolveAddNext = "Добавляйте! Дальше ";
-inline constexpr const char* StatSolveCancelled = "Поиск решения прерван";
-inline constexpr const char* StatShowing = "Показываю решение...";
-inline constexpr const char* StatReplayPrefix = "Повтор: шаг ";
-inline constexpr const char* StatReplayOf = " из ";
+inline constexpr Text SearchGoesOn = PIPKORN_TEXT("Status", "Ищу дальше…");
+inline constexpr Text StatSolveCancelled = PIPKORN_TEXT("Status", "Поиск решения прерван");
+inline constexpr Text StatShowing = PIPKORN_TEXT("Status", "Показываю решение...");
 
-// Seconds as the status line shows them: one decimal, a comma, "с".
+// Seconds as the status line shows them: one decimal ("12,5 с").
 inline std::string Seconds(double seconds) {
     const int tenths = static_cast<int>(seconds * 10 + 0.5);
-    return to_string(tenths / 10) + "," + to_string(tenths % 10) + " с";
+    return Format(PIPKORN_TEXT("Status", "%1,%2 с"), {to_string(tenths / 10), to_string(tenths % 10)});
+}
+// A search under way and its seconds so far: "Ищу решение... 12,5 с".
+inline std::string SolvingFor(bool goOn, double seconds) {
+    return Format(goOn ? PIPKORN_TEXT("Status", "Ищу дальше… %1") : PIPKORN_TEXT("Status", "Ищу решение... %1"),
+                  {Seconds(seconds)});
+}
+// "Повтор: шаг 1 из 3".
+inline std::string ReplayStep(int step, int steps) {
+    return Format(PIPKORN_TEXT("Status", "Повтор: шаг %1 из %2"), {to_string(step), to_string(steps)});
 }
 
 // The lamp's words.
-inline constexpr const char* LampOff = "";
-inline constexpr const char* LampNoGame = "Игры нет";
-inline constexpr const char* LampSearching = "Ищу решение...";
-inline constexpr const char* LampPaused = "Проверю, когда закончится автоматическая игра";
-inline constexpr const char* LampPausedShow = "Проверю, когда закончится показ решения";
-inline constexpr const char* LampImpossible = "Отсюда поле уже не очистить";
-inline constexpr const char* LampUnknown = "Неизвестно, можно ли отсюда очистить поле";
+inline constexpr Text LampOff{"Lamp", ""};  // no words: nothing to translate
+inline constexpr Text LampNoGame = PIPKORN_TEXT("Lamp", "Игры нет");
+inline constexpr Text LampSearching = PIPKORN_TEXT("Lamp", "Ищу решение...");
+inline constexpr Text LampPaused = PIPKORN_TEXT("Lamp", "Проверю, когда закончится автоматическая игра");
+inline constexpr Text LampPausedShow = PIPKORN_TEXT("Lamp", "Проверю, когда закончится показ решения");
+inline constexpr Text LampImpossible = PIPKORN_TEXT("Lamp", "Отсюда поле уже не очистить");
+inline constexpr Text LampUnknown = PIPKORN_TEXT("Lamp", "Неизвестно, можно ли отсюда очистить поле");
 
 // Captions of ButtonNew
-inline constexpr const char* NewAtStart = "Начнём!";
-inline constexpr const char* NewStopped = "Начнем!";
-inline constexpr const char* NewGiveUp = "Сдаюсь!";
-inline constexpr const char* NewStop = "Стоп!";
+inline constexpr Text NewAtStart = PIPKORN_TEXT("ButtonNew", "Начнём!");
+inline constexpr Text NewStopped = PIPKORN_TEXT("ButtonNew", "Начнем!");
+inline constexpr Text NewGiveUp = PIPKORN_TEXT("ButtonNew", "Сдаюсь!");
+inline constexpr Text NewStop = PIPKORN_TEXT("ButtonNew", "Стоп!");
 
 // Message boxes
-inline constexpr const char* CapAttention = "Внимание!";
-inline constexpr const char* AskStopGame = "Идёт игра!\r\nВы уверены, что хотите прекратить игру?";
-inline constexpr const char* AskClose = "Идёт игра!\r\rВы действительно надумали свалить?";
-inline constexpr const char* CapSorry = "Извините!";
-inline constexpr const char* LimitPrefix = "Общее число клеток не может превышать ";
-inline constexpr const char* CapHours = "Нифига себе!";
-inline constexpr const char* AskHours = "Вы чего, упупели???\rМожет хватит контупер мучать? ;))";
-inline constexpr const char* CapJoke = ":))";
-inline constexpr const char* HintTooFew = "Да ладно тебе прикалываться...!";
-inline constexpr const char* AskStopForSettings = "Текущая игра будет прервана!\r\rПродолжать?";
-inline constexpr const char* AskOpen = "Игра не закончена!\rБудете восстанавливать сохранённую игру?";
-inline constexpr const char* CapNothingToSave = ":)";
-inline constexpr const char* NothingToSave = "Игра не начата - сохранять нечего!";
-inline constexpr const char* SettingsUnavailable = "Файл настроек недоступен:\r";
-inline constexpr const char* SettingsUnavailableTail =
-    "\r\rИгра пойдёт со встроенными настройками, а таблица победителей не сохранится.";
-// The player's history of games (storage/history_file.h): a game that could not be added to it, a
-// file that could not be read; the path or the reason follows.
-inline constexpr const char* HistoryNotWritten = "Партия не записана в историю игр: ";
-inline constexpr const char* HistoryNoFolder = "для истории игр нет папки";
-inline constexpr const char* HistoryNoFolderWhy =
-    "не заданы ни XDG_DATA_HOME, ни HOME, а временная папка недоступна";
-inline constexpr const char* HistoryBadRecord = "в записи партии неверная дата";
-inline constexpr const char* HistoryUnreadable = "Файл истории игр не читается: ";
-inline constexpr const char* HistoryDamaged = "Файл истории игр повреждён: ";
-inline constexpr const char* HistoryNotOurs = "первая строка — не заголовок истории игр";
-inline std::string HistoryBadLine(std::size_t line) { return "строка " + to_string(line) + " — не запись партии"; }
-inline std::string HistoryTooLarge(std::size_t mebibytes, std::size_t games) {
-    return "файл больше " + to_string(mebibytes) + " МБ, а в его последних " + to_string(mebibytes) +
-           " МБ меньше " + to_string(games) + " партий";
+inline constexpr Text CapAttention = PIPKORN_TEXT("Messages", "Внимание!");
+inline constexpr Text AskStopGame = PIPKORN_TEXT("Messages", "Идёт игра!\r\nВы уверены, что хотите прекратить игру?");
+inline constexpr Text AskClose = PIPKORN_TEXT("Messages", "Идёт игра!\r\rВы действительно надумали свалить?");
+inline constexpr Text CapSorry = PIPKORN_TEXT("Messages", "Извините!");
+// Add refused: the cells would pass the limit.
+inline std::string Limit(int cells) {
+    return Format(PIPKORN_TEXT("Messages", "Общее число клеток не может превышать %1"), {to_string(cells)});
 }
-inline constexpr const char* HistoryKeptAside =
-    ". При следующей записи партии файл будет отложен под именем history-damaged-<номер>.csv, "
-    "а прочитанные партии перейдут в новый";
+inline constexpr Text CapHours = PIPKORN_TEXT("Messages", "Нифига себе!");
+inline constexpr Text AskHours = PIPKORN_TEXT("Messages", "Вы чего, упупели???\rМожет хватит контупер мучать? ;))");
+inline constexpr Text CapJoke = PIPKORN_TEXT("Messages", ":))");
+inline constexpr Text HintTooFew = PIPKORN_TEXT("Messages", "Да ладно тебе прикалываться...!");
+inline constexpr Text AskStopForSettings = PIPKORN_TEXT("Messages", "Текущая игра будет прервана!\r\rПродолжать?");
+inline constexpr Text AskOpen = PIPKORN_TEXT("Messages", "Игра не закончена!\rБудете восстанавливать сохранённую игру?");
+inline constexpr Text CapNothingToSave = PIPKORN_TEXT("Messages", ":)");
+inline constexpr Text NothingToSave = PIPKORN_TEXT("Messages", "Игра не начата - сохранять нечего!");
+// The settings file at start: why it cannot be used follows its first line.
+inline std::string SettingsUnavailable(const std::string& reason) {
+    return Format(PIPKORN_TEXT("Messages", "Файл настроек недоступен:\r%1\r\rИгра пойдёт со встроенными настройками, "
+                                           "а таблица победителей не сохранится."),
+                  {reason});
+}
+// The player's history of games (storage/history_file.h): a game that could not be added to it, a
+// file that could not be read; the path or the reason is %1.
+inline std::string HistoryNotWritten(const std::string& where) {
+    return Format(PIPKORN_TEXT("History", "Партия не записана в историю игр: %1"), {where});
+}
+inline std::string HistoryUnreadable(const std::string& where) {
+    return Format(PIPKORN_TEXT("History", "Файл истории игр не читается: %1"), {where});
+}
+inline std::string HistoryDamaged(const std::string& where) {
+    return Format(PIPKORN_TEXT("History", "Файл истории игр повреждён: %1"), {where});
+}
+inline constexpr Text HistoryNoFolder = PIPKORN_TEXT("History", "для истории игр нет папки");
+inline constexpr Text HistoryNoFolderWhy =
+    PIPKORN_TEXT("History", "не заданы ни XDG_DATA_HOME, ни HOME, а временная папка недоступна");
+inline constexpr Text HistoryBadRecord = PIPKORN_TEXT("History", "в записи партии неверная дата");
+inline constexpr Text HistoryNotOurs = PIPKORN_TEXT("History", "первая строка — не заголовок истории игр");
+inline std::string HistoryBadLine(std::size_t line) {
+    return Format(PIPKORN_TEXT("History", "строка %1 — не запись партии"), {to_string(line)});
+}
+inline std::string HistoryTooLarge(std::size_t mebibytes, std::size_t games) {
+    return Format(PIPKORN_TEXT("History", "файл больше %1 МБ, а в его последних %1 МБ меньше %2 партий"),
+                  {to_string(mebibytes), to_string(games)});
+}
+// The damage found (%1), and what the next record does with the file.
+inline std::string HistoryKeptAside(const std::string& damage) {
+    return Format(PIPKORN_TEXT("History", "%1. При следующей записи партии файл будет отложен под именем "
+                                          "history-damaged-<номер>.csv, а прочитанные партии перейдут в новый"),
+                  {damage});
+}
 // The settings dialog: a number field left empty or holding only a sign.
-inline constexpr const char* CapNotANumber = "Ошибка!";
-inline constexpr const char* FieldNumKlet = "Число клеток при старте";
-inline constexpr const char* FieldNumCols = "Число столбцов";
-inline std::string NotANumber(const std::string& field) { return "В поле «" + field + "» должно быть целое число!"; }
+inline constexpr Text CapNotANumber = PIPKORN_TEXT("Messages", "Ошибка!");
+inline constexpr Text FieldNumKlet = PIPKORN_TEXT("Messages", "Число клеток при старте");
+inline constexpr Text FieldNumCols = PIPKORN_TEXT("Messages", "Число столбцов");
+inline std::string NotANumber(const std::string& field) {
+    return Format(PIPKORN_TEXT("Messages", "В поле «%1» должно быть целое число!"), {field});
+}
 // The help window's button to the README viewer, when the file is gone.
-inline constexpr const char* CapReadmeMissing = "Облом!";
-inline constexpr const char* ReadmeMissing = "Кто-то нехороший спёр файл README.TXT\nиз директории программы!";
-inline constexpr const char* CapNoSolution = "Увы!";
-inline constexpr const char* NoSolution =
-    "Отсюда поле уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к позиции, "
-    "из которой очистить можно.";
+inline constexpr Text CapReadmeMissing = PIPKORN_TEXT("Messages", "Облом!");
+inline constexpr Text ReadmeMissing =
+    PIPKORN_TEXT("Messages", "Кто-то нехороший спёр файл README.TXT\nиз директории программы!");
+inline constexpr Text CapNoSolution = PIPKORN_TEXT("Messages", "Увы!");
+inline constexpr Text NoSolution =
+    PIPKORN_TEXT("Messages", "Отсюда поле уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к "
+                             "позиции, из которой очистить можно.");
 
 // A count with the word that agrees with it: one, a few (2-4) and many ("1 пара", "3 пары", "5 пар").
+// Russian only: the texts that count through the catalogue use Count.
 inline std::string Counted(int n, const char* one, const char* few, const char* many) {
     const int tens = n % 100;
     const int ones = n % 10;
@@ -121,57 +152,72 @@ inline std::string Counted(int n, const char* one, const char* few, const char* 
     }
     return to_string(n) + " " + word;
 }
-inline std::string Pairs(int n) { return Counted(n, "пара", "пары", "пар"); }
-// After "за" the count is in the accusative: "за 1 пару", "за 21 секунду"; "добавление" reads the
-// same in both cases.
-inline std::string PairsAfterZa(int n) { return Counted(n, "пару", "пары", "пар"); }
-inline std::string Adds(int n) { return Counted(n, "добавление", "добавления", "добавлений"); }
+inline std::string Pairs(int n) { return Count(PIPKORN_COUNTED("Counts", "%n пара|%n пары|%n пар"), n); }
+// After "за" the count is in the accusative: "за 1 пару"; a language without cases gives the same
+// words as Pairs. "добавление" reads the same in both cases.
+inline std::string PairsAfterZa(int n) { return Count(PIPKORN_COUNTED("Counts", "%n пару|%n пары|%n пар"), n); }
+inline std::string Adds(int n) {
+    return Count(PIPKORN_COUNTED("Counts", "%n добавление|%n добавления|%n добавлений"), n);
+}
 inline std::string SolveUnknown(int seconds = timing::SolveSeconds) {
-    return "За " + Counted(seconds, "секунду", "секунды", "секунд") + " решения не нашлось";
+    return Count(PIPKORN_COUNTED("Status", "За %n секунду решения не нашлось|За %n секунды решения не нашлось|"
+                                           "За %n секунд решения не нашлось"),
+                 seconds);
 }
 // A line's length as pairs and Adds: "25 пар и 1 добавление", "13 пар" with no Add.
 inline std::string LineLength(int pairs, int adds) {
-    return adds == 0 ? Pairs(pairs) : Pairs(pairs) + " и " + Adds(adds);
+    return adds == 0 ? Pairs(pairs) : Format(PIPKORN_TEXT("Counts", "%1 и %2"), {Pairs(pairs), Adds(adds)});
 }
 // A line in short, pairs and Adds: "25 и 1".
-inline std::string LineShort(int pairs, int adds) { return to_string(pairs) + " и " + to_string(adds); }
+inline std::string LineShort(int pairs, int adds) {
+    return Format(PIPKORN_TEXT("Daily", "%1 и %2"), {to_string(pairs), to_string(adds)});
+}
 // The same after "за": "за 21 пару и 2 добавления".
 inline std::string LineLengthAfterZa(int pairs, int adds) {
-    return adds == 0 ? PairsAfterZa(pairs) : PairsAfterZa(pairs) + " и " + Adds(adds);
+    return adds == 0 ? PairsAfterZa(pairs) : Format(PIPKORN_TEXT("Counts", "%1 и %2"), {PairsAfterZa(pairs), Adds(adds)});
 }
 // What a found line proves: the fewest pairs, and the fewest Adds for them. The status line is
 // short ("25 пар и 1 добавление; меньше пар нельзя", "Можно за 21 пару и 2 добавления или
 // меньше"); the lamp's tool-tip has room for the whole sentence.
 inline std::string SolvedStatus(int pairs, int adds, bool proven) {
-    if (proven) return LineLength(pairs, adds) + "; меньше пар нельзя";
-    return "Можно за " + LineLengthAfterZa(pairs, adds) + " или меньше";
+    if (proven) return Format(PIPKORN_TEXT("Status", "%1; меньше пар нельзя"), {LineLength(pairs, adds)});
+    return Format(PIPKORN_TEXT("Status", "Можно за %1 или меньше"), {LineLengthAfterZa(pairs, adds)});
 }
+// The line's next move is an Add: "Добавляйте! Дальше 13 пар и 1 добавление".
+inline constexpr Text StatSolveAddNext = PIPKORN_TEXT("Status", "Добавляйте! Дальше %1");
+inline std::string SolveAddNext(int pairs, int adds) { return Format(StatSolveAddNext, {LineLength(pairs, adds)}); }
 
 // The daily puzzle. What the day asks, as it is laid out: "Задача дня 17.12.2026: лучшее
 // решение — 25 пар и 1 добавление".
 inline std::string DailyAsks(const std::string& dottedDate, int bestPairs, int bestAdds) {
-    return "Задача дня " + dottedDate + ": лучшее решение — " + LineLength(bestPairs, bestAdds);
+    return Format(PIPKORN_TEXT("Daily", "Задача дня %1: лучшее решение — %2"),
+                  {dottedDate, LineLength(bestPairs, bestAdds)});
 }
 // A clock outside the days the files can write: no puzzle of the day.
 inline std::string DailyOutOfRange(const std::string& first, const std::string& last, const std::string& today) {
-    return "Задача дня есть для дней с " + first + " по " + last + ", а часы компьютера показывают " + today + ".";
+    return Format(PIPKORN_TEXT("Daily", "Задача дня есть для дней с %1 по %2, а часы компьютера показывают %3."),
+                  {first, last, today});
 }
 // A clear, against the best: "Решено за 27 пар и 2 добавления; лучшее — 25 и 1". The best in
 // short, its Adds named only where one of the two lines has any. A line as short as the best
 // (the best is proven, so none is shorter) has words of its own; a clear with help says so.
 inline std::string DailyCleared(int pairs, int adds, int bestPairs, int bestAdds, bool helped) {
     const bool atBest = pairs < bestPairs || (pairs == bestPairs && adds <= bestAdds);
-    if (atBest && !helped) return "Решено за " + LineLengthAfterZa(pairs, adds) + " — лучше не бывает!";
+    if (atBest && !helped)
+        return Format(PIPKORN_TEXT("Daily", "Решено за %1 — лучше не бывает!"), {LineLengthAfterZa(pairs, adds)});
     std::string best = to_string(bestPairs);
     if (bestAdds > 0)
         best = LineShort(bestPairs, bestAdds);
     else if (adds > 0)
-        best += " без добавлений";
-    if (helped) return "Решено не без помощи: " + LineLength(pairs, adds) + "; лучшее — " + best;
-    return "Решено за " + LineLengthAfterZa(pairs, adds) + "; лучшее — " + best;
+        best = Format(PIPKORN_TEXT("Daily", "%1 без добавлений"), {best});
+    if (helped)
+        return Format(PIPKORN_TEXT("Daily", "Решено не без помощи: %1; лучшее — %2"), {LineLength(pairs, adds), best});
+    return Format(PIPKORN_TEXT("Daily", "Решено за %1; лучшее — %2"), {LineLengthAfterZa(pairs, adds), best});
 }
 inline std::string LampCleared(int pairs, int adds, bool proven) {
-    return "Поле можно очистить: " + LineLength(pairs, adds) + (proven ? "; меньше пар нельзя" : " или меньше");
+    return Format(proven ? PIPKORN_TEXT("Lamp", "Поле можно очистить: %1; меньше пар нельзя")
+                         : PIPKORN_TEXT("Lamp", "Поле можно очистить: %1 или меньше"),
+                  {LineLength(pairs, adds)});
 }
 
 // "Мои результаты": the player's record. Its words are the catalogue's, context "Results".
@@ -329,64 +375,80 @@ inline std::string DailyShared(const std::string& date, int pairs, int adds, boo
 }
 
 // The mark after a name or an argument cut short in a message.
-inline constexpr const char* CutMark = "…";
+inline constexpr Text CutMark = PIPKORN_TEXT("Messages", "…");
 
 // pipkorn-solve: an answer that could not be written to standard output; the system's reason follows.
 inline constexpr Text SolveAnswerNotWritten = PIPKORN_TEXT("Solve", "не удалось записать ответ: ");
 
 // The top ten: the name of a winner who typed none.
-inline constexpr const char* ModestGenius = "Скромный гений";
+inline constexpr Text ModestGenius = PIPKORN_TEXT("TopTen", "Скромный гений");
 
-// Saved games refused on opening
-inline constexpr const char* CapFileError = "Ошибка!";
-inline constexpr const char* FileNotFound = "Файл не найден:\r";
-inline constexpr const char* SaveTooLarge = "Файл слишком велик для сохранёнки.";
-inline constexpr const char* SaveTooLargeAt = "Файл слишком велик для сохранёнки:\r";
-inline constexpr const char* SaveWithBom =
-    "Это не сохранёнка: файл начинается с метки кодировки UTF-8 (BOM), а сохранёнки пишутся без неё.";
-inline constexpr const char* SaveBadVersion = "Некорректная версия сохранёнки!";
-inline constexpr const char* SaveDamaged = "Сохранёнка повреждена: ";
-// What is wrong with a damaged one, after SaveDamaged; lines count from 1.
-inline constexpr const char* DamagedCutShort = "файл обрывается раньше последней клетки поля.";
-inline std::string DamagedNegative(int line) { return "отрицательное число в строке " + to_string(line) + "."; }
+// Saved games refused on opening; the path or what is wrong is %1.
+inline constexpr Text CapFileError = PIPKORN_TEXT("SavedGame", "Ошибка!");
+inline std::string FileNotFound(const std::string& path) {
+    return Format(PIPKORN_TEXT("SavedGame", "Файл не найден:\r%1"), {path});
+}
+inline constexpr Text SaveTooLarge = PIPKORN_TEXT("SavedGame", "Файл слишком велик для сохранёнки.");
+inline std::string SaveTooLargeAt(const std::string& path) {
+    return Format(PIPKORN_TEXT("SavedGame", "Файл слишком велик для сохранёнки:\r%1"), {path});
+}
+inline constexpr Text SaveWithBom = PIPKORN_TEXT(
+    "SavedGame", "Это не сохранёнка: файл начинается с метки кодировки UTF-8 (BOM), а сохранёнки пишутся без неё.");
+inline constexpr Text SaveBadVersion = PIPKORN_TEXT("SavedGame", "Некорректная версия сохранёнки!");
+inline std::string SaveDamaged(const std::string& what) {
+    return Format(PIPKORN_TEXT("SavedGame", "Сохранёнка повреждена: %1"), {what});
+}
+// What is wrong with a damaged one, for SaveDamaged; lines count from 1.
+inline constexpr Text DamagedCutShort = PIPKORN_TEXT("SavedGame", "файл обрывается раньше последней клетки поля.");
+inline std::string DamagedNegative(int line) {
+    return Format(PIPKORN_TEXT("SavedGame", "отрицательное число в строке %1."), {to_string(line)});
+}
 inline std::string DamagedMinutes(int line, int value) {
-    return "в строке " + to_string(line) + " число минут или секунд " + to_string(value) + ", больше 59.";
+    return Format(PIPKORN_TEXT("SavedGame", "в строке %1 число минут или секунд %2, больше 59."),
+                  {to_string(line), to_string(value)});
 }
 inline std::string DamagedTooLarge(int line, int value) {
-    return "слишком большое число " + to_string(value) + " в строке " + to_string(line) + ".";
+    return Format(PIPKORN_TEXT("SavedGame", "слишком большое число %2 в строке %1."), {to_string(line), to_string(value)});
 }
 inline std::string DamagedCols(int cols, int least, int most) {
-    return "число столбцов " + to_string(cols) + " вне пределов от " + to_string(least) + " до " + to_string(most) +
-           ".";
+    return Format(PIPKORN_TEXT("SavedGame", "число столбцов %1 вне пределов от %2 до %3."),
+                  {to_string(cols), to_string(least), to_string(most)});
 }
 inline std::string DamagedRows(int rows, int most, int cols) {
-    return "число строк поля " + to_string(rows) + " вне пределов от 1 до " + to_string(most) +
-           " (столбцов: " + to_string(cols) + ").";
+    return Format(PIPKORN_TEXT("SavedGame", "число строк поля %1 вне пределов от 1 до %2 (столбцов: %3)."),
+                  {to_string(rows), to_string(most), to_string(cols)});
 }
 inline std::string DamagedTail(int lastX, int lastY) {
-    return "конец последовательности (столбец " + to_string(lastX) + ", строка " + to_string(lastY) +
-           ") лежит вне поля.";
+    return Format(PIPKORN_TEXT("SavedGame", "конец последовательности (столбец %1, строка %2) лежит вне поля."),
+                  {to_string(lastX), to_string(lastY)});
 }
 inline std::string DamagedCell(int line, const std::string& cell) {
-    return "в строке " + to_string(line) + " недопустимое содержимое клетки \"" + cell + "\".";
+    return Format(PIPKORN_TEXT("SavedGame", "в строке %1 недопустимое содержимое клетки \"%2\"."), {to_string(line), cell});
 }
 inline std::string DamagedCount(int cntAll, int lastX, int lastY) {
-    return "число клеток " + to_string(cntAll) + " не сходится с концом последовательности (столбец " +
-           to_string(lastX) + ", строка " + to_string(lastY) + ").";
+    return Format(PIPKORN_TEXT("SavedGame",
+                               "число клеток %1 не сходится с концом последовательности (столбец %2, строка %3)."),
+                  {to_string(cntAll), to_string(lastX), to_string(lastY)});
 }
-inline std::string DamagedTooLong(int most) { return "в последовательности больше " + to_string(most) + " клеток."; }
+inline std::string DamagedTooLong(int most) {
+    return Format(PIPKORN_TEXT("SavedGame", "в последовательности больше %1 клеток."), {to_string(most)});
+}
 inline std::string DamagedRowsAfterTail(int rows, int lastY) {
-    return "число строк поля " + to_string(rows) + ", а с концом последовательности в строке " + to_string(lastY) +
-           " их должно быть " + to_string(lastY + 2) + ".";
+    return Format(PIPKORN_TEXT("SavedGame",
+                               "число строк поля %1, а с концом последовательности в строке %2 их должно быть %3."),
+                  {to_string(rows), to_string(lastY), to_string(lastY + 2)});
 }
 inline std::string DamagedPlace(const std::string& cell, int line, bool inSequence) {
-    return "клетка \"" + cell + "\" в строке " + to_string(line) +
-           (inSequence ? " стоит внутри последовательности." : " стоит после её конца.");
+    return Format(inSequence ? PIPKORN_TEXT("SavedGame", "клетка \"%1\" в строке %2 стоит внутри последовательности.")
+                             : PIPKORN_TEXT("SavedGame", "клетка \"%1\" в строке %2 стоит после её конца."),
+                  {cell, to_string(line)});
 }
 inline std::string DamagedDigits(int counted, int found) {
-    return "число цифр " + to_string(counted) + " не сходится с полем, где их " + to_string(found) + ".";
+    return Format(PIPKORN_TEXT("SavedGame", "число цифр %1 не сходится с полем, где их %2."),
+                  {to_string(counted), to_string(found)});
 }
 // A cleared board: the game ends as the last digit goes and never saves it.
-inline constexpr const char* DamagedNoDigits = "на поле не осталось ни одной цифры, такая игра уже окончена.";
+inline constexpr Text DamagedNoDigits =
+    PIPKORN_TEXT("SavedGame", "на поле не осталось ни одной цифры, такая игра уже окончена.");
 
 }  // namespace pipkorn::text

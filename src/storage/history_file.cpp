@@ -545,7 +545,7 @@ std::string HistoryPath() {
 HistoryRead ReadHistory(const std::string& path) {
     HistoryRead out;
     if (path.empty()) {
-        out.problem = FileProblem{std::string(text::HistoryUnreadable) + text::HistoryNoFolder, text::HistoryNoFolderWhy};
+        out.problem = FileProblem{text::HistoryUnreadable(text::HistoryNoFolder), text::HistoryNoFolderWhy};
         return out;
     }
     HistoryParse read;
@@ -566,28 +566,28 @@ HistoryRead ReadHistory(const std::string& path) {
         size = static_cast<std::size_t>(st.st_size);
         read = ParseHistory(newestBytes(fd.get(), size));
     } catch (const FileError& e) {
-        out.problem = FileProblem{text::HistoryUnreadable + problemPath(path), e.detail()};
+        out.problem = FileProblem{text::HistoryUnreadable(problemPath(path)), e.detail()};
         return out;
     }
     out.records = std::move(read.records);
     if (read.damage.empty() && cutShort(size, read))
         read.damage = text::HistoryTooLarge(kHistoryMaxBytes >> 20, kHistoryMaxRecords);
     if (!read.damage.empty())
-        out.problem = FileProblem{text::HistoryDamaged + problemPath(path), read.damage + text::HistoryKeptAside};
+        out.problem = FileProblem{text::HistoryDamaged(problemPath(path)), text::HistoryKeptAside(read.damage)};
     return out;
 }
 
 std::optional<FileProblem> AppendHistory(const std::string& path, const GameRecord& record, HistoryCheck check) {
     if (path.empty())
-        return FileProblem{std::string(text::HistoryNotWritten) + text::HistoryNoFolder, text::HistoryNoFolderWhy};
+        return FileProblem{text::HistoryNotWritten(text::HistoryNoFolder), text::HistoryNoFolderWhy};
     const std::string line = HistoryLine(record);
-    if (!ParseHistoryLine(line)) return FileProblem{text::HistoryNotWritten + problemPath(path), text::HistoryBadRecord};
+    if (!ParseHistoryLine(line)) return FileProblem{text::HistoryNotWritten(problemPath(path)), text::HistoryBadRecord};
     const std::filesystem::path file(path);
     try {
         if (const int error = MakeUserFolder(file)) fail(error);
         appendLine(file, line, check);
     } catch (const FileError& e) {
-        return FileProblem{text::HistoryNotWritten + problemPath(path), e.detail()};
+        return FileProblem{text::HistoryNotWritten(problemPath(path)), e.detail()};
     }
     return std::nullopt;
 }

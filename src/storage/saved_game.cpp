@@ -37,7 +37,7 @@ SavedGameRead refuse(MessageBoxText box) {
     return read;
 }
 
-SavedGameRead damaged(const std::string& what) { return refuse(errorBox(text::SaveDamaged + what)); }
+SavedGameRead damaged(const std::string& what) { return refuse(errorBox(text::SaveDamaged(what))); }
 
 // A line as it may appear inside a message: printable ASCII only, and not too long.
 std::string shown(std::string_view line) {
@@ -183,16 +183,16 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
 SavedGameRead ReadSavedGame(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return refuse(errorBox(text::FileNotFound + fullPath(path)));
+        if (errno == ENOENT || errno == ENOTDIR) return refuse(errorBox(text::FileNotFound(fullPath(path))));
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". " + std::strerror(errno)));
     }
     if (!S_ISREG(st.st_mode))
         return refuse(GeneralErrorBox("Cannot open file \"" + fullPath(path) + "\". Not a regular file"));
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxSavedGameBytes)
-        return refuse(errorBox(text::SaveTooLargeAt + fullPath(path)));
+        return refuse(errorBox(text::SaveTooLargeAt(fullPath(path))));
     try {
         const auto bytes = ReadWholeFile(path, kMaxSavedGameBytes);
-        if (!bytes) return refuse(errorBox(text::FileNotFound + fullPath(path)));
+        if (!bytes) return refuse(errorBox(text::FileNotFound(fullPath(path))));
         return ParseSavedGame(*bytes);
     } catch (const FileError& e) {
         std::string message = e.what();

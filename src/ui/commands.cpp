@@ -72,7 +72,7 @@ std::span<const CommandRow> TForm1::commandTable() {
         {.menu = "MGame", .name = "MGameNew", .caption = QT_TRANSLATE_NOOP("Commands", "Новая"), .keys = Qt::Key_F2,
          .icon = IconNew, .handler = &T::MGameNewClick, .action = &T::MGameNew,
          .tool = {&T::ToolButtonNew, "ToolButtonNew", 8, QT_TRANSLATE_NOOP("Commands", "Новая игра")},
-         .big = {&T::ButtonNew, "ButtonNew", 64, pipkorn::text::NewAtStart, &theme::Skin::buttonNew,
+         .big = {&T::ButtonNew, "ButtonNew", 64, &pipkorn::text::NewAtStart, &theme::Skin::buttonNew,
                  QT_TRANSLATE_NOOP("Commands", "Новая игра или конец текущей, клавиша %1")}},
         // Never disabled, as "Новая" is not: it asks first when a game runs.
         {.menu = "MGame", .name = "MGameDaily", .caption = QT_TRANSLATE_NOOP("Commands", "Задача дня"), .keys = {},

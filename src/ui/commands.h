@@ -10,6 +10,8 @@
 #include <QString>
 #include <span>
 
+#include "core/catalogue.h"
+
 class QAction;
 class QColor;
 class QToolButton;
@@ -68,7 +70,7 @@ struct BigRow {
     ColorButton* TForm1::*button = nullptr;
     const char* name = nullptr;
     int y = 0;
-    const char* caption = nullptr;    // nullptr: the command's caption
+    const pipkorn::text::Text* caption = nullptr;  // the game's (it changes them as it goes); nullptr: the command's
     QColor theme::Skin::*face = nullptr;
     const char* description = nullptr;  // its accessible description; %1 is the key
 };

@@ -138,7 +138,7 @@ void TForm1::buildGameArea(QWidget* parent) {
     LabelStat->setObjectName(QStringLiteral("LabelStat"));
     LabelStat->setFont(theme::pixelFont({theme::kSans}, kStatusPx, true));
     LabelStat->move(16, 32);
-    LabelStat->setText(QString::fromUtf8(pipkorn::text::StatStart));
+    LabelStat->setText(u(pipkorn::text::StatStart));
 
     auto commandButton = [&](const char* name, const QString& caption, const QColor& face, const QFont& font,
                              const QRect& place, void (TForm1::*command)()) {
@@ -179,7 +179,7 @@ void TForm1::buildGameArea(QWidget* parent) {
         if (row.big.name) bigButtons.push_back(&row);
     std::ranges::sort(bigButtons, {}, [](const CommandRow* row) { return row->big.y; });
     for (const CommandRow* row : bigButtons) {
-        const QString caption = u(row->big.caption ? row->big.caption : row->caption);
+        const QString caption = row->big.caption ? u(*row->big.caption) : withoutAccelerator(captionOf(*row));
         ColorButton* b = colorButton(caption, theme::skin().*row->big.face, big, parent);
         b->setObjectName(QString::fromLatin1(row->big.name));
         b->setGeometry(285, row->big.y, 161, 33);
@@ -308,7 +308,10 @@ void TForm1::retranslate() {
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslate();
+    // The status line, ButtonNew's caption and the lamp's words are the game's to say again.
+    if (game_) game_->languageChanged();
 }
 
 void TForm1::MViewLanguageClick(const QString& code) {

@@ -8,12 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "core/catalogue.h"
+
 namespace pipkorn::ui {
 
 // Literals in the source are UTF-8.
 inline QString u(const char* text) { return QString::fromUtf8(text); }
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A core text in the language in force.
+inline QString u(const text::Text& t) { return qs(t.str()); }
 
 // Message texts carry Windows line breaks; a lone CR starts a new line too.
 inline QString lines(const std::string& text) {

@@ -316,7 +316,7 @@ TEST_F(DailyCommandTest, AClearIsToldAgainstTheBest) {
         if (c.outcome == GameOutcome::Cleared) {
             // The usual win: the top ten, whose panel puts the line back as it closes.
             EXPECT_EQ(s.Winners[0].Score, std::to_string(r.score));
-            EXPECT_EQ(s.SavedStat, told);
+            EXPECT_EQ(s.SavedStat(), told);
             game.ButtonCloseWinClick();
         }
         EXPECT_EQ(shell.status, told);

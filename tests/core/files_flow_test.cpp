@@ -181,9 +181,7 @@ TEST_F(FilesFlowTest, AnUnusableSettingsFileIsToldOnceAndNothingIsWrittenUntilSe
     game.LoadSettingsAndWinners();
     ASSERT_EQ(shell.told.size(), 1u);
     EXPECT_EQ(shell.told[0].caption, text::CapAttention);
-    EXPECT_EQ(shell.told[0].text, std::string(text::SettingsUnavailable) +
-                                      "Cannot open file \"/opt/p.INI\"\rPermission denied" +
-                                      text::SettingsUnavailableTail);
+    EXPECT_EQ(shell.told[0].text, text::SettingsUnavailable("Cannot open file \"/opt/p.INI\"\rPermission denied"));
     EXPECT_TRUE(shell.boxes.empty());
     // Built-in settings and a free table.
     EXPECT_EQ(s.numcols, 9);
@@ -237,7 +235,7 @@ TEST_F(FilesFlowTest, SettingsSavedUnderTheTopTenKeepThePanelsCaption) {
         const auto save = [&] {
             saved = game.SaveSettings({9, 27, 0, 0, 0, 0});
             EXPECT_EQ(shell.status, text::StatTopTen);
-            EXPECT_EQ(s.SavedStat, text::StatStopped);
+            EXPECT_EQ(s.SavedStat(), text::StatStopped);
         };
         if (moving) {
             shell.onHideScores = save;

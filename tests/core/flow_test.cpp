@@ -138,7 +138,7 @@ TEST_P(WinTest, WinnerEntersTheTopTenAndShowsAFreshPanel) {
     EXPECT_TRUE(s.fScores);
     EXPECT_EQ(shell.topTen.size(), 10u);
     EXPECT_EQ(shell.status, text::StatTopTen);
-    EXPECT_EQ(s.SavedStat, text::StatStopped);
+    EXPECT_EQ(s.SavedStat(), text::StatStopped);
     EXPECT_FALSE(shell.commands.play);
 }
 

@@ -81,7 +81,7 @@ TEST_F(SolveFixture, SolutionMarksTheLineMoveByMoveAndCountsHints) {
         if (k > 0) game.MGameSolveClick();
         const SolverMove& m = r.moves[k];
         if (m.add) {
-            EXPECT_EQ(shell.status.rfind(text::StatSolveAddNext, 0), 0u);
+            EXPECT_EQ(shell.status.rfind(text::Format(text::StatSolveAddNext, {""}), 0), 0u);
             EXPECT_TRUE(marked().empty());
             game.MGameNextClick();
         } else {
@@ -112,7 +112,7 @@ TEST_F(SolveFixture, FirstLineIsMarkedAtOnceAndABetterOneReplacesIt) {
     first.best.insert(first.best.end(), afterAdd.moves.begin(), afterAdd.moves.end());
     game.SearchProgress(ticket, first);
     EXPECT_TRUE(marked().empty());  // its first move is the Add
-    EXPECT_EQ(shell.status.rfind(text::StatSolveAddNext, 0), 0u);
+    EXPECT_EQ(shell.status.rfind(text::Format(text::StatSolveAddNext, {""}), 0), 0u);
     EXPECT_EQ(game.state().CntHints, 1);
 
     // The same line again changes nothing; a shorter one is marked without another hint.

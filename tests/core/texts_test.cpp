@@ -40,8 +40,7 @@ TEST(Texts, CountsAgreeWithTheirWordInTheCaseTheyStandIn) {
         EXPECT_EQ(text::SolvedStatus(a.n, 0, false), "Можно за " + za + " или меньше");
         EXPECT_EQ(text::SolvedStatus(a.n, a.n, false), "Можно за " + za + " и " + adds + " или меньше");
         EXPECT_EQ(text::LampCleared(a.n, a.n, false), "Поле можно очистить: " + pairs + " и " + adds + " или меньше");
-        EXPECT_EQ(std::string(text::StatSolveAddNext) + text::LineLength(a.n, a.n),
-                  "Добавляйте! Дальше " + pairs + " и " + adds);
+        EXPECT_EQ(text::SolveAddNext(a.n, a.n), "Добавляйте! Дальше " + pairs + " и " + adds);
         EXPECT_EQ(text::SolveUnknown(a.n), "За " + std::string(a.seconds) + " решения не нашлось");
     }
     EXPECT_EQ(text::SolveUnknown(), "За 5 секунд решения не нашлось");

@@ -33,7 +33,7 @@ protected:
 TEST_F(TopTenTest, OpensOnePlaceAStepAndPutsTheHiddenCaptionBack) {
     // Before any game the status line shows the window's first caption.
     game.MGameWinnersClick();
-    EXPECT_EQ(s.SavedStat, text::StatStart);
+    EXPECT_EQ(s.SavedStat(), text::StatStart);
     game.ToolButtonScoreClick();
     EXPECT_EQ(shell.status, text::StatStart);
 
@@ -44,7 +44,7 @@ TEST_F(TopTenTest, OpensOnePlaceAStepAndPutsTheHiddenCaptionBack) {
     game.ToolButtonScoreClick();
     EXPECT_TRUE(s.fScores);
     EXPECT_FALSE(game.scoresMoving());
-    EXPECT_EQ(s.SavedStat, text::StatChooseFirst);
+    EXPECT_EQ(s.SavedStat(), text::StatChooseFirst);
     EXPECT_EQ(shell.status, text::StatTopTen);
     EXPECT_EQ(shell.topTen, (Strings{"1. Аня", "2. Боря", "3. ", "4. ", "5. ", "6. ", "7. ", "8. ", "9. ", "10. "}));
     EXPECT_EQ(shell.waits, steps(10));
@@ -61,7 +61,7 @@ TEST_F(TopTenTest, OpensOnePlaceAStepAndPutsTheHiddenCaptionBack) {
     EXPECT_TRUE(shell.topTen.empty());
     EXPECT_EQ(shell.waits, steps(20));
     EXPECT_EQ(shell.status, text::StatChooseFirst);
-    EXPECT_EQ(s.SavedStat, text::StatChooseFirst);
+    EXPECT_EQ(s.SavedStat(), text::StatChooseFirst);
     EXPECT_EQ(shell.scoreCloses, 1);
     EXPECT_EQ(s.fplaying, 1) << "the game under the panel is left as it was";
 
@@ -136,7 +136,7 @@ TEST_F(TopTenTest, AGameCommandClosesAMovingPanelAtOnce) {
         EXPECT_EQ(shell.status, text::StatChooseFirst);
         EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "top ten closed"), 1);
         EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "top ten opened"), 0);
-        EXPECT_EQ(s.SavedStat, text::StatChooseFirst);
+        EXPECT_EQ(s.SavedStat(), text::StatChooseFirst);
         EXPECT_TRUE(invariantsHold(game));
     }
 }
@@ -152,7 +152,7 @@ TEST_F(TopTenTest, OpeningWhileItClosesKeepsTheGamesCaption) {
     EXPECT_TRUE(s.fScores);
     EXPECT_FALSE(game.scoresMoving());
     EXPECT_EQ(shell.topTen.size(), 10u);
-    EXPECT_EQ(s.SavedStat, text::StatChooseFirst);
+    EXPECT_EQ(s.SavedStat(), text::StatChooseFirst);
     EXPECT_EQ(shell.status, text::StatTopTen);
     EXPECT_EQ(shell.log, (Strings{"top ten closed", "top ten open", "top ten opened"}));
 

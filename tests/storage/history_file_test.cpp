@@ -247,7 +247,7 @@ TEST(History, HostileFilesAreReadAndThenKeptAside) {
         EXPECT_EQ(read.records, c.read);
         ASSERT_EQ(read.problem.has_value(), c.damaged);
         if (c.damaged) {
-            EXPECT_EQ(read.problem->message, text::HistoryDamaged + path.string());
+            EXPECT_EQ(read.problem->message, text::HistoryDamaged(path.string()));
             EXPECT_NE(read.problem->detail, "");
         }
         // Reading moves nothing.
@@ -420,7 +420,7 @@ TEST(History, FilePastTheSizeLimitGivesItsNewestGames) {
         writeBytes(path, bytes);
         const HistoryRead read = ReadHistory(path.string());
         ASSERT_TRUE(read.problem);
-        EXPECT_EQ(read.problem->message, text::HistoryDamaged + path.string());
+        EXPECT_EQ(read.problem->message, text::HistoryDamaged(path.string()));
         EXPECT_EQ(read.records, records(5, 9));
         ASSERT_EQ(AppendHistory(path.string(), record(9)), std::nullopt);
         EXPECT_EQ(readBytes(dir / "history-damaged-1.csv"), bytes);
@@ -476,7 +476,7 @@ TEST(History, UnreadableFilesAndReadOnlyOnes) {
         writeBytes(path / "inside", "x");
         const HistoryRead read = ReadHistory(path.string());
         ASSERT_TRUE(read.problem);
-        EXPECT_EQ(read.problem->message, text::HistoryUnreadable + path.string());
+        EXPECT_EQ(read.problem->message, text::HistoryUnreadable(path.string()));
         ASSERT_EQ(AppendHistory(path.string(), record(2)), std::nullopt);
         EXPECT_EQ(readBytes(dir / "history-damaged-1.csv" / "inside"), "x");
         EXPECT_EQ(ReadHistory(path.string()).records, records(2, 3));
@@ -488,7 +488,7 @@ TEST(History, UnreadableFilesAndReadOnlyOnes) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         const auto problem = AppendHistory(path.string(), record(2));
         ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->message, text::HistoryNotWritten + path.string());
+        EXPECT_EQ(problem->message, text::HistoryNotWritten(path.string()));
         EXPECT_EQ(readBytes(path), kHeader + lines(0, 2));
         EXPECT_EQ(ReadHistory(path.string()).records, records(0, 2));
     }
@@ -504,7 +504,7 @@ TEST(History, ReadOnlyFolderGivesAProblem) {
     for (const auto& path : {dir / "data" / "history.csv", dir / "data" / "Pipkorn" / "history.csv"}) {
         const auto problem = AppendHistory(path.string(), record(1));
         ASSERT_TRUE(problem) << path;
-        EXPECT_EQ(problem->message, text::HistoryNotWritten + path.string());
+        EXPECT_EQ(problem->message, text::HistoryNotWritten(path.string()));
         EXPECT_NE(problem->detail, "");
         EXPECT_FALSE(ReadHistory(path.string()).problem);
     }

@@ -118,7 +118,7 @@ private slots:
         // The player's own settings again.
         QCOMPARE(panel(), (QStringList{"9", "27", QStringLiteral("Нет"), QStringLiteral("Нет")}));
         newGame();
-        QCOMPARE(status(), QString::fromUtf8(pipkorn::text::StatChooseFirst));
+        QCOMPARE(status(), QString::fromStdString(pipkorn::text::StatChooseFirst.str()));
         QCOMPARE(line->font().pixelSize(), kStatusPx);
         QVERIFY(dailyPx < kStatusPx);
     }

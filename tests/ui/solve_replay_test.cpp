@@ -220,7 +220,7 @@ private slots:
         // Nothing of the cancelled search comes back later.
         QTest::qWait(50);
         QCOMPARE(state().CntHints, hints + (how == Ender::HintCommand ? 1 : 0));
-        QVERIFY(!status().startsWith(u(pipkorn::text::StatSolveAddNext)));
+        QVERIFY(!status().startsWith(QString::fromStdString(pipkorn::text::Format(pipkorn::text::StatSolveAddNext, {""}))));
         QVERIFY(!status().contains(u(" пар")));
     }
 

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QString>
 
+#include "core/catalogue.h"
+
 inline QString u(const char* text) { return QString::fromUtf8(text); }
+// A core text in the language in force.
+inline QString u(const pipkorn::text::Text& text) { return QString::fromStdString(text.str()); }
 
 // The file's bytes, or empty when it cannot be read.
 inline QByteArray readAll(const QString& path) {
