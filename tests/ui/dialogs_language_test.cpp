@@ -138,19 +138,12 @@ private:
             w->show();
             return std::unique_ptr<QWidget>(std::move(w));
         };
-        // The lines' lengths ("25 пар и 1 добавление", "25 и 1", "+2 пары") are the game's
-        // shared words, not this window's.
-        const Strip lines = [](QString s) {
-            static const QRegularExpression counted(
-                u("[+−]?\\d+ (пар[аыу]?|добавлени[еяй]+)|\\d+ и \\d+| и (?=[+−]?\\d)"));
-            return s.remove(counted);
-        };
         return {
             {"settings", u("Настройки программы"), u("Program settings"), settings, {}},
             {"winner", u("Слава победителю!!!"), u("Glory to the winner!!!"), winner,
              [](QString s) { return s.remove(u("Вася")); }},
             {"debug", u("Типа, отладка"), u("Debugging, sort of"), debug, {}},
-            {"results", u("Мои результаты"), u("My results"), results, lines},
+            {"results", u("Мои результаты"), u("My results"), results, {}},
         };
     }
 

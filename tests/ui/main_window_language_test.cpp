@@ -112,8 +112,8 @@ private slots:
         useLanguage(pipkorn::lang::kRussian);
     }
 
-    // In English nothing of the window is Cyrillic but the texts the game's core gives, which
-    // are converted apart from the window.
+    // In English nothing of the window is Cyrillic, the game's own words (the status line,
+    // ButtonNew) included, but "Русский" in the language menu.
     void englishWindowHasNoRussianWord() {
         openForm(ini());
         newGame();
@@ -122,10 +122,7 @@ private slots:
         form().openDialog();
         useLanguage(pipkorn::lang::kEnglish);
 
-        // The core's texts (core/texts.h): the status line and ButtonNew's caption, also as
-        // a screen reader reads them. Until the core speaks English too.
-        QSet<QString> notOurs = {u("LabelStat|text"), u("LabelStat|readName"), u("ButtonNew|text"),
-                                 u("ButtonNew|readName")};
+        QSet<QString> notOurs;
         // Each language's item is named in its own words.
         for (QAction* a : languageMenu()->actions())
             if (!a->data().toString().isEmpty())
@@ -138,6 +135,8 @@ private slots:
             if (line.contains(cyrillic) && !notOurs.contains(line.section(u'|', 0, 1))) russian << line;
         QVERIFY2(russian.isEmpty(), qPrintable(russian.join(u'\n')));
         QVERIFY(texts.contains(u("MGame/MGameNew|text|&New")));
+        QVERIFY(texts.contains(u("LabelStat|text|Choose the 2nd cell")));
+        QVERIFY(texts.contains(u("ButtonNew|text|I give up!")));
         QVERIFY(texts.contains(u("LabelDig|readName|Digits: ") + label("LabelDig")));
         QVERIFY(texts.contains(u("Grid1|cell|row 1, column 1: selected, ") + QString::fromStdString(state().ffirst)));
 
@@ -167,7 +166,7 @@ private slots:
             for (int n : {s.fplaying, s.fSelect, s.firstcol, s.firstrow, s.CntAll, s.CntDig, s.CntMoves, s.CntScore,
                           s.CntHints, s.CntTimeH, s.CntTimeM, s.CntTimeS, int(s.UndoCounter)})
                 seen << QString::number(n);
-            seen << QString::fromStdString(s.ffirst) << label("LabelTime") << status()
+            seen << QString::fromStdString(s.ffirst) << label("LabelTime")
                  << QString::number(child<QTimer>("Timer1")->isActive());
             return seen;
         };
@@ -179,6 +178,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(pipkorn::lang::current(), u("en"));
         QCOMPARE(child<QMenu>("MGame")->title(), u("&Game"));
+        QCOMPARE(status(), u("Choose the 2nd cell"));
         QCOMPARE(snapshot(), before);
 
         child<QAction>("MViewLanguageRu")->trigger();
