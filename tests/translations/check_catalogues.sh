@@ -2,9 +2,10 @@
 # Fails when a catalogue of translations/ is not finished or not up to date: an entry still
 # unfinished, obsolete or vanished, or a text marked in the sources that the catalogue lacks (the
 # catalogue refreshed from the sources differs from the one in the tree).
-# Usage: check_catalogues.sh LUPDATE PROJECT_JSON "LUPDATE_OPTIONS" TS_FILE...
+# Usage: check_catalogues.sh LUPDATE SOURCE_LIST "LUPDATE_OPTIONS" TS_FILE...
+#   SOURCE_LIST: the sources and the include folder (-I), one a line, as lupdate's @file reads it
 set -euo pipefail
-lupdate=$1 project=$2 options=$3
+lupdate=$1 sources=$2 options=$3
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,7 +22,8 @@ for ts in "$@"; do
   done
   cp "$ts" "$work/$name"
   # shellcheck disable=SC2086 # the options are words
-  "$lupdate" -project "$project" -ts "$work/$name" $options 2>/dev/null
+  "$lupdate" "@$sources" -ts "$work/$name" $options 2>"$work/lupdate.log" ||
+    { echo "lupdate failed:"; cat "$work/lupdate.log"; exit 1; }
   if ! diff -u "$ts" "$work/$name" >"$work/$name.diff"; then
     echo "$name: not up to date with the sources; run: cmake --build <build> --target update_translations"
     head -60 "$work/$name.diff"
