@@ -412,7 +412,7 @@ int printDaily(const CalendarDate& date, bool json) {
     }
     line(text::Format(puzzle.fDelete ? PIPKORN_TEXT("Solve", "Задача дня %1: %2, %3, пустые строки удаляются")
                                      : PIPKORN_TEXT("Solve", "Задача дня %1: %2, %3, пустые строки остаются"),
-                      {DottedText(date),
+                      {text::DateText(date),
                        text::Count(PIPKORN_COUNTED("Solve", "%n клетка|%n клетки|%n клеток"),
                                    static_cast<int>(puzzle.digits.size())),
                        text::Count(PIPKORN_COUNTED("Solve", "%n столбец|%n столбца|%n столбцов"), puzzle.cols)}));

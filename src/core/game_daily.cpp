@@ -11,7 +11,8 @@ void Game::MGameDailyClick() {
     // A day the history and the command line cannot write has no puzzle that could be told again.
     if (const CalendarDate today = now().date; !IsWritten(today)) {
         shell_.ask(text::CapSorry,
-                   text::DailyOutOfRange(DottedText(kFirstWrittenDate), DottedText(kLastWrittenDate), DottedText(today)),
+                   text::DailyOutOfRange(text::DateText(kFirstWrittenDate), text::DateText(kLastWrittenDate),
+                                         text::DateText(today)),
                    Icon::Information, Buttons::Ok);
         return;
     }
@@ -32,8 +33,8 @@ void Game::layOutDaily(const CalendarDate& today) {
     played.settings.fRandom = 1;  // drawn numbers, though from the date
     // The panel shows what this game is played with; recordEnd shows the player's again.
     shell_.showSettings(played.settings);
-    Stat([date = DottedText(puzzle.date), pairs = puzzle.bestPairs, adds = puzzle.bestAdds] {
-        return text::DailyAsks(date, pairs, adds);
+    Stat([date = puzzle.date, pairs = puzzle.bestPairs, adds = puzzle.bestAdds] {
+        return text::DailyAsks(text::DateText(date), pairs, adds);
     });
 }
 

@@ -140,18 +140,6 @@ inline constexpr Text NoSolution =
     PIPKORN_TEXT("Messages", "Отсюда поле уже не очистить, как ни старайтесь.\rНо отмена ходов ещё может привести к "
                              "позиции, из которой очистить можно.");
 
-// A count with the word that agrees with it: one, a few (2-4) and many ("1 пара", "3 пары", "5 пар").
-// Russian only: the texts that count through the catalogue use Count.
-inline std::string Counted(int n, const char* one, const char* few, const char* many) {
-    const int tens = n % 100;
-    const int ones = n % 10;
-    const char* word = many;
-    if (tens < 11 || tens > 14) {
-        if (ones == 1) word = one;
-        if (ones >= 2 && ones <= 4) word = few;
-    }
-    return to_string(n) + " " + word;
-}
 inline std::string Pairs(int n) { return Count(PIPKORN_COUNTED("Counts", "%n пара|%n пары|%n пар"), n); }
 // After "за" the count is in the accusative: "за 1 пару"; a language without cases gives the same
 // words as Pairs. "добавление" reads the same in both cases.
@@ -189,9 +177,9 @@ inline std::string SolveAddNext(int pairs, int adds) { return Format(StatSolveAd
 
 // The daily puzzle. What the day asks, as it is laid out: "Задача дня 17.12.2026: лучшее
 // решение — 25 пар и 1 добавление".
-inline std::string DailyAsks(const std::string& dottedDate, int bestPairs, int bestAdds) {
+inline std::string DailyAsks(const std::string& date, int bestPairs, int bestAdds) {
     return Format(PIPKORN_TEXT("Daily", "Задача дня %1: лучшее решение — %2"),
-                  {dottedDate, LineLength(bestPairs, bestAdds)});
+                  {date, LineLength(bestPairs, bestAdds)});
 }
 // A clock outside the days the files can write: no puzzle of the day.
 inline std::string DailyOutOfRange(const std::string& first, const std::string& last, const std::string& today) {

@@ -68,8 +68,6 @@ TEST(Language, CountsAgreeInRussianAndTakeTheTranslatorsForms) {
         SCOPED_TRACE(r.n);
         EXPECT_EQ(text::Pairs(r.n), r.pairs);
         EXPECT_EQ(text::Adds(r.n), r.adds);
-        // The window's counts still made the old way agree with the catalogue's rule.
-        EXPECT_EQ(text::Counted(r.n, "пара", "пары", "пар"), r.pairs);
     }
 
     const InEnglish inEnglish;
