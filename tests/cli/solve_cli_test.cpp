@@ -604,7 +604,7 @@ TEST(SolveCli, TextsFollowTheSystemsLanguageAndJsonStaysTheSame) {
     EXPECT_EQ(english[1], "pipkorn-solve: invalid value for --cols: \"0\"; see --help\n");
     // 21 takes the plural in English, the singular in Russian: each language's own forms.
     EXPECT_EQ(
-        english[2].rfind("Daily puzzle 17.12.2026: 21 cells, 9 columns, empty rows are removed\nLayout:\n", 0), 0u)
+        english[2].rfind("Daily puzzle 12/17/2026: 21 cells, 9 columns, empty rows are removed\nLayout:\n", 0), 0u)
         << english[2];
     EXPECT_NE(english[2].find("Answer: the board can be cleared; the line is the shortest (proven)\n"
                               "Moves (column, row):\n   1. (1, 1) - (1, 2)\n"),

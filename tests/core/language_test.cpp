@@ -23,6 +23,7 @@ const std::map<std::pair<std::string, std::string>, std::string> kEnglish = {
     {{"Counts", "%1 и %2"}, "%1 and %2"},
     {{"Daily", "%1 и %2"}, "%1+%2"},
     {{"Daily", "Задача дня %1: лучшее решение — %2"}, "Daily puzzle %1: best solution: %2"},
+    {{"Results", "%1.%2.%3"}, "%2/%1/%3"},
     {{"Status", "Повтор: шаг %1 из %2"}, "Replay: step %1 of %2"},
     {{"Status", "Ищу решение... %1"}, "Searching... %1"},
     {{"Status", "%1,%2 с"}, "%1.%2 s"},
@@ -191,7 +192,7 @@ TEST_F(LanguageChangeTest, TheDailyPuzzlesLineIsSaidAgainWithItsFigures) {
     std::string best = std::to_string(puzzle.bestPairs) + " pairs";
     if (puzzle.bestAdds > 0)
         best += " and " + std::to_string(puzzle.bestAdds) + (puzzle.bestAdds == 1 ? " Add" : " Adds");
-    EXPECT_EQ(shell.status, "Daily puzzle 17.12.2026: best solution: " + best);
+    EXPECT_EQ(shell.status, "Daily puzzle 12/17/2026: best solution: " + best);
     EXPECT_EQ(shell.newCaption, "EN:Сдаюсь!");
 }
 
