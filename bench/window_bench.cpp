@@ -15,6 +15,7 @@
 #include <memory>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,29 +100,25 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
 }
 
-// Spawn to first painted frame of the game's start-up and of three floors, started alternately so
-// that all meet the same load: an empty window and a small text window (a main window with a
-// menu, a label, a 9 x 3 table of digits and a button), both from window_probe, which links all
-// of the game; and the plain floor, the same kind of window in a program that links Qt Widgets
-// alone and loads no translation. Wall time from the spawn, and the CPU time the probe spent up to
-// that frame, the steadier figure on a shared machine. Medians, as a busy machine gives long
-// outliers.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    static const char* const kinds[] = {"empty", "text", "main", "plain"};
-    constexpr int kKinds = 4;
-    auto start = [](int k, long long* t0) {
-        return k == 3 ? runProgram(plainProbePath, {}, t0) : runProbe("startup", kinds[k], t0);
-    };
-    for (int k = 0; k < kKinds; ++k) start(k, nullptr);  // settings file, caches
-    std::vector<double> ms[kKinds], cpu[kKinds];
+// The medians of each start-up's wall and CPU time to its first frame, in ms.
+struct StartupMedians {
+    std::vector<double> ms, cpu;
+};
+
+// Starts each of `count` start-ups once a benchmark iteration, in turn, so that all meet the same
+// load (once before, for the settings file and the caches); false when a probe failed.
+bool alternateStartups(benchmark::State& state, int count, const std::function<Probed(int, long long*)>& start,
+                       StartupMedians& medians) {
+    for (int k = 0; k < count; ++k) start(k, nullptr);
+    std::vector<std::vector<double>> ms(count), cpu(count);
     for (auto _ : state) {
         double sum = 0;
-        for (int k = 0; k < kKinds; ++k) {
+        for (int k = 0; k < count; ++k) {
             long long t0 = 0;
             const Probed p = start(k, &t0);
             if (p.value < 0 || p.cpuNs < 0) {
                 state.SkipWithError("the probe failed");
-                return;
+                return false;
             }
             ms[k].push_back(static_cast<double>(p.value - t0) * 1e-6);
             cpu[k].push_back(static_cast<double>(p.cpuNs) * 1e-6);
@@ -129,45 +126,51 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(sum * 1e-3);
     }
-    for (int k = 0; k < kKinds; ++k) {
-        state.counters[std::string(kinds[k]) + "_median_ms"] = median(ms[k]);
-        state.counters[std::string(kinds[k]) + "_cpu_ms"] = median(cpu[k]);
+    for (int k = 0; k < count; ++k) {
+        medians.ms.push_back(median(ms[k]));
+        medians.cpu.push_back(median(cpu[k]));
     }
-    const double main = median(ms[2]), mainCpu = median(cpu[2]);
-    state.counters["ratio"] = main / median(ms[0]);
-    state.counters["text_ratio"] = main / median(ms[1]);
-    state.counters["plain_ratio"] = main / median(ms[3]);
-    state.counters["plain_cpu_ratio"] = mainCpu / median(cpu[3]);
+    return true;
+}
+
+// Spawn to first painted frame of the game's start-up and of three floors, started alternately:
+// an empty window and a small text window (a main window with a menu, a label, a 9 x 3 table of
+// digits and a button), both from window_probe, which links all of the game; and the plain floor,
+// the same kind of window in a program that links Qt Widgets alone and loads no translation. Wall
+// time from the spawn, and the CPU time the probe spent up to that frame, the steadier figure on a
+// shared machine. Medians, as a busy machine gives long outliers.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    static const char* const kinds[] = {"empty", "text", "main", "plain"};
+    StartupMedians m;
+    const bool ran = alternateStartups(state, 4, [](int k, long long* t0) {
+        return k == 3 ? runProgram(plainProbePath, {}, t0) : runProbe("startup", kinds[k], t0);
+    }, m);
+    if (!ran) return;
+    for (int k = 0; k < 4; ++k) {
+        state.counters[std::string(kinds[k]) + "_median_ms"] = m.ms[k];
+        state.counters[std::string(kinds[k]) + "_cpu_ms"] = m.cpu[k];
+    }
+    state.counters["ratio"] = m.ms[2] / m.ms[0];
+    state.counters["text_ratio"] = m.ms[2] / m.ms[1];
+    state.counters["plain_ratio"] = m.ms[2] / m.ms[3];
+    state.counters["plain_cpu_ratio"] = m.cpu[2] / m.cpu[3];
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 // The game's start-up to its first frame in Russian, the sources' own texts, against English, the
-// catalogue loaded and every text looked up in it; started alternately, medians of wall and CPU
-// time. The difference is what the catalogue costs.
+// catalogue loaded and every text looked up in it. The difference is what the catalogue costs.
 void BM_StartupLanguage(benchmark::State& state) {
     static const char* const locales[] = {"ru_RU.UTF-8", "en_US.UTF-8"};
-    for (const char* locale : locales) runProbe("startup", "main", nullptr, locale);  // caches
-    std::vector<double> ms[2], cpu[2];
-    for (auto _ : state) {
-        double sum = 0;
-        for (int k = 0; k < 2; ++k) {
-            long long t0 = 0;
-            const Probed p = runProbe("startup", "main", &t0, locales[k]);
-            if (p.value < 0 || p.cpuNs < 0) {
-                state.SkipWithError("the probe failed");
-                return;
-            }
-            ms[k].push_back(static_cast<double>(p.value - t0) * 1e-6);
-            cpu[k].push_back(static_cast<double>(p.cpuNs) * 1e-6);
-            sum += ms[k].back();
-        }
-        state.SetIterationTime(sum * 1e-3);
-    }
-    state.counters["ru_median_ms"] = median(ms[0]);
-    state.counters["en_median_ms"] = median(ms[1]);
-    state.counters["ru_cpu_ms"] = median(cpu[0]);
-    state.counters["en_cpu_ms"] = median(cpu[1]);
-    state.counters["en_minus_ru_cpu_ms"] = median(cpu[1]) - median(cpu[0]);
+    StartupMedians m;
+    const bool ran = alternateStartups(state, 2, [](int k, long long* t0) {
+        return runProbe("startup", "main", t0, locales[k]);
+    }, m);
+    if (!ran) return;
+    state.counters["ru_median_ms"] = m.ms[0];
+    state.counters["en_median_ms"] = m.ms[1];
+    state.counters["ru_cpu_ms"] = m.cpu[0];
+    state.counters["en_cpu_ms"] = m.cpu[1];
+    state.counters["en_minus_ru_cpu_ms"] = m.cpu[1] - m.cpu[0];
 }
 BENCHMARK(BM_StartupLanguage)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
