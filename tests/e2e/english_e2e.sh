@@ -8,6 +8,7 @@
 set -euo pipefail
 
 exe=${1:?usage: english_e2e.sh path/to/pipkorn}
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${2:-}" != "--inside" ]; then
   for tool in xvfb-run xdotool dbus-run-session; do
@@ -33,30 +34,18 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 status=0
-/usr/bin/python3 - "$pid" <<'PY' || status=$?
+PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 - "$pid" <<'PY' || status=$?
 import re
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import check, failures, find, focus_window, press, run_keys, wait_for
 
 TITLE = "Pipkorn v.1.04.1"
 CYRILLIC = re.compile("[\u0400-\u04FF]")
 pid = int(sys.argv[1])
 failures = []
-
-
-def check(ok, what):
-    print(("ok: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.getRole() == role and (name is None or a.name == name))
 
 
 def application():
@@ -80,16 +69,6 @@ def top_level(name):
     return None
 
 
-def wait_for(what, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        got = what()
-        if got:
-            return got
-        time.sleep(0.2)
-    return what()
-
-
 def russian_words(root):
     """Every name and description under root that has a Cyrillic letter, as (role, text)."""
     found = []
@@ -105,20 +84,6 @@ def russian_words(root):
 
     walk(root)
     return found
-
-
-def focus(title):
-    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                         capture_output=True, text=True).stdout.split()
-    if wid:
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], capture_output=True)
-    time.sleep(0.3)
-
-
-def press(*names):
-    for k in names:
-        subprocess.run(["xdotool", "key", k])
-        time.sleep(0.3)
 
 
 frame = wait_for(lambda: top_level(TITLE), 30)
@@ -149,27 +114,6 @@ def on_text(event):
         pass
 
 
-def run_keys(*names, until, seconds=10):
-    """Presses the keys with the event loop running, until the program has answered."""
-    deadline = []
-
-    def poll():
-        if until() or time.time() > deadline[0]:
-            pyatspi.Registry.stop()
-            return False
-        return True
-
-    def go():
-        focus(TITLE)
-        press(*names)
-        deadline.append(time.time() + seconds)
-        GLib.timeout_add(200, poll)
-        return False
-
-    GLib.timeout_add(300, go)
-    pyatspi.Registry.start()
-
-
 pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
 
 
@@ -183,7 +127,7 @@ def laid_out():
 
 
 for attempt in range(3):
-    run_keys("F2", until=laid_out, seconds=5)
+    run_keys(TITLE, "F2", until=laid_out, seconds=5)
     if laid_out():
         break
 check(laid_out(), "F2 lays out the game: cell (1,1) reads '%s'" % cell(0, 0))
@@ -191,14 +135,14 @@ check(status_bar.name == "Choose the 1st cell", "status bar reads '%s'" % status
 
 # Row 2 starts 1 1: Down and Space select the first, Right and Space cross both out.
 heard.clear()
-run_keys("Down", "space", "Right", "space", until=lambda: any(h.startswith("Pair crossed out") for h in heard))
+run_keys(TITLE, "Down", "space", "Right", "space", until=lambda: any(h.startswith("Pair crossed out") for h in heard))
 check(cell(1, 0) == "row 2, column 1: crossed out", "cell (2,1) reads '%s'" % cell(1, 0))
 said = [h for h in heard if h.startswith("Pair crossed out")]
 check(bool(said) and not CYRILLIC.search(said[0]), "the pair is announced in English: %r" % said[:1])
 
 # The daily puzzle by the menu's English accelerators; the question about the game under way
 # answered Yes.
-focus(TITLE)
+focus_window(TITLE)
 press("alt+g", "d")
 box = wait_for(lambda: top_level("Attention!"), 10)
 check(box is not None, "the question 'Attention!' is shown")
@@ -214,7 +158,7 @@ check(wait_for(lambda: status_bar.name.startswith("Daily puzzle "), 10),
 check(not CYRILLIC.search(status_bar.name), "in English")
 
 # "My results" from the same menu.
-focus(TITLE)
+focus_window(TITLE)
 press("alt+g", "r")
 results = wait_for(lambda: top_level("My results"), 15)
 check(results is not None, "the window 'My results' is shown")
@@ -222,7 +166,7 @@ if results is not None:
     left = russian_words(results)
     check(not left, "no Russian word in 'My results' (%r)" % left[:5])
     check(find(results, pyatspi.ROLE_PUSH_BUTTON, "Copy result") is not None, "push button 'Copy result'")
-    focus("My results")
+    focus_window("My results")
     press("Escape")
     check(wait_for(lambda: top_level("My results") is None, 5), "Esc closes 'My results'")
 

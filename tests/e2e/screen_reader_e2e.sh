@@ -9,6 +9,7 @@
 set -euo pipefail
 
 exe=${1:?usage: screen_reader_e2e.sh path/to/pipkorn}
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${2:-}" != "--inside" ]; then
   for tool in xvfb-run xdotool dbus-run-session; do
@@ -37,29 +38,18 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 status=0
-/usr/bin/python3 - "$pid" <<'PY' || status=$?
+PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 - "$pid" <<'PY' || status=$?
 import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import check, failures, find, focus_window, press, run_keys, wait_for
 
 TITLE = "Pipkorn v.1.04.1"
 pid = int(sys.argv[1])
-failures = []
-
-
-def check(ok, what):
-    print(("ok: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.getRole() == role and (name is None or a.name == name))
 
 
 def window():
@@ -100,16 +90,6 @@ if board is None or status_bar is None:
     sys.exit(1)
 
 
-def keys(*names):
-    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
-                         capture_output=True, text=True).stdout.split()
-    if wid:
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], capture_output=True)
-    for k in names:
-        subprocess.run(["xdotool", "key", k])
-        time.sleep(0.3)
-
-
 # Keys go while the event loop runs, so that the caption line's announcements are heard.
 heard = []
 
@@ -133,26 +113,6 @@ def on_text(event):
         pass
 
 
-def run_keys(*names, until, seconds=10):
-    """Presses the keys with the event loop running, until the program has answered."""
-    deadline = []
-
-    def poll():
-        if until() or time.time() > deadline[0]:
-            pyatspi.Registry.stop()
-            return False
-        return True
-
-    def go():
-        keys(*names)
-        deadline.append(time.time() + seconds)
-        GLib.timeout_add(200, poll)
-        return False
-
-    GLib.timeout_add(300, go)
-    pyatspi.Registry.start()
-
-
 pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
@@ -164,7 +124,7 @@ def laid_out():
 
 # A key sent before the window took the focus is lost: F2 again while no game shows.
 for attempt in range(3):
-    run_keys("F2", until=laid_out, seconds=5)
+    run_keys(TITLE, "F2", until=laid_out, seconds=5)
     if laid_out():
         break
     print("no game after F2 (attempt %d)" % (attempt + 1))
@@ -187,11 +147,11 @@ check(status_bar.name == "Выбирайте 1-ю клетку", "status bar rea
 # Row 2 starts 1 1: Down and Space select the first, Right and Space cross both out. A reader
 # that has read a cell keeps its name until told that it changed.
 heard.clear()
-run_keys("Down", "space", until=lambda: "Выбирайте 2-ю клетку" in heard)
+run_keys(TITLE, "Down", "space", until=lambda: "Выбирайте 2-ю клетку" in heard)
 check(cell(1, 0) == "строка 2, столбец 1: выбрана, 1", "cell (2,1) reads '%s'" % cell(1, 0))
 check(cell(1, 1) == "строка 2, столбец 2: 1", "cell (2,2) reads '%s'" % cell(1, 1))
 renamed.clear()
-run_keys("Right", "space", until=lambda: any(h.startswith("Пара зачёркнута") for h in heard))
+run_keys(TITLE, "Right", "space", until=lambda: any(h.startswith("Пара зачёркнута") for h in heard))
 for c in (1, 2):
     words = "строка 2, столбец %d: зачёркнута" % c
     check(words in renamed, "cell (2,%d) reported renamed to '%s' (renamed: %r)" % (c, words, renamed))
@@ -219,22 +179,6 @@ def top_level(name):
     return None
 
 
-def wait_for(what, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        got = what()
-        if got:
-            return got
-        time.sleep(0.2)
-    return what()
-
-
-def press(*names):
-    for k in names:
-        subprocess.run(["xdotool", "key", k])
-        time.sleep(0.3)
-
-
 def laid_out_pair():
     t = board.queryTable()
     return t.nRows > 0 and t.getAccessibleAt(0, 0).name == "строка 1, столбец 1: 5" and t.getAccessibleAt(0, 1).name == "строка 1, столбец 2: 5"
@@ -259,14 +203,6 @@ def text_of(acc):
 def closes_on_escape(title):
     press("Escape")
     check(wait_for(lambda: top_level(title) is None, 5), "Esc closes '%s'" % title)
-
-
-def focus_window(title):
-    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                         capture_output=True, text=True).stdout.split()
-    if wid:
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], capture_output=True)
-    time.sleep(0.3)
 
 
 def focus_main():
