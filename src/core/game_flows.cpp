@@ -7,10 +7,7 @@
 namespace pipkorn {
 
 void Game::showFileProblem(const FileProblem& problem) {
-    // The system's reason, when there is one, goes on a line of its own.
-    std::string message = problem.message;
-    if (!problem.detail.empty()) message = WithFullStop(message) + "\n" + problem.detail;
-    shell_.showError(message);
+    shell_.showError(ProblemMessage(problem));
 }
 
 // ---- settings and the top ten ----

@@ -1,6 +1,7 @@
 // The general error box's rule, shared by the game's flows and the file readers.
 #include "core/message_box.h"
 
+#include "core/game_files.h"
 #include "core/texts.h"
 
 namespace pipkorn {
@@ -13,6 +14,11 @@ std::string WithFullStop(std::string_view message) {
 
 MessageBoxText GeneralErrorBox(std::string_view message) {
     return {text::AppTitle, WithFullStop(message), Icon::Error};
+}
+
+std::string ProblemMessage(const FileProblem& problem) {
+    if (problem.detail.empty()) return problem.message;
+    return WithFullStop(problem.message) + "\n" + problem.detail;
 }
 
 }  // namespace pipkorn

@@ -19,4 +19,9 @@ std::string WithFullStop(std::string_view message);
 // The general error box: caption the application title, the message with its full stop, error icon.
 MessageBoxText GeneralErrorBox(std::string_view message);
 
+struct FileProblem;
+// A file's problem as the general error box says it: the system's reason, when there is one, on a
+// line of its own.
+std::string ProblemMessage(const FileProblem& problem);
+
 }  // namespace pipkorn

@@ -316,11 +316,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::MViewLanguageClick(const QString& code) {
     // Told as the settings file's other troubles are; the language changes all the same.
-    if (const auto problem = files_.saveLanguage(code.toStdString())) {
-        std::string message = problem->message;
-        if (!problem->detail.empty()) message = pipkorn::WithFullStop(message) + "\n" + problem->detail;
-        showError(message);
-    }
+    if (const auto problem = files_.saveLanguage(code.toStdString())) showError(pipkorn::ProblemMessage(*problem));
     lang::use(lang::choose(code, QLocale::system()));
 }
 
